@@ -1,0 +1,5 @@
+#include "app/Game.h"
+
+namespace gatefall {
+int RunGame(int, char**) { return 0; }
+}

@@ -1,0 +1,36 @@
+#pragma once
+// A sound loaded into memory: 16-bit samples, mono or stereo, interleaved.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AudioClip {
+public:
+    AudioClip(std::string name, int32_t sampleRate, int32_t channels, std::vector<int16_t> samples);
+
+    // Loads a WAV (8- or 16-bit PCM) or Ogg Vorbis file, told apart by its first bytes.
+    // Throws ContentError naming the file for a missing, unreadable or malformed file.
+    static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& file);
+
+    // The file it came from, or the name it was made with.
+    const std::string& Name() const { return name_; }
+    int32_t SampleRate() const { return sampleRate_; }
+    int32_t Channels() const { return channels_; }
+    int64_t FrameCount() const { return static_cast<int64_t>(samples_.size()) / channels_; }
+    // Duration in seconds when played at pitch 1.
+    double Length() const { return static_cast<double>(FrameCount()) / sampleRate_; }
+    std::span<const int16_t> Samples() const { return samples_; }
+
+private:
+    std::string name_;
+    int32_t sampleRate_;
+    int32_t channels_;
+    std::vector<int16_t> samples_;
+};
+
+}  // namespace engine

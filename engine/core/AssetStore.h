@@ -1,0 +1,65 @@
+#pragma once
+// The game's built-in resources under assets/: data assets by type and folder, object templates,
+// text resources. Everything is loaded on first use and kept for the run.
+#include "engine/core/DataAsset.h"
+#include "engine/core/Template.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AssetStore {
+public:
+    explicit AssetStore(std::filesystem::path root);
+    static AssetStore* Current();
+    static void SetCurrent(AssetStore* store);
+
+    const std::filesystem::path& Root() const { return root_; }
+
+    // Throws ContentError naming the file and the place when the file is missing or bad.
+    std::shared_ptr<DataAsset> LoadAsset(const std::string& path, const TypeInfo& expected);
+    template <class T> std::shared_ptr<T> Load(const std::string& path) {
+        return std::static_pointer_cast<T>(LoadAsset(path, T::StaticType()));
+    }
+    // Every data asset of type T (or derived) anywhere in the store, in path order.
+    template <class T> std::vector<std::shared_ptr<T>> LoadAll();
+    std::vector<std::shared_ptr<DataAsset>> LoadAllOfType(const TypeInfo& type);
+
+    TemplateRef LoadTemplate(const std::string& path);
+
+    bool Exists(const std::string& path) const;
+    std::string ReadText(const std::string& path) const;
+    // Parses a JSON file; a syntax error names the file, line and column.
+    Json ReadJson(const std::string& path) const;
+    // Files under a folder with the extension (".json"), as store paths, sorted.
+    std::vector<std::string> List(const std::string& folder, const std::string& extension) const;
+
+    void Clear();
+
+private:
+    std::filesystem::path root_;
+    std::map<std::string, std::shared_ptr<DataAsset>> assets_;
+    std::map<std::string, TemplateRef> templates_;
+    std::set<std::string> loading_;
+};
+
+template <class T>
+std::vector<std::shared_ptr<T>> AssetStore::LoadAll() {
+    std::vector<std::shared_ptr<T>> out;
+    for (auto& asset : LoadAllOfType(T::StaticType())) out.push_back(std::static_pointer_cast<T>(asset));
+    return out;
+}
+
+// Loads scene and template files: { "objects": [ ... ] } and { "root": { ... } }.
+class SceneLoader {
+public:
+    static void LoadScene(const std::string& path, Scene& scene, AssetStore& assets);
+    static GameObject& LoadTemplate(const std::string& path, const Json& root, Template& into, AssetStore& assets);
+};
+
+}  // namespace engine

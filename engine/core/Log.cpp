@@ -1,0 +1,32 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+Log::Sink& CurrentSink() {
+    static Log::Sink sink;
+    return sink;
+}
+bool quietLog = false;
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+    if (level == LogLevel::Log && quietLog) return;
+    if (auto& sink = CurrentSink()) {
+        sink(level, message);
+        return;
+    }
+    const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+    std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
+}
+
+Log::Sink Log::SetSink(Sink sink) {
+    Sink previous = std::move(CurrentSink());
+    CurrentSink() = std::move(sink);
+    return previous;
+}
+
+void Log::SetQuiet(bool quiet) { quietLog = quiet; }
+
+}  // namespace engine

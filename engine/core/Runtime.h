@@ -1,0 +1,85 @@
+#pragma once
+// The frame loop: owns the active scene, the asset store and the engine systems (physics,
+// tweens, input, rendering, audio), and runs one frame in the fixed order of CONVENTIONS.md.
+#include "engine/core/AssetStore.h"
+#include "engine/core/Scene.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class FramePhase {
+    Input,        // before anything else: pointer, keys, scripted actions
+    FixedStep,    // after the FixedUpdate hooks of one fixed step: physics, then its callbacks
+    Tweens,       // after Update, routines and delayed calls
+    Render,       // after LateUpdate
+    EndOfFrame,   // after end-of-frame routines, before deferred destruction
+};
+
+class System {
+public:
+    virtual ~System() = default;
+    virtual void OnPhase(FramePhase phase) = 0;
+    // The scene is about to be replaced or reloaded.
+    virtual void OnSceneUnloading() {}
+};
+
+struct RuntimeOptions {
+    std::filesystem::path assets;
+    uint32_t seed = 0;
+    float fixedDeltaTime = 0.02f;
+    int maxFixedStepsPerFrame = 8;
+};
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime* Current();
+
+    Scene& ActiveScene() { return *scene_; }
+    AssetStore& Assets() { return assets_; }
+
+    // Replaces the active scene at once (outside a frame); throws ContentError for a bad file.
+    Scene& LoadScene(const std::string& path);
+    // Reloads the active scene's file at the end of the current frame.
+    void ReloadActiveScene() { reloadRequested_ = true; }
+
+    template <class T, class... Args> T& AddSystem(Args&&... args) {
+        auto system = std::make_unique<T>(std::forward<Args>(args)...);
+        T& raw = *system;
+        systems_.push_back(std::move(system));
+        return raw;
+    }
+    template <class T> T* GetSystem() const {
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    void Frame(float realDelta);
+    void RunFrames(int count, float realDelta);
+    // Runs frames until `seconds` of game time have passed.
+    void RunSeconds(float seconds, float realDelta);
+
+private:
+    void RunPhase(FramePhase phase);
+    void ReplaceScene(std::unique_ptr<Scene> scene);
+
+    RuntimeOptions options_;
+    AssetStore assets_;
+    std::unique_ptr<Scene> scene_;
+    std::string scenePath_;
+    std::vector<std::unique_ptr<System>> systems_;
+    double fixedAccumulator_ = 0;
+    bool reloadRequested_ = false;
+};
+
+}  // namespace engine
