@@ -2,6 +2,7 @@
 // Behaviour attached to a scene object. The scene calls the hooks in the frame order of
 // CONVENTIONS.md; a class only pays for the per-frame hooks it overrides.
 #include "engine/core/Object.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Routine.h"
 
@@ -21,6 +22,9 @@ class Component : public Object {
 public:
     static const TypeInfo& StaticType();
     virtual const TypeInfo& GetType() const { return StaticType(); }
+
+    static void* operator new(std::size_t size) { return ObjectPool::Allocate(size); }
+    static void operator delete(void* memory, std::size_t size) { ObjectPool::Free(memory, size); }
 
     GameObject& GetGameObject() const { return *gameObject_; }
     Transform& GetTransform() const;
@@ -75,13 +79,15 @@ private:
     friend class Scene;
     static constexpr int kHookLists = 3;
 
+    // Packed: a frame walks thousands of components, and a derived class's first fields fit in
+    // the tail of this one.
     GameObject* gameObject_ = nullptr;
-    bool enabled_ = true;
-    bool awoken_ = false;
-    bool onEnableCalled_ = false;
-    bool started_ = false;
-    bool startQueued_ = false;
     std::array<int32_t, kHookLists> hookSlots_{-1, -1, -1};
+    bool enabled_ : 1 = true;
+    bool awoken_ : 1 = false;
+    bool onEnableCalled_ : 1 = false;
+    bool started_ : 1 = false;
+    bool startQueued_ : 1 = false;
 };
 
 }  // namespace engine

@@ -13,6 +13,9 @@ class DataAsset : public Object {
 public:
     static const TypeInfo& StaticType();
     virtual const TypeInfo& GetType() const { return StaticType(); }
+    // The file name without extension, e.g. "level01".
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
     // Path under the assets folder, e.g. "levels/level01.json".
     const std::string& AssetPath() const { return assetPath_; }
 
@@ -21,6 +24,7 @@ public:
 
 private:
     friend class AssetStore;
+    std::string name_;
     std::string assetPath_;
 };
 

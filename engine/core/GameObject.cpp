@@ -6,7 +6,7 @@
 
 namespace engine {
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(scene), transform_(*this) { SetName(std::move(name)); }
+GameObject::GameObject(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() = default;
 

@@ -18,6 +18,8 @@ public:
     ~GameObject() override;
 
     Scene& GetScene() const { return scene_; }
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
     Transform& GetTransform() { return transform_; }
     const Transform& GetTransform() const { return transform_; }
 
@@ -54,6 +56,7 @@ private:
     void RefreshActivation();
 
     Scene& scene_;
+    std::string name_;
     Transform transform_;
     std::string tag_;
     bool activeSelf_ = true;

@@ -1,5 +1,6 @@
 #pragma once
-// Base of everything the scene owns, and the handle that knows when its target is gone.
+// Base of everything the scene and the asset store own, and the handle that knows when its
+// target is gone. Kept small: components are walked by the thousand every frame.
 #include <memory>
 #include <string>
 
@@ -12,9 +13,6 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
 
-    const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
-
     // False once destroyed: the object may still be in memory until the end of the frame.
     bool IsAlive() const { return life_ != nullptr; }
     // Expires when the object is destroyed. Tweens, routines and handles hold it weakly.
@@ -25,7 +23,6 @@ protected:
     void MarkDestroyed() { life_.reset(); }
 
 private:
-    std::string name_;
     std::shared_ptr<const char> life_ = std::make_shared<const char>(0);
 };
 
