@@ -1,0 +1,5 @@
+#pragma once
+// Registers every component and data-asset class of the engine and the game for loading.
+namespace gatefall {
+void RegisterAllTypes();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The gatefall command line.
+#include <optional>
+#include <string>
+
+namespace gatefall {
+
+struct PlayOptions {
+    bool headless = false;
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    unsigned seed = 0;
+    std::string dataDir;  // empty: SDL's per-user folder
+    std::string assets;   // empty: the game's own assets
+    std::string trace;    // "-" for standard output
+    std::string script;
+    std::string screenshot;
+};
+
+struct ValidateOptions {
+    std::optional<int> level;
+    bool window = false;
+    std::string trace;
+    unsigned seed = 0;
+    std::string assets;
+};
+
+struct PrefsDumpOptions {
+    std::string dataDir;
+};
+
+// The folder of the game's assets: the given one, else the build tree's, else the installed one.
+std::string ResolveAssetsFolder(const std::string& given, const char* argv0);
+
+}  // namespace gatefall

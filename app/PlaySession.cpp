@@ -1,0 +1,82 @@
+#include "app/PlaySession.h"
+
+#include "app/GameTypes.h"
+#include "app/ScriptRunner.h"
+#include "app/TraceWriter.h"
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerEventData.h"
+
+#include <iostream>
+
+namespace gatefall {
+namespace {
+
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+// Script actions go to the same input queue as the window's events.
+class PlatformScriptTarget : public ScriptTarget {
+public:
+    void PointerDown(glm::vec2 screen) override { engine::Input::InjectPointerDown(screen); }
+    void PointerMove(glm::vec2 screen) override { engine::Input::InjectPointerMove(screen); }
+    void PointerUp(glm::vec2 screen) override { engine::Input::InjectPointerUp(screen); }
+    void BackKey() override { engine::Input::InjectBackKey(); }
+    void Focus(bool hasFocus) override { engine::Input::InjectFocus(hasFocus); }
+    void Pause(bool paused) override { engine::Input::InjectPause(paused); }
+    bool Press(const std::string& path) override;
+    void Screenshot(const std::string& file) override;
+};
+
+bool PlatformScriptTarget::Press(const std::string& path) {
+    engine::Scene* scene = engine::Scene::Active();
+    engine::GameObject* object = scene ? scene->Find(path) : nullptr;
+    if (!object) return false;
+    engine::PointerEventData data;
+    for (auto* component : object->GetComponents<engine::Component>()) component->OnPointerDown(data);
+    return true;
+}
+
+void PlatformScriptTarget::Screenshot(const std::string& file) {}
+
+}  // namespace
+
+int RunPlay(const PlayOptions& options) {
+    RegisterAllTypes();
+    engine::Runtime runtime(engine::RuntimeOptions{options.assets, options.seed});
+
+    std::unique_ptr<TraceWriter> trace;
+    std::unique_ptr<Script> script;
+    PlatformScriptTarget scriptTarget;
+    ScriptRunner* runner = nullptr;
+    try {
+        if (!options.script.empty()) script = std::make_unique<Script>(Script::Load(options.script));
+        if (!options.trace.empty()) trace = std::make_unique<TraceWriter>(options.trace);
+        runtime.LoadScene("scenes/main.json");
+    } catch (const engine::ContentError& error) {
+        std::cerr << "gatefall: " << error.what() << "\n";
+        return 2;
+    } catch (const std::runtime_error& error) {
+        std::cerr << "gatefall: " << error.what() << "\n";
+        return 2;
+    }
+    if (script) runner = &runtime.AddSystem<ScriptRunner>(std::move(*script), options.script, scriptTarget);
+
+    // Headless: fixed 1/60 s frames until the bound or the end of the script.
+    const auto done = [&] {
+        if (options.frames && engine::Time::FrameCount() >= *options.frames) return true;
+        if (options.seconds && engine::Time::NowPrecise() + 1e-9 >= *options.seconds) return true;
+        if (!options.frames && !options.seconds && runner && runner->Finished()) return true;
+        return false;
+    };
+    if (!options.frames && !options.seconds && !runner) {
+        std::cerr << "gatefall: a headless run needs --frames, --seconds or --script to end\n";
+        return 2;
+    }
+    while (!done()) runtime.Frame(kHeadlessFrame);
+    return 0;
+}
+
+}  // namespace gatefall

@@ -1,0 +1,196 @@
+#include "app/ScriptRunner.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace gatefall {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Kind = ScriptAction::Kind;
+
+const std::map<std::string, Kind>& ActionNames() {
+    static const std::map<std::string, Kind> names = {
+        {"wait", Kind::Wait},         {"back", Kind::Back},
+        {"focus", Kind::Focus},       {"pause", Kind::Pause},
+        {"press", Kind::Press},       {"pointer-down", Kind::PointerDown},
+        {"pointer-move", Kind::PointerMove}, {"pointer-up", Kind::PointerUp},
+        {"tap", Kind::Tap},           {"drag", Kind::Drag},
+        {"screenshot", Kind::Screenshot}};
+    return names;
+}
+
+// The keys each action takes besides "do".
+const std::map<Kind, std::set<std::string>>& ActionKeys() {
+    static const std::map<Kind, std::set<std::string>> keys = {
+        {Kind::Wait, {"seconds", "frames"}}, {Kind::Back, {}},          {Kind::Focus, {"value"}},
+        {Kind::Pause, {"value"}},            {Kind::Press, {"path"}},   {Kind::PointerDown, {"at"}},
+        {Kind::PointerMove, {"at"}},         {Kind::PointerUp, {"at"}}, {Kind::Tap, {"at"}},
+        {Kind::Drag, {"from", "to", "seconds"}}, {Kind::Screenshot, {"file"}}};
+    return keys;
+}
+
+class ActionReader {
+public:
+    ActionReader(const std::string& file, const Json& entry, size_t index) : file_(file), entry_(entry), index_(index) {}
+
+    [[noreturn]] void Fail(const std::string& key, const std::string& problem) const {
+        throw engine::ContentError(file_, "[" + std::to_string(index_) + "]" + (key.empty() ? "" : "." + key), problem);
+    }
+    bool Has(const std::string& key) const { return entry_.contains(key); }
+    double Number(const std::string& key, double minimum) const {
+        const Json& v = entry_.at(key);
+        if (!v.is_number() || v.get<double>() < minimum)
+            Fail(key, "expected a number of at least " + std::to_string(static_cast<int>(minimum)) + ", found " + v.dump());
+        return v.get<double>();
+    }
+    bool Bool(const std::string& key) const {
+        if (!Has(key) || !entry_[key].is_boolean()) Fail(key, "expected true or false");
+        return entry_[key].get<bool>();
+    }
+    std::string Text(const std::string& key) const {
+        if (!Has(key) || !entry_[key].is_string() || entry_[key].get<std::string>().empty()) Fail(key, "expected a text");
+        return entry_[key].get<std::string>();
+    }
+    glm::vec2 Point(const std::string& key) const {
+        if (!Has(key)) Fail(key, "missing: expected [x, y] in screen pixels");
+        const Json& v = entry_[key];
+        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+            Fail(key, "expected [x, y] in screen pixels, found " + v.dump());
+        return {v[0].get<float>(), v[1].get<float>()};
+    }
+
+private:
+    const std::string& file_;
+    const Json& entry_;
+    size_t index_;
+};
+
+ScriptAction ReadAction(const std::string& file, const Json& entry, size_t index) {
+    ActionReader read(file, entry, index);
+    if (!entry.is_object() || !entry.contains("do") || !entry["do"].is_string())
+        read.Fail("", "an action needs {\"do\": \"wait|back|focus|pause|press|pointer-down|pointer-move|pointer-up|tap|drag|screenshot\", ...}");
+    const std::string name = entry["do"].get<std::string>();
+    const auto found = ActionNames().find(name);
+    if (found == ActionNames().end()) read.Fail("do", "unknown action \"" + name + "\"");
+    ScriptAction action{found->second};
+    action.index = index;
+    const auto& allowed = ActionKeys().at(action.kind);
+    for (const auto& [key, value] : entry.items())
+        if (key != "do" && !allowed.count(key)) read.Fail(key, "unknown key for \"" + name + "\"");
+    switch (action.kind) {
+        case Kind::Wait:
+            if (read.Has("seconds") == read.Has("frames")) read.Fail("", "\"wait\" takes either \"seconds\" or \"frames\"");
+            if (read.Has("seconds")) action.seconds = read.Number("seconds", 0);
+            else action.frames = static_cast<int>(read.Number("frames", 0));
+            break;
+        case Kind::Focus:
+        case Kind::Pause: action.value = read.Bool("value"); break;
+        case Kind::Press: action.text = read.Text("path"); break;
+        case Kind::Screenshot: action.text = read.Text("file"); break;
+        case Kind::PointerDown:
+        case Kind::PointerMove:
+        case Kind::PointerUp:
+        case Kind::Tap: action.from = action.to = read.Point("at"); break;
+        case Kind::Drag:
+            action.from = read.Point("from");
+            action.to = read.Point("to");
+            action.seconds = read.Has("seconds") ? read.Number("seconds", 0) : 0.25;
+            break;
+        case Kind::Back: break;
+    }
+    return action;
+}
+
+}  // namespace
+
+Script Script::Parse(const std::string& file, const std::string& text) {
+    Json json;
+    try {
+        json = Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        throw engine::ContentError(file, "", std::string("malformed JSON (") + error.what() + ")");
+    }
+    if (!json.is_array()) throw engine::ContentError(file, "", "a script is a list of actions: [ {\"do\": ...}, ... ]");
+    Script script;
+    for (size_t i = 0; i < json.size(); ++i) script.actions_.push_back(ReadAction(file, json[i], i));
+    return script;
+}
+
+Script Script::Load(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) throw engine::ContentError(file, "", "cannot read the script file");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(file, text.str());
+}
+
+ScriptRunner::ScriptRunner(Script script, std::string file, ScriptTarget& target)
+    : script_(std::move(script)), file_(std::move(file)), target_(target) {}
+
+void ScriptRunner::OnPhase(engine::FramePhase phase) {
+    if (phase != engine::FramePhase::Input) return;
+    // Actions that take no time run in the same frame; the first that needs time ends the frame.
+    while (next_ < script_.Actions().size()) {
+        if (!Step(script_.Actions()[next_])) return;
+        busy_ = false;
+        ++next_;
+    }
+}
+
+bool ScriptRunner::Step(const ScriptAction& action) {
+    const double now = engine::Time::UnscaledNowPrecise();
+    const bool starting = !busy_;
+    busy_ = true;
+    switch (action.kind) {
+        case Kind::Wait:
+            // Real time, so that a paused game (time scale 0) still lets the script go on.
+            if (starting) {
+                waitUntil_ = now + action.seconds;
+                framesLeft_ = action.frames;
+            }
+            if (action.frames > 0) return framesLeft_-- <= 0;
+            return now + 1e-9 >= waitUntil_;
+        case Kind::Back: target_.BackKey(); return true;
+        case Kind::Focus: target_.Focus(action.value); return true;
+        case Kind::Pause: target_.Pause(action.value); return true;
+        case Kind::Press:
+            if (!target_.Press(action.text))
+                engine::Log::Warning("[Script] {}: [{}].path: no object at \"{}\" to press", file_, action.index, action.text);
+            return true;
+        case Kind::PointerDown: target_.PointerDown(action.from); return true;
+        case Kind::PointerMove: target_.PointerMove(action.from); return true;
+        case Kind::PointerUp: target_.PointerUp(action.from); return true;
+        case Kind::Screenshot: target_.Screenshot(action.text); return true;
+        case Kind::Tap:
+            // Down in one frame, up in the next: a tap as short as a finger can make it.
+            if (starting) {
+                target_.PointerDown(action.from);
+                return false;
+            }
+            target_.PointerUp(action.from);
+            return true;
+        case Kind::Drag: {
+            if (starting) {
+                dragStart_ = now;
+                target_.PointerDown(action.from);
+                return false;
+            }
+            const double t = action.seconds <= 0 ? 1.0 : std::min(1.0, (now - dragStart_) / action.seconds);
+            const glm::vec2 at = action.from + (action.to - action.from) * static_cast<float>(t);
+            target_.PointerMove(at);
+            if (t < 1.0) return false;
+            target_.PointerUp(action.to);
+            return true;
+        }
+    }
+    return true;
+}
+
+}  // namespace gatefall

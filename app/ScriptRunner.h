@@ -1,0 +1,74 @@
+#pragma once
+// Replays a script of timed player actions, one after the other, in the input phase of each frame:
+//   [ {"do": "wait", "seconds": 1.5}, {"do": "press", "path": "Level/Start/Lid"},
+//     {"do": "drag", "from": [270, 600], "to": [470, 400], "seconds": 0.5}, {"do": "back"} ]
+// The README lists every action.
+#include "engine/core/Runtime.h"
+
+#include <glm/vec2.hpp>
+
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace gatefall {
+
+// What the actions act on: the platform's input and renderer, or a test's stand-in.
+class ScriptTarget {
+public:
+    virtual ~ScriptTarget() = default;
+    virtual void PointerDown(glm::vec2 screen) = 0;
+    virtual void PointerMove(glm::vec2 screen) = 0;
+    virtual void PointerUp(glm::vec2 screen) = 0;
+    virtual void BackKey() = 0;
+    virtual void Focus(bool hasFocus) = 0;
+    virtual void Pause(bool paused) = 0;
+    // Presses the object as a finger on its collider would; false when there is no such object.
+    virtual bool Press(const std::string& path) = 0;
+    virtual void Screenshot(const std::string& file) = 0;
+};
+
+struct ScriptAction {
+    enum class Kind { Wait, Back, Focus, Pause, Press, PointerDown, PointerMove, PointerUp, Tap, Drag, Screenshot };
+    Kind kind;
+    double seconds = 0;
+    int frames = 0;
+    bool value = false;
+    std::string text;  // path or file
+    glm::vec2 from{0}, to{0};
+    size_t index = 0;  // place in the script, for messages
+};
+
+class Script {
+public:
+    // Throws engine::ContentError naming the file and the action.
+    static Script Load(const std::string& file);
+    static Script Parse(const std::string& file, const std::string& text);
+    const std::vector<ScriptAction>& Actions() const { return actions_; }
+
+private:
+    std::vector<ScriptAction> actions_;
+};
+
+class ScriptRunner : public engine::System {
+public:
+    ScriptRunner(Script script, std::string file, ScriptTarget& target);
+    void OnPhase(engine::FramePhase phase) override;
+    bool Finished() const { return next_ >= script_.Actions().size() && !busy_; }
+
+private:
+    // Runs the action at `next_`; returns false while it needs more frames.
+    bool Step(const ScriptAction& action);
+
+    Script script_;
+    std::string file_;
+    ScriptTarget& target_;
+    size_t next_ = 0;
+    bool busy_ = false;
+    double waitUntil_ = 0;
+    int framesLeft_ = 0;
+    double dragStart_ = 0;
+};
+
+}  // namespace gatefall

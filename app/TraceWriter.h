@@ -1,0 +1,24 @@
+#pragma once
+// The event trace: every delivered event as one JSON line with the frame, the game time, the
+// event type and its fields by name.
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <string>
+
+namespace gatefall {
+
+class TraceWriter {
+public:
+    // "-" writes to standard output. Throws std::runtime_error when the file cannot be opened.
+    explicit TraceWriter(const std::string& target);
+    ~TraceWriter();
+    TraceWriter(const TraceWriter&) = delete;
+    TraceWriter& operator=(const TraceWriter&) = delete;
+
+private:
+    std::unique_ptr<std::ofstream> file_;
+    std::ostream* out_;
+};
+
+}  // namespace gatefall

@@ -1,0 +1,87 @@
+// The script format: what each action does and when, and the messages for bad scripts.
+#include "app/ScriptRunner.h"
+#include "engine/core/Time.h"
+#include "tests/support/RuntimeFixture.h"
+
+#include <gmock/gmock.h>
+
+using gatefall::Script;
+using gatefall::ScriptRunner;
+
+namespace {
+
+// Records what the script did, with the frame it did it in.
+class RecordingTarget : public gatefall::ScriptTarget {
+public:
+    std::vector<std::string> calls;
+    void Note(const std::string& what) { calls.push_back(std::to_string(engine::Time::FrameCount()) + ":" + what); }
+    static std::string At(glm::vec2 p) { return "(" + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)) + ")"; }
+    void PointerDown(glm::vec2 p) override { Note("down" + At(p)); }
+    void PointerMove(glm::vec2 p) override { Note("move" + At(p)); }
+    void PointerUp(glm::vec2 p) override { Note("up" + At(p)); }
+    void BackKey() override { Note("back"); }
+    void Focus(bool f) override { Note(f ? "focus" : "blur"); }
+    void Pause(bool p) override { Note(p ? "pause" : "resume"); }
+    bool Press(const std::string& path) override {
+        Note("press " + path);
+        return path != "Missing";
+    }
+    void Screenshot(const std::string& file) override { Note("shot " + file); }
+};
+
+class ScriptRunnerTest : public testing_support::RuntimeFixture {
+protected:
+    ScriptRunner& Run(const std::string& text) {
+        return Rt().AddSystem<ScriptRunner>(Script::Parse("s.json", text), "s.json", target);
+    }
+    RecordingTarget target;
+};
+
+TEST_F(ScriptRunnerTest, ActionsRunInOrderAndWaitsTakeTheirTime) {
+    ScriptRunner& runner = Run(R"([
+        {"do": "back"}, {"do": "wait", "frames": 2}, {"do": "back"},
+        {"do": "wait", "seconds": 0.05}, {"do": "focus", "value": false}, {"do": "pause", "value": true},
+        {"do": "press", "path": "Level/Start/Lid"}, {"do": "press", "path": "Missing"},
+        {"do": "tap", "at": [10, 20]},
+        {"do": "drag", "from": [0, 0], "to": [200, -200], "seconds": 0.05},
+        {"do": "screenshot", "file": "a.png"}])");
+    Frames(20);
+    EXPECT_TRUE(runner.Finished());
+    EXPECT_THAT(target.calls,
+                testing::ElementsAre("0:back", "2:back", "5:blur", "5:pause", "5:press Level/Start/Lid", "5:press Missing",
+                                     "5:down(10,20)", "6:up(10,20)", "6:down(0,0)", "7:move(66,-66)", "8:move(133,-133)",
+                                     "9:move(200,-200)", "9:up(200,-200)", "9:shot a.png"));
+    EXPECT_TRUE(log.Contains("s.json: [7].path: no object at \"Missing\" to press", engine::LogLevel::Warning));
+}
+
+struct BadScript {
+    const char* name;
+    const char* text;
+    const char* message;
+};
+
+class BadScripts : public testing::TestWithParam<BadScript> {};
+
+TEST_P(BadScripts, NameTheFileTheActionAndTheProblem) {
+    try {
+        Script::Parse("s.json", GetParam().text);
+        FAIL() << "expected an error";
+    } catch (const engine::ContentError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr(GetParam().message));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadScripts,
+    testing::Values(BadScript{"NotJson", "[{", "s.json: malformed JSON"},
+                    BadScript{"NotAList", R"({"do": "back"})", "s.json: a script is a list of actions"},
+                    BadScript{"NoDo", R"([{"wait": 1}])", "s.json: [0]: an action needs"},
+                    BadScript{"UnknownAction", R"([{"do": "back"}, {"do": "jump"}])", "s.json: [1].do: unknown action \"jump\""},
+                    BadScript{"UnknownKey", R"([{"do": "back", "twice": true}])", "[0].twice: unknown key for \"back\""},
+                    BadScript{"WaitNeedsOne", R"([{"do": "wait"}])", "[0]: \"wait\" takes either \"seconds\" or \"frames\""},
+                    BadScript{"NegativeWait", R"([{"do": "wait", "seconds": -1}])", "[0].seconds: expected a number of at least 0"},
+                    BadScript{"BadPoint", R"([{"do": "tap", "at": [1]}])", "[0].at: expected [x, y] in screen pixels"},
+                    BadScript{"FocusNeedsBool", R"([{"do": "focus", "value": "no"}])", "[0].value: expected true or false"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
