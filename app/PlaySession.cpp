@@ -3,6 +3,7 @@
 #include "app/GameTypes.h"
 #include "app/ScriptRunner.h"
 #include "app/TraceWriter.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -46,6 +47,11 @@ void PlatformScriptTarget::Screenshot(const std::string& file) {}
 int RunPlay(const PlayOptions& options) {
     RegisterAllTypes();
     engine::Runtime runtime(engine::RuntimeOptions{options.assets, options.seed});
+    // A headless run is never heard, even on a machine with a sound card.
+    engine::AudioDevice::Open(options.headless ? engine::AudioMode::Silent : engine::AudioMode::Auto);
+    struct AudioClose {
+        ~AudioClose() { engine::AudioDevice::Close(); }
+    } audioClose;
 
     std::unique_ptr<TraceWriter> trace;
     std::unique_ptr<Script> script;

@@ -35,12 +35,18 @@ AudioClip::AudioClip(std::string name, int32_t sampleRate, int32_t channels, std
     assert(samples_.size() % channels_ == 0 && "a clip holds whole frames");
 }
 
-std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& file) {
+std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& file, std::string name) {
     const std::vector<std::byte> bytes = ReadWholeFile(file);
-    const std::string name = file.string();
-    if (StartsWith(bytes, "RIFF")) return std::make_shared<const AudioClip>(DecodeWav(name, bytes));
-    if (StartsWith(bytes, "OggS")) return std::make_shared<const AudioClip>(DecodeVorbis(name, bytes));
-    throw ContentError(name, "header", "neither a WAV nor an Ogg Vorbis file");
+    const std::string where = file.string();
+    std::shared_ptr<AudioClip> clip;
+    if (StartsWith(bytes, "RIFF"))
+        clip = std::make_shared<AudioClip>(DecodeWav(where, bytes));
+    else if (StartsWith(bytes, "OggS"))
+        clip = std::make_shared<AudioClip>(DecodeVorbis(where, bytes));
+    else
+        throw ContentError(where, "header", "neither a WAV nor an Ogg Vorbis file");
+    if (!name.empty()) clip->name_ = std::move(name);
+    return clip;
 }
 
 }  // namespace engine

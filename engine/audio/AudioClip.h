@@ -15,9 +15,10 @@ public:
 
     // Loads a WAV (8- or 16-bit PCM) or Ogg Vorbis file, told apart by its first bytes.
     // Throws ContentError naming the file for a missing, unreadable or malformed file.
-    static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& file);
+    // `name` is what the clip is called afterwards (an asset path); the file path by default.
+    static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& file, std::string name = {});
 
-    // The file it came from, or the name it was made with.
+    // An asset path, a file path, or the name it was made with.
     const std::string& Name() const { return name_; }
     int32_t SampleRate() const { return sampleRate_; }
     int32_t Channels() const { return channels_; }

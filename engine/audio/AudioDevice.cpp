@@ -43,7 +43,11 @@ AudioDevice* AudioDevice::Existing() { return Slot().get(); }
 
 AudioDevice& AudioDevice::Open(AudioMode mode) {
     Slot().reset();  // one sound card context at a time
-    Slot().reset(new AudioDevice(mode == AudioMode::Auto ? OpenOutput() : nullptr));
+    return Open(mode == AudioMode::Auto ? OpenOutput() : nullptr);
+}
+
+AudioDevice& AudioDevice::Open(std::unique_ptr<AudioOutput> output) {
+    Slot().reset(new AudioDevice(std::move(output)));
     return *Slot();
 }
 

@@ -43,6 +43,8 @@ public:
     static AudioDevice* Existing();
     // Replaces the device in use (its sounds stop). Auto logs one line when it falls back to silence.
     static AudioDevice& Open(AudioMode mode);
+    // Replaces the device in use with one that plays on `output` (nullptr: silent).
+    static AudioDevice& Open(std::unique_ptr<AudioOutput> output);
     static void Close();
 
     AudioDevice(const AudioDevice&) = delete;

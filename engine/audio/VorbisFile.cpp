@@ -28,7 +28,7 @@ std::string DescribeError(int error) {
         case VORBIS_continued_packet_flag_invalid:
         case VORBIS_incorrect_stream_serial_number:
         case VORBIS_invalid_first_page:
-        case VORBIS_bad_packet_type: return "is not a valid Ogg Vorbis stream";
+        case VORBIS_bad_packet_type: return "is not a valid Ogg Vorbis stream (damaged or cut short?)";
         default: return "cannot be decoded";
     }
 }
