@@ -18,28 +18,28 @@ Routine::~Routine() {
 }
 
 void Routine::ChildAwaiter::await_suspend(Handle parent) {
-    parent.promise().wait = RoutineWait{RoutineWait::Kind::Child};
+    parent.promise().wait = RoutineWait{.kind = RoutineWait::Kind::Child};
     parent.promise().wait.child = RoutineScheduler::Current().StartChild(child, parent);
 }
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
-    h.promise().wait = RoutineWait{RoutineWait::Kind::GameTime, Time::NowPrecise() + seconds};
+    h.promise().wait = RoutineWait{.kind = RoutineWait::Kind::GameTime, .until = Time::NowPrecise() + seconds};
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
-    h.promise().wait = RoutineWait{RoutineWait::Kind::RealTime, Time::UnscaledNowPrecise() + seconds};
+    h.promise().wait = RoutineWait{.kind = RoutineWait::Kind::RealTime, .until = Time::UnscaledNowPrecise() + seconds};
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const {
-    h.promise().wait = RoutineWait{RoutineWait::Kind::NextFrame, 0, Time::FrameCount()};
+    h.promise().wait = RoutineWait{.kind = RoutineWait::Kind::NextFrame, .frame = Time::FrameCount()};
 }
 
 void EndOfFrame::await_suspend(Routine::Handle h) const {
-    h.promise().wait = RoutineWait{RoutineWait::Kind::EndOfFrame, 0, Time::FrameCount()};
+    h.promise().wait = RoutineWait{.kind = RoutineWait::Kind::EndOfFrame, .frame = Time::FrameCount()};
 }
 
 void WaitUntil::await_suspend(Routine::Handle h) const {
-    h.promise().wait = RoutineWait{RoutineWait::Kind::Condition};
+    h.promise().wait = RoutineWait{.kind = RoutineWait::Kind::Condition};
     h.promise().wait.condition = condition;
 }
 

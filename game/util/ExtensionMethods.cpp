@@ -4,6 +4,8 @@
 #include "engine/core/DataAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "game/util/MathUtils.h"
 
 #include <fmt/format.h>
@@ -161,6 +163,11 @@ glm::vec2 SetX(glm::vec2 v, float newValue) { return MathUtils::UpdateVec2X(v, n
 glm::vec2 SetY(glm::vec2 v, float newValue) { return MathUtils::UpdateVec2Y(v, newValue); }
 glm::vec2 Rotate(glm::vec2 v, float degrees) { return MathUtils::RotateVector2(v, degrees); }
 glm::vec3 RotateByZ(glm::vec3 v, float degrees) { return MathUtils::RotateVector3ByZ(v, degrees); }
+
+Bounds GetOrthographicBounds(const engine::Camera& camera) {
+    const float height = 2.0f * camera.orthographicSize;
+    return {camera.GetTransform().Position(), {height * camera.Aspect(), height, 200.0f}};
+}
 
 // ---- text ----
 

@@ -25,6 +25,7 @@
 #include <vector>
 
 namespace engine {
+class Camera;
 class Component;
 class DataAsset;
 }  // namespace engine
@@ -64,6 +65,15 @@ glm::vec2 SetY(glm::vec2 v, float newValue);
 // Counter-clockwise by degrees; RotateByZ keeps z.
 glm::vec2 Rotate(glm::vec2 v, float degrees);
 glm::vec3 RotateByZ(glm::vec3 v, float degrees);
+
+// An axis-aligned box by its centre and full size.
+struct Bounds {
+    glm::vec3 center{0.0f};
+    glm::vec3 size{0.0f};
+};
+// What an orthographic camera sees: centred on the camera, 2 x orthographic size x aspect wide,
+// 2 x orthographic size high, 200 deep.
+Bounds GetOrthographicBounds(const engine::Camera& camera);
 
 // ---- text ----
 

@@ -1,5 +1,7 @@
 #include "game/util/MathUtils.h"
 
+#include "engine/render/Camera.h"
+
 #include "engine/core/Random.h"
 
 #include <algorithm>
@@ -49,6 +51,11 @@ glm::vec2 MathUtils::RotateVector2(glm::vec2 vector, float degrees) {
 glm::vec3 MathUtils::RotateVector3ByZ(glm::vec3 vector, float degrees) {
     const glm::vec2 turned = RotateVector2({vector.x, vector.y}, degrees);
     return {turned.x, turned.y, vector.z};
+}
+
+glm::vec2 MathUtils::ScreenToWorldPosition(glm::vec2 screenPosition, const engine::Camera& camera) {
+    const glm::vec3 world = camera.ScreenToWorldPoint({screenPosition, camera.nearClipPlane});
+    return {world.x, world.y};
 }
 
 glm::vec2 MathUtils::GetRandomNormalizedVector2() {

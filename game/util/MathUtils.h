@@ -7,6 +7,10 @@
 
 #include <cstdint>
 
+namespace engine {
+class Camera;
+}
+
 namespace Quarn::Utils {
 
 class MathUtils {
@@ -39,6 +43,8 @@ public:
     static glm::vec3 RotateVector3ByZ(glm::vec3 vector, float degrees);
 
     // (√u, √(1 − u)) for u uniform in 0 … 1: a unit vector in the first quadrant only.
+    // x and y of the world point the camera maps a screen point to, at its near clipping plane.
+    static glm::vec2 ScreenToWorldPosition(glm::vec2 screenPosition, const engine::Camera& camera);
     static glm::vec2 GetRandomNormalizedVector2();
     static bool RandomBool();
     // −1 when RandomBool() is true, else +1.

@@ -162,3 +162,41 @@ TEST(MathUtilsTest, RandomChanceAtTheEndsOfTheDraw) {
 }
 
 }  // namespace
+
+// The camera helpers, on a real camera of a running scene: a 540 x 960 screen, orthographic size 5.
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "game/util/ExtensionMethods.h"
+#include "tests/support/RuntimeFixture.h"
+
+namespace {
+
+class CameraHelpers : public testing_support::RuntimeFixture {
+protected:
+    void SetUp() override {
+        engine::Screen::SetSize(540, 960);
+        engine::GameObject* object = ActiveScene().CreateGameObject("Main Camera");
+        object->SetTag(engine::Camera::kMainCameraTag);
+        object->GetTransform().SetPosition({2, -3, -10});
+        camera = object->AddComponent<engine::Camera>();
+    }
+    engine::Camera* camera = nullptr;
+};
+
+TEST_F(CameraHelpers, ScreenToWorldPositionAndOrthographicBounds) {
+    // The screen centre is the camera's position; the top edge is orthographic size above it.
+    const glm::vec2 centre = Quarn::Utils::MathUtils::ScreenToWorldPosition({270, 480}, *camera);
+    EXPECT_NEAR(centre.x, 2.0f, 1e-4);
+    EXPECT_NEAR(centre.y, -3.0f, 1e-4);
+    const glm::vec2 topRight = Quarn::Utils::MathUtils::ScreenToWorldPosition({540, 960}, *camera);
+    EXPECT_NEAR(topRight.x, 2.0f + 5.0f * 540.0f / 960.0f, 1e-4);
+    EXPECT_NEAR(topRight.y, 2.0f, 1e-4);
+
+    const Quarn::Utils::Bounds bounds = Quarn::Utils::GetOrthographicBounds(*camera);
+    EXPECT_NEAR(bounds.size.x, 10.0f * 540.0f / 960.0f, 1e-4);
+    EXPECT_NEAR(bounds.size.y, 10.0f, 1e-4);
+    EXPECT_NEAR(bounds.size.z, 200.0f, 1e-4);
+    EXPECT_NEAR(bounds.center.x, 2.0f, 1e-4);
+}
+
+}  // namespace
