@@ -19,7 +19,7 @@ struct RoutineWait {
     enum class Kind { NextFrame, GameTime, RealTime, EndOfFrame, Condition, Child } kind = Kind::NextFrame;
     double until = 0;
     int64_t frame = 0;
-    std::function<bool()> condition;
+    std::function<bool()> condition{};
     RoutineId child = 0;
 };
 
@@ -93,7 +93,7 @@ struct EndOfFrame {
 
 // Resumes in the first frame in which the condition holds.
 struct WaitUntil {
-    std::function<bool()> condition;
+    std::function<bool()> condition{};
     bool await_ready() const { return condition(); }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}

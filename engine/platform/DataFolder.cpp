@@ -28,7 +28,8 @@ void PrepareDataFolder(const std::filesystem::path& folder) {
     if (!std::filesystem::is_directory(folder, error)) throw DataFolderError(folder, "is not a folder");
 
     // Permission bits say little (root ignores them, read-only mounts don't show in them): write a file.
-    const auto probe = folder / (".write-test-" + std::to_string(::getpid()));
+    // One fixed name, so that a probe left by a process killed right here goes at the next start.
+    const auto probe = folder / ".write-test";
     const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     const bool written = fd >= 0 && ::write(fd, "x", 1) == 1;
     const int writeErrno = errno;

@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -80,20 +82,23 @@ public:
         db_.reset(raw);
         if (opened != SQLITE_OK) Fail(opened);
         sqlite3_busy_timeout(db_.get(), 2000);
+        if (access == Access::ReadWrite && sqlite3_db_readonly(db_.get(), "main") == 1)
+            throw SqliteError(SQLITE_READONLY, "the file is read-only");
+
+        // Everything that can prove the file unusable runs before the first write, so that a file
+        // moved aside keeps the bytes it had.
+        if (const std::string check = QueryText("PRAGMA quick_check"); check != "ok")
+            throw SqliteError(SQLITE_CORRUPT, "integrity check: " + check);
+        const bool hadTable = QueryText("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'") == "1";
+        if (hadTable || access == Access::ReadOnly) PrepareStatements();  // a table of another shape fails here
+
         if (access == Access::ReadWrite) {
-            if (sqlite3_db_readonly(db_.get(), "main") == 1) throw SqliteError(SQLITE_READONLY, "the file is read-only");
             if (QueryText("PRAGMA journal_mode=WAL") != "wal")
                 Log::Warning("[Prefs] {}: WAL journal not available, using the rollback journal", path_);
             Exec("PRAGMA synchronous=FULL");
             Exec(Schema);
+            if (!hadTable) PrepareStatements();
         }
-        if (const std::string check = QueryText("PRAGMA quick_check"); check != "ok")
-            throw SqliteError(SQLITE_CORRUPT, "integrity check: " + check);
-        select_ = Prepare("SELECT value FROM prefs WHERE key = ?1");
-        upsert_ = Prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
-        delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
-        deleteAll_ = Prepare("DELETE FROM prefs");
-        entries_ = Prepare("SELECT key, value FROM prefs ORDER BY key");
     }
 
     // The value column of the key's row, handed to read while the row is current; false if absent.
@@ -170,6 +175,14 @@ private:
         return StatementPtr(raw);
     }
 
+    void PrepareStatements() {
+        select_ = Prepare("SELECT value FROM prefs WHERE key = ?1");
+        upsert_ = Prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+        delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
+        deleteAll_ = Prepare("DELETE FROM prefs");
+        entries_ = Prepare("SELECT key, value FROM prefs ORDER BY key");
+    }
+
     bool BeginIfNeeded() {
         if (!sqlite3_get_autocommit(db_.get())) return true;
         // IMMEDIATE takes the write lock now, so a busy store shows here and not at the commit.
@@ -188,6 +201,20 @@ private:
 };
 
 namespace {
+
+// A file that does not even start like a SQLite database must not reach SQLite: on closing the
+// failed connection it would delete a -wal file lying beside it, and those bytes would be lost.
+std::optional<std::string> ForeignFileProblem(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;  // missing, or SQLite says why
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size == 0) return std::nullopt;  // an empty file is an empty database
+    constexpr char magic[] = "SQLite format 3";   // with its terminating zero: the first 16 bytes
+    char header[sizeof magic] = {};
+    std::ifstream(path, std::ios::binary).read(header, sizeof header);
+    if (std::equal(std::begin(magic), std::end(magic), header)) return std::nullopt;
+    return "not a SQLite database";
+}
 
 // Moves the store and its companions to a fresh name beside it; returns the new path of the store.
 std::filesystem::path MoveAside(const std::filesystem::path& path) {
@@ -216,6 +243,7 @@ SqlitePrefsStore::SqlitePrefsStore(const std::filesystem::path& folder, Access a
     if (access == Access::ReadOnly) {
         std::error_code ignored;
         if (!std::filesystem::exists(path_, ignored)) throw DataFolderError(folder, std::string("holds no ") + FileName);
+        if (const auto foreign = ForeignFileProblem(path_)) throw DataFolderError(folder, std::string(FileName) + " is " + *foreign);
         try {
             db_ = std::make_unique<Database>(path_, access);
         } catch (const SqliteError& error) {
@@ -225,15 +253,17 @@ SqlitePrefsStore::SqlitePrefsStore(const std::filesystem::path& folder, Access a
     }
 
     PrepareDataFolder(folder);
-    std::string problem;
-    try {
-        db_ = std::make_unique<Database>(path_, access);
-        return;
-    } catch (const SqliteError& error) {
-        // Not the file's fault: moving a sound store aside would only hide the player's progress.
-        if (error.Code() == SQLITE_BUSY) throw DataFolderError(folder, std::string(FileName) + " is in use by another running game");
-        if (error.Code() == SQLITE_READONLY) throw DataFolderError(folder, std::string(FileName) + " is read-only");
-        problem = error.what();
+    std::string problem = ForeignFileProblem(path_).value_or("");
+    if (problem.empty()) {
+        try {
+            db_ = std::make_unique<Database>(path_, access);
+            return;
+        } catch (const SqliteError& error) {
+            // Not the file's fault: moving a sound store aside would only hide the player's progress.
+            if (error.Code() == SQLITE_BUSY) throw DataFolderError(folder, std::string(FileName) + " is in use by another running game");
+            if (error.Code() == SQLITE_READONLY) throw DataFolderError(folder, std::string(FileName) + " is read-only");
+            problem = error.what();
+        }
     }
     const auto aside = MoveAside(path_);
     Log::Error("[Prefs] {} cannot be used ({}); it was moved to {} and the game starts with an empty store", path_.string(),
