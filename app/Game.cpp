@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "app/PlaySession.h"
+#include "game/persistence/PrefsDump.h"
 
 #include <CLI/CLI.hpp>
 
@@ -24,6 +25,11 @@ int RunGame(int argc, char** argv) {
     app.add_option("--script", play.script, "Replay the timed actions of a JSON script");
     app.add_option("--screenshot", play.screenshot, "Write the last frame to a PNG file");
 
+    PrefsDumpOptions dump;
+    CLI::App* prefs = app.add_subcommand("prefs", "Look at the stored progress and settings")->require_subcommand(1);
+    CLI::App* prefsDump = prefs->add_subcommand("dump", "Print every stored key with its kind and value");
+    prefsDump->add_option("--data-dir", dump.dataDir, "Folder of the store (default: the game's per-user folder)");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -34,6 +40,7 @@ int RunGame(int argc, char** argv) {
         std::cerr << "gatefall: " << error.what() << " (gatefall --help lists the options)\n";
         return 2;
     }
+    if (prefsDump->parsed()) return RunPrefsDump(dump.dataDir, std::cout, std::cerr);
     play.assets = ResolveAssetsFolder(play.assets, argv[0]);
     return RunPlay(play);
 }

@@ -10,6 +10,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/DataFolderError.h"
+#include "engine/platform/SqlitePrefsStore.h"
+#include "game/persistence/Prefs.h"
 
 #include <iostream>
 
@@ -46,6 +50,18 @@ void PlatformScriptTarget::Screenshot(const std::string& file) {}
 
 int RunPlay(const PlayOptions& options) {
     RegisterAllTypes();
+    try {
+        const std::filesystem::path folder =
+            options.dataDir.empty() ? engine::DefaultDataFolder() : std::filesystem::path(options.dataDir);
+        Prefs::UseStore(std::make_shared<engine::SqlitePrefsStore>(folder));
+    } catch (const engine::DataFolderError& error) {
+        std::cerr << "gatefall: " << error.what() << "\n";
+        return 2;
+    }
+    // The store closes (committing what is buffered) when the run ends.
+    struct StoreClose {
+        ~StoreClose() { Prefs::UseStore(nullptr); }
+    } storeClose;
     engine::Runtime runtime(engine::RuntimeOptions{options.assets, options.seed});
     // A headless run is never heard, even on a machine with a sound card.
     engine::AudioDevice::Open(options.headless ? engine::AudioMode::Silent : engine::AudioMode::Auto);

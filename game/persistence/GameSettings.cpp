@@ -1,0 +1,6 @@
+#include "game/persistence/GameSettings.h"
+
+SavableSet& GameSettings::Default() {
+    static SavableSet set("DefaultSettings");
+    return set;
+}

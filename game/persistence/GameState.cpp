@@ -1,0 +1,6 @@
+#include "game/persistence/GameState.h"
+
+SavableSet& GameState::Default() {
+    static SavableSet set("DefaultGameState");
+    return set;
+}
