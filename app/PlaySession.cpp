@@ -13,6 +13,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderError.h"
 #include "engine/platform/SqlitePrefsStore.h"
+#include "engine/tween/TweenSystem.h"
 #include "game/persistence/Prefs.h"
 
 #include <iostream>
@@ -68,6 +69,8 @@ int RunPlay(const PlayOptions& options) {
     struct AudioClose {
         ~AudioClose() { engine::AudioDevice::Close(); }
     } audioClose;
+
+    runtime.AddSystem<engine::tween::TweenSystem>();
 
     std::unique_ptr<TraceWriter> trace;
     std::unique_ptr<Script> script;
