@@ -1,0 +1,101 @@
+// The singleton bases: the one component or data asset of a class, found by search, searched
+// again once gone, and an error when there is more than one.
+#include "game/events/AssetSingleton.h"
+#include "game/events/ComponentSingleton.h"
+#include "tests/support/RuntimeFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class TestManager : public ComponentSingleton<TestManager> {
+    GF_TYPE(TestManager, engine::Component)
+};
+
+class TestKeys : public AssetSingleton<TestKeys> {
+    GF_TYPE(TestKeys, engine::DataAsset)
+};
+
+class ComponentSingletonTest : public testing_support::RuntimeFixture {
+protected:
+    TestManager* Place(const std::string& name) {
+        return ActiveScene().CreateGameObject(name)->AddComponent<TestManager>();
+    }
+};
+
+TEST_F(ComponentSingletonTest, FindsTheOneComponentAndSearchesAgainAfterItIsDestroyed) {
+    EXPECT_EQ(TestManager::Instance(), nullptr);
+
+    TestManager* first = Place("first");
+    EXPECT_EQ(TestManager::Instance(), first);
+
+    engine::Destroy(&first->GetGameObject());
+    Frames(1);
+    EXPECT_EQ(TestManager::Instance(), nullptr);
+
+    TestManager* second = Place("second");
+    EXPECT_EQ(TestManager::Instance(), second);
+}
+
+TEST_F(ComponentSingletonTest, TwoCandidatesFailAndCacheNothing) {
+    Place("one");
+    engine::GameObject* other = ActiveScene().CreateGameObject("other");
+    other->AddComponent<TestManager>();
+    EXPECT_THROW(TestManager::Instance(), engine::InvalidOperation);
+
+    // Once one of them is gone the search succeeds.
+    engine::DestroyImmediate(other);
+    EXPECT_NE(TestManager::Instance(), nullptr);
+}
+
+TEST_F(ComponentSingletonTest, ComponentsOnInactiveObjectsAreNotCandidates) {
+    TestManager* hidden = Place("hidden");
+    hidden->GetGameObject().SetActive(false);
+    EXPECT_EQ(TestManager::Instance(), nullptr);
+    hidden->GetGameObject().SetActive(true);
+    EXPECT_EQ(TestManager::Instance(), hidden);
+}
+
+class AssetSingletonTest : public testing_support::RuntimeFixture {
+protected:
+    void SetUp() override { engine::TypeRegistry::Add<TestKeys>(); }
+    void UseAssets() { RestartWithAssets(folder.Path()); }
+    void WriteKeys(const std::string& path) const { folder.Write(path, R"({"type": "TestKeys", "fields": {}})"); }
+
+    testing_support::TempFolder folder;
+};
+
+TEST_F(AssetSingletonTest, FindsTheOneAssetAmongAllResources) {
+    folder.Write("scenes/other.json", R"({"objects": []})");
+    WriteKeys("services/keys.json");
+    UseAssets();
+    const auto keys = TestKeys::Instance();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->AssetPath(), "services/keys.json");
+    EXPECT_EQ(TestKeys::Instance(), keys);
+}
+
+TEST_F(AssetSingletonTest, NoAssetGivesNullAndTwoFail) {
+    UseAssets();
+    EXPECT_EQ(TestKeys::Instance(), nullptr);
+
+    WriteKeys("a.json");
+    WriteKeys("b.json");
+    EXPECT_THROW(TestKeys::Instance(), engine::InvalidOperation);
+}
+
+TEST_F(AssetSingletonTest, AnAssetDroppedByTheStoreIsSearchedAgain) {
+    WriteKeys("old.json");
+    UseAssets();
+    ASSERT_EQ(TestKeys::Instance()->AssetPath(), "old.json");
+
+    std::filesystem::remove(folder.Path() / "old.json");
+    WriteKeys("new.json");
+    Rt().Assets().Clear();
+    ASSERT_NE(TestKeys::Instance(), nullptr);
+    EXPECT_EQ(TestKeys::Instance()->AssetPath(), "new.json");
+}
+
+}  // namespace
