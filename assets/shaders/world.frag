@@ -1,0 +1,33 @@
+#version 300 es
+precision highp float;
+
+uniform sampler2D uGlyphAtlas;  // distance to the outline; 0.5 on it, more inside
+
+in vec2 vLocal;
+in vec4 vColor;
+flat in vec3 vShape;
+flat in int vKind;
+
+out vec4 fragColor;
+
+// Signed distance from p to a box of half size b with corners rounded by r (negative inside).
+float roundedBoxDistance(vec2 p, vec2 b, float r) {
+    vec2 q = abs(p) - b + vec2(r);
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+
+void main() {
+    float coverage = 1.0;
+    if (vKind == 1) {
+        float d = roundedBoxDistance(vLocal, vShape.xy, vShape.z);
+        // One pixel of smooth edge, whatever the zoom and the object's scale.
+        float pixel = max(length(fwidth(vLocal)) * 0.7071, 1e-6);
+        coverage = clamp(0.5 - d / pixel, 0.0, 1.0);
+    } else if (vKind == 2) {
+        float distance = texture(uGlyphAtlas, vLocal).r;
+        float edge = max(fwidth(distance) * 0.7, 1e-4);
+        coverage = smoothstep(0.5 - edge, 0.5 + edge, distance);
+    }
+    if (coverage <= 0.0) discard;
+    fragColor = vec4(vColor.rgb, vColor.a * coverage);
+}

@@ -1,0 +1,109 @@
+// One frame of the world with 2000 balls on screen: the CPU time to build its geometry, and to
+// build and submit it to GL ES (SDL's offscreen driver, Mesa), with the draw calls it took.
+// Baseline in the same run: the same balls' transforms read and nothing else.
+// Goal: at most 10 draw calls for the world and 2 ms CPU per frame.
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/Font.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/render/TextLabel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace {
+
+constexpr int kBalls = 2000;
+
+// The game's assets beside this file's folder, for the world shader.
+std::filesystem::path Assets() { return std::filesystem::path(__FILE__).parent_path().parent_path() / "assets"; }
+
+// A level's worth of world: a camera, the course walls, four labelled gates and the balls.
+class BallScene {
+public:
+    BallScene() : runtime_({.assets = Assets()}) {
+        engine::Scene& scene = runtime_.ActiveScene();
+        engine::GameObject* camera = scene.CreateGameObject("Main Camera");
+        camera->SetTag(engine::Camera::kMainCameraTag);
+        camera->GetTransform().SetPosition({0, 0, -10});
+        camera->AddComponent<engine::Camera>();
+        for (int i = 0; i < 12; ++i) {
+            auto* wall = Shape(scene, {i % 2 ? 2.6f : -2.6f, 4.0f - i * 0.8f}, engine::ShapeKind::RoundedBox);
+            wall->size = {0.3f, 0.8f};
+        }
+        for (int i = 0; i < 4; ++i) {
+            auto* gate = Shape(scene, {0, 3.0f - i * 2.0f}, engine::ShapeKind::RoundedBox);
+            gate->size = {2.4f, 0.6f};
+            engine::GameObject* label = scene.CreateGameObject("label", &gate->GetTransform());
+            label->AddComponent<engine::TextLabel>()->SetText(i % 2 ? "X 2" : "+ 3");
+        }
+        for (int i = 0; i < kBalls; ++i) {
+            auto* ball = Shape(scene, {(i % 50) * 0.1f - 2.45f, (i / 50) * 0.24f - 4.8f}, engine::ShapeKind::Circle);
+            ball->radius = 0.05f;
+            ball->sortingOrder = 1;
+        }
+        runtime_.Frame(1.0f / 60.0f);
+    }
+    engine::Runtime& Rt() { return runtime_; }
+
+private:
+    static engine::ShapeRenderer* Shape(engine::Scene& scene, glm::vec2 at, engine::ShapeKind kind) {
+        engine::GameObject* object = scene.CreateGameObject("shape");
+        object->GetTransform().SetPosition({at, 0});
+        auto* shape = object->AddComponent<engine::ShapeRenderer>();
+        shape->shape = kind;
+        return shape;
+    }
+    engine::Runtime runtime_;
+};
+
+void BM_ReadBallTransforms(benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    BallScene scene;
+    auto balls = scene.Rt().ActiveScene().FindObjectsOfType<engine::ShapeRenderer>();
+    for (auto _ : state) {
+        glm::vec3 sum{0};
+        for (auto* ball : balls) sum += ball->GetTransform().Position();
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_ReadBallTransforms)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildFrame2000Balls(benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    BallScene scene;
+    engine::FrameBuilder builder;
+    engine::DrawList list;
+    const engine::Camera* camera = engine::Camera::Main();
+    for (auto _ : state) {
+        builder.Build(*camera, engine::Font::Default(), list);
+        benchmark::DoNotOptimize(list.Vertices().data());
+    }
+    state.counters["vertices"] = static_cast<double>(list.Vertices().size());
+}
+BENCHMARK(BM_BuildFrame2000Balls)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildAndSubmitFrame2000Balls(benchmark::State& state) {
+    engine::Log::SetQuiet(true);
+    auto platform = engine::Platform::Create({.headless = true});
+    if (!platform->HasGraphics()) {
+        state.SkipWithError(("no GL ES 3.0 context: " + platform->GraphicsDescription()).c_str());
+        return;
+    }
+    BallScene scene;
+    auto& render = scene.Rt().AddSystem<engine::RenderSystem>();
+    render.RenderFrame();  // first frame: the atlas and buffers are created
+    for (auto _ : state) {
+        render.RenderFrame();
+    }
+    state.counters["drawCalls"] = render.LastFrameStats().drawCalls;
+    state.counters["renderers"] = static_cast<double>(render.LastFrameStats().renderers);
+}
+BENCHMARK(BM_BuildAndSubmitFrame2000Balls)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+// The geometry of one frame, in drawing order, ready for one upload: every shape, glyph and
+// particle is a few vertices of one format, and the fragment shader tells them apart by kind.
+// Built on the CPU without GL, so the batching can be tested and measured headless.
+#include <glm/mat3x3.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+struct DrawVertex {
+    enum Kind : uint8_t { Flat = 0, RoundedBox = 1, Glyph = 2 };
+
+    glm::vec2 position;  // world units
+    glm::vec2 local;     // RoundedBox: point in the shape's own frame; Glyph: atlas coordinate
+    uint8_t color[4];    // straight RGBA
+    // RoundedBox: half width, half height, corner radius; Glyph: unused.
+    glm::vec3 shape;
+    float kind;
+};
+
+class DrawList {
+public:
+    void Clear();
+    bool Empty() const { return indices_.empty(); }
+
+    // A quad with one colour per corner (bottom-left, bottom-right, top-right, top-left).
+    void AddGradientQuad(const glm::vec2 corners[4], const glm::vec4 colors[4]);
+    // Triangles of one colour; `points` are local, placed by `toWorld`.
+    void AddTriangles(const glm::mat3& toWorld, const std::vector<glm::vec2>& points,
+                      const std::vector<uint32_t>& triangles, const glm::vec4& color);
+    // A box with round corners centred on `centre` of the local frame (radius 0: sharp, radius
+    // equal to both halves: a circle), grown by `margin` local units for the smooth edge.
+    void AddRoundedBox(const glm::mat3& toWorld, glm::vec2 centre, glm::vec2 axis, glm::vec2 halfSize,
+                       float radius, float margin, const glm::vec4& color);
+    // A glyph quad: corners in local units, atlas coordinates from `uvMin` (top-left) to `uvMax`.
+    void AddGlyph(const glm::mat3& toWorld, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
+                  const glm::vec4& color);
+
+    const std::vector<DrawVertex>& Vertices() const { return vertices_; }
+    const std::vector<uint32_t>& Indices() const { return indices_; }
+
+private:
+    void AddQuadIndices(uint32_t first);
+
+    std::vector<DrawVertex> vertices_;
+    std::vector<uint32_t> indices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/render/DrawListRenderer.h"
+
+#include "engine/core/AssetStore.h"
+#include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Font.h"
+
+#include <GLES3/gl3.h>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include <cstddef>
+
+namespace engine {
+namespace {
+
+const char* const kVertexShader = "shaders/world.vert";
+const char* const kFragmentShader = "shaders/world.frag";
+
+ShaderProgram LoadWorldShader() {
+    AssetStore* assets = AssetStore::Current();
+    if (!assets) {
+        Log::Error("[Render] no asset store: the world shader cannot be loaded; nothing is drawn");
+        return {};
+    }
+    try {
+        return ShaderProgram("world", assets->ReadText(kVertexShader), assets->ReadText(kFragmentShader));
+    } catch (const std::exception& error) {
+        Log::Error("[Render] the world shader cannot be loaded ({}); nothing is drawn", error.what());
+        return {};
+    }
+}
+
+// Grows a GL buffer to at least `bytes`, doubling, and orphans it so the upload never waits for the GPU.
+void Upload(GLenum target, GLuint buffer, size_t& capacity, const void* data, size_t bytes) {
+    glBindBuffer(target, buffer);
+    if (bytes > capacity) {
+        capacity = std::max(bytes, capacity * 2);
+    }
+    glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+}  // namespace
+
+DrawListRenderer::DrawListRenderer() : program_(LoadWorldShader()) {
+    if (!program_.Valid()) return;
+    viewProjectionUniform_ = program_.Uniform("uViewProjection");
+    glUseProgram(program_.Id());
+    glUniform1i(program_.Uniform("uGlyphAtlas"), 0);
+
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    const GLsizei stride = sizeof(DrawVertex);
+    auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawVertex, local)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(DrawVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawVertex, shape)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(DrawVertex, kind)));
+    glBindVertexArray(0);
+
+    glGenTextures(1, &atlasTexture_);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasSize, Font::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+}
+
+DrawListRenderer::~DrawListRenderer() {
+    if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
+    if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
+    if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
+    if (atlasTexture_) glDeleteTextures(1, &atlasTexture_);
+}
+
+void DrawListRenderer::UpdateAtlas(Font& font) {
+    if (font.AtlasVersion() == atlasVersion_) return;
+    atlasVersion_ = font.AtlasVersion();
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Font::kAtlasSize, Font::kAtlasSize, GL_RED, GL_UNSIGNED_BYTE,
+                    font.AtlasPixels().data());
+}
+
+int DrawListRenderer::Draw(const DrawList& list, const glm::mat4& viewProjection, Font* font) {
+    if (!Ready() || list.Empty()) return 0;
+    glActiveTexture(GL_TEXTURE0);
+    if (font) UpdateAtlas(*font);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+
+    glUseProgram(program_.Id());
+    glUniformMatrix4fv(viewProjectionUniform_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glBindVertexArray(vertexArray_);
+    Upload(GL_ARRAY_BUFFER, vertexBuffer_, vertexCapacity_, list.Vertices().data(),
+           list.Vertices().size() * sizeof(DrawVertex));
+    Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, indexCapacity_, list.Indices().data(),
+           list.Indices().size() * sizeof(uint32_t));
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    // Colour blends by alpha; the target's own alpha stays opaque, so captures are opaque too.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(list.Indices().size()), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    return 1;
+}
+
+}  // namespace engine

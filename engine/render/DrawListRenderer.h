@@ -1,0 +1,38 @@
+#pragma once
+// Draws a DrawList with GL ES 3.0: one buffer upload and one indexed draw call for the whole
+// list, with the glyph atlas bound. Needs a current GL context for its whole life.
+#include "engine/render/ShaderProgram.h"
+
+#include <glm/mat4x4.hpp>
+
+#include <cstdint>
+
+namespace engine {
+
+class DrawList;
+class Font;
+
+class DrawListRenderer {
+public:
+    // Loads the world shader from the asset store; Ready() is false (after one error line) when
+    // it is missing or does not build.
+    DrawListRenderer();
+    ~DrawListRenderer();
+    DrawListRenderer(const DrawListRenderer&) = delete;
+    DrawListRenderer& operator=(const DrawListRenderer&) = delete;
+
+    bool Ready() const { return program_.Valid(); }
+    // Returns the number of draw calls made.
+    int Draw(const DrawList& list, const glm::mat4& viewProjection, Font* font);
+
+private:
+    void UpdateAtlas(Font& font);
+
+    ShaderProgram program_;
+    int viewProjectionUniform_ = -1;
+    uint32_t vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, atlasTexture_ = 0;
+    size_t vertexCapacity_ = 0, indexCapacity_ = 0;
+    uint64_t atlasVersion_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include "engine/render/Font.h"
+
+#include "engine/core/AssetStore.h"
+#include "engine/core/Log.h"
+#include "engine/render/Utf8.h"
+
+#include <stb_truetype.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+namespace {
+// Glyphs are rasterised this many pixels to a line; the distance field scales from there.
+constexpr float kBakeLineHeight = 48.0f;
+constexpr int kPadding = static_cast<int>(Font::kDistanceRange);
+constexpr unsigned char kOnEdge = 128;
+
+const char* const kFontFile = "DejaVuSans-Bold.ttf";
+const char* const kSystemFontFolder = "/usr/share/fonts/truetype/dejavu";
+}  // namespace
+
+struct Font::Impl {
+    std::vector<unsigned char> data;
+    stbtt_fontinfo info{};
+    float scale = 1;  // font units to bake pixels
+    std::unordered_map<uint32_t, int> glyphIndices;
+
+    int GlyphIndex(uint32_t codepoint) {
+        auto [it, added] = glyphIndices.try_emplace(codepoint, 0);
+        if (added) it->second = stbtt_FindGlyphIndex(&info, static_cast<int>(codepoint));
+        return it->second;
+    }
+};
+
+Font::~Font() = default;
+
+std::unique_ptr<Font> Font::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Error("[Font] cannot read the font file {}", file.string());
+        return nullptr;
+    }
+    std::unique_ptr<Font> font(new Font());
+    font->impl_ = std::make_unique<Impl>();
+    Impl& impl = *font->impl_;
+    impl.data.assign(std::istreambuf_iterator<char>(in), {});
+    const int offset = stbtt_GetFontOffsetForIndex(impl.data.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&impl.info, impl.data.data(), offset)) {
+        Log::Error("[Font] {} is not a TrueType font", file.string());
+        return nullptr;
+    }
+    impl.scale = stbtt_ScaleForPixelHeight(&impl.info, kBakeLineHeight);
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&impl.info, &ascent, &descent, &gap);
+    const float toEm = impl.scale / kBakeLineHeight;
+    font->ascent_ = static_cast<float>(ascent) * toEm;
+    font->descent_ = static_cast<float>(descent) * toEm;
+    int x0, y0, x1, y1;
+    font->capHeight_ = stbtt_GetCodepointBox(&impl.info, 'H', &x0, &y0, &x1, &y1) ? static_cast<float>(y1) * toEm
+                                                                                  : font->ascent_ * 0.7f;
+    font->atlas_.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
+    return font;
+}
+
+Font* Font::Default() {
+    static const std::unique_ptr<Font> font = [] {
+        std::vector<std::filesystem::path> candidates;
+        if (AssetStore* assets = AssetStore::Current()) candidates.push_back(assets->Root() / "fonts" / kFontFile);
+        candidates.push_back(std::filesystem::path(kSystemFontFolder) / kFontFile);
+        for (const auto& path : candidates)
+            if (std::filesystem::exists(path)) return Load(path);
+        Log::Error("[Font] no font: neither {} nor {} exists; text is not drawn (install fonts-dejavu-core)",
+                   candidates.front().string(), candidates.back().string());
+        return std::unique_ptr<Font>();
+    }();
+    return font.get();
+}
+
+const Font::Glyph& Font::GetGlyph(uint32_t codepoint) {
+    auto it = glyphs_.find(codepoint);
+    if (it == glyphs_.end()) it = glyphs_.emplace(codepoint, Rasterise(codepoint)).first;
+    return it->second;
+}
+
+Font::Glyph Font::Rasterise(uint32_t codepoint) {
+    Impl& impl = *impl_;
+    const int index = impl.GlyphIndex(codepoint);
+    Glyph glyph;
+    int advance = 0, bearing = 0;
+    stbtt_GetGlyphHMetrics(&impl.info, index, &advance, &bearing);
+    glyph.advance = static_cast<float>(advance) * impl.scale / kBakeLineHeight;
+
+    int w = 0, h = 0, xoff = 0, yoff = 0;
+    unsigned char* sdf = stbtt_GetGlyphSDF(&impl.info, impl.scale, index, kPadding, kOnEdge,
+                                           static_cast<float>(kOnEdge) / kPadding, &w, &h, &xoff, &yoff);
+    if (!sdf) return glyph;  // blank, such as a space
+
+    if (shelfX_ + w + 1 > kAtlasSize) {
+        shelfX_ = 1;
+        shelfY_ += shelfHeight_ + 1;
+        shelfHeight_ = 0;
+    }
+    if (shelfY_ + h + 1 > kAtlasSize) {
+        static bool reported = false;
+        if (!reported) Log::Error("[Font] the glyph atlas is full; further characters are not drawn");
+        reported = true;
+        stbtt_FreeSDF(sdf, nullptr);
+        return glyph;
+    }
+    for (int row = 0; row < h; ++row)
+        std::copy_n(sdf + static_cast<size_t>(row) * w, w,
+                    atlas_.begin() + static_cast<std::ptrdiff_t>((shelfY_ + row) * kAtlasSize + shelfX_));
+    stbtt_FreeSDF(sdf, nullptr);
+
+    const float atlas = static_cast<float>(kAtlasSize);
+    glyph.uvMin = {static_cast<float>(shelfX_) / atlas, static_cast<float>(shelfY_) / atlas};
+    glyph.uvMax = {static_cast<float>(shelfX_ + w) / atlas, static_cast<float>(shelfY_ + h) / atlas};
+    glyph.offset = {static_cast<float>(xoff) / kBakeLineHeight, -static_cast<float>(yoff) / kBakeLineHeight};
+    glyph.size = {static_cast<float>(w) / kBakeLineHeight, static_cast<float>(h) / kBakeLineHeight};
+    shelfX_ += w + 1;
+    shelfHeight_ = std::max(shelfHeight_, h);
+    ++atlasVersion_;
+    return glyph;
+}
+
+float Font::Kerning(uint32_t left, uint32_t right) const {
+    const int kern = stbtt_GetGlyphKernAdvance(&impl_->info, impl_->GlyphIndex(left), impl_->GlyphIndex(right));
+    return static_cast<float>(kern) * impl_->scale / kBakeLineHeight;
+}
+
+float Font::MeasureWidth(std::string_view text) {
+    float width = 0;
+    uint32_t previous = 0;
+    for (uint32_t c : Utf8::Decode(text)) {
+        if (previous) width += Kerning(previous, c);
+        width += GetGlyph(c).advance;
+        previous = c;
+    }
+    return width;
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// A TrueType font rasterised into a signed-distance atlas, so that text stays crisp at any size
+// and scale. Glyphs are added to the atlas the first time they are asked for, so any language the
+// font covers works without a fixed character list. Pure CPU: the render system uploads the atlas.
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Font {
+public:
+    struct Glyph {
+        glm::vec2 uvMin{0.0f}, uvMax{0.0f};  // in the atlas, v down from the first row
+        glm::vec2 offset{0.0f};               // top-left of the quad from the pen, in em units, y up
+        glm::vec2 size{0.0f};                 // quad size in em units
+        float advance = 0;                    // pen advance in em units
+    };
+
+    static constexpr int kAtlasSize = 1024;
+
+    // Null (after one error line naming the file) when the file cannot be read or is no font.
+    static std::unique_ptr<Font> Load(const std::filesystem::path& file);
+    // The game's font: assets/fonts/DejaVuSans-Bold.ttf if the game ships one, else the system's
+    // DejaVu Sans Bold (fonts-dejavu-core). Null, after one error line, when neither exists.
+    static Font* Default();
+
+    ~Font();
+
+    // Metrics of one line, in em units (1 em = the font size).
+    float Ascent() const { return ascent_; }
+    float Descent() const { return descent_; }  // negative: below the baseline
+    float CapHeight() const { return capHeight_; }
+
+    // Rasterises the glyph on first use; a code point the font lacks gives its missing-glyph box.
+    const Glyph& GetGlyph(uint32_t codepoint);
+    float Kerning(uint32_t left, uint32_t right) const;
+    // Width of a line of UTF-8 text, in em units.
+    float MeasureWidth(std::string_view text);
+
+    // One byte a texel: the distance to the outline, 128 on it, higher inside.
+    const std::vector<uint8_t>& AtlasPixels() const { return atlas_; }
+    // Grows each time a glyph is added, so the GPU copy knows when to refresh.
+    uint64_t AtlasVersion() const { return atlasVersion_; }
+    // The texel distance that one step of the stored value stands for (for the shader's edge).
+    static constexpr float kDistanceRange = 6.0f;
+
+private:
+    Font() = default;
+    Glyph Rasterise(uint32_t codepoint);
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    float ascent_ = 0, descent_ = 0, capHeight_ = 0;
+    std::unordered_map<uint32_t, Glyph> glyphs_;
+    std::vector<uint8_t> atlas_;
+    uint64_t atlasVersion_ = 0;
+    int shelfX_ = 1, shelfY_ = 1, shelfHeight_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawListRenderer.h"
+#include "engine/render/Font.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/RenderTexture.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+std::string WhyNoDrawing() {
+    Platform* platform = Platform::Current();
+    if (!platform) return "no platform was created";
+    if (!platform->HasGraphics()) return platform->GraphicsDescription();
+    return "the world shader did not build";
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem() {
+    Platform* platform = Platform::Current();
+    if (platform && platform->HasGraphics()) {
+        gpu_ = std::make_unique<DrawListRenderer>();
+        presentFrames_ = !platform->IsHeadless();
+    }
+}
+
+RenderSystem::~RenderSystem() = default;
+
+bool RenderSystem::CanDraw() const { return gpu_ && gpu_->Ready(); }
+
+void RenderSystem::OnPhase(FramePhase phase) {
+    if (phase != FramePhase::Render || !CanDraw()) return;
+    RenderFrame();
+    if (pendingScreenshot_) WritePendingScreenshot();
+    if (presentFrames_) Platform::Current()->Present();
+}
+
+void RenderSystem::RenderFrame() {
+    if (!CanDraw()) return;
+    stats_ = {};
+    // Texture targets first: the view may show them.
+    for (Camera* camera : Camera::AllCameras())
+        if (camera->TargetTexture()) Render(*camera);
+    if (Camera* camera = Camera::Main()) {
+        stats_.renderers = Render(*camera);
+        return;
+    }
+    // No camera: an empty screen rather than the last frame's leftovers.
+    const glm::ivec2 size = Platform::Current()->DrawableSize();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+size_t RenderSystem::Render(const Camera& camera) {
+    if (!CanDraw()) return 0;
+    if (RenderTexture* target = camera.TargetTexture().get()) {
+        target->EnsureCreated();
+        return DrawCamera(camera, target->Width(), target->Height(), target->Framebuffer());
+    }
+    const glm::ivec2 size = Platform::Current()->DrawableSize();
+    if (size.x <= 0 || size.y <= 0) return 0;  // minimised: nothing to draw into
+    return DrawCamera(camera, size.x, size.y, 0);
+}
+
+size_t RenderSystem::DrawCamera(const Camera& camera, int width, int height, uint32_t framebuffer) {
+    Font* font = Font::Default();
+    const size_t renderers = builder_.Build(camera, font, list_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+    glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    stats_.drawCalls += gpu_->Draw(list_, camera.ViewProjection(), font);
+    stats_.vertices += list_.Vertices().size();
+    return renderers;
+}
+
+void RenderSystem::SaveScreenshot(std::filesystem::path file) {
+    if (!CanDraw()) {
+        Log::Error("[Render] cannot take the screenshot {}: {}", file.string(), WhyNoDrawing());
+        return;
+    }
+    pendingScreenshot_ = std::move(file);
+}
+
+bool RenderSystem::SaveScreenshotNow(const std::filesystem::path& file) {
+    if (!CanDraw()) {
+        Log::Error("[Render] cannot take the screenshot {}: {}", file.string(), WhyNoDrawing());
+        return false;
+    }
+    pendingScreenshot_ = file;
+    RenderFrame();
+    return WritePendingScreenshot();
+}
+
+bool RenderSystem::WritePendingScreenshot() {
+    const std::filesystem::path file = *pendingScreenshot_;
+    pendingScreenshot_.reset();
+    const glm::ivec2 size = Platform::Current()->DrawableSize();
+    if (size.x <= 0 || size.y <= 0) {
+        Log::Error("[Render] cannot take the screenshot {}: the window is minimised", file.string());
+        return false;
+    }
+    std::vector<uint8_t> pixels(static_cast<size_t>(size.x) * size.y * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (!PngFile::WriteBottomUp(file, size.x, size.y, pixels)) return false;
+    Log::Info("[Render] screenshot written to {}", file.string());
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+// Draws the active scene every frame (Render phase): each camera that has a target texture into
+// it, then the main camera onto the window. Without a GL context (no display, or headless logic
+// without graphics) it does nothing, and screenshots say why they cannot be taken.
+//
+//   auto platform = engine::Platform::Create({.headless = true});
+//   auto& render = runtime.AddSystem<engine::RenderSystem>();
+//   render.SaveScreenshot("shot.png");   // the next frame drawn is written to shot.png
+#include "engine/core/Runtime.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/FrameBuilder.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Camera;
+class DrawListRenderer;
+
+struct RenderStats {
+    int drawCalls = 0;        // of the last frame, all cameras
+    size_t vertices = 0;
+    size_t renderers = 0;     // active renderers considered by the main camera
+};
+
+class RenderSystem : public System {
+public:
+    RenderSystem();
+    ~RenderSystem() override;
+
+    void OnPhase(FramePhase phase) override;
+
+    // A GL context exists and the world shader built.
+    bool CanDraw() const;
+
+    // Draws the frame now (the Render phase does this every frame): every camera that has a
+    // target texture into it, then the main camera onto the window.
+    void RenderFrame();
+    // Draws one camera now into its target: its texture, or the window when it has none.
+    // Returns the number of active renderers it considered.
+    size_t Render(const Camera& camera);
+
+    // Writes the next frame drawn onto the window to a PNG file.
+    void SaveScreenshot(std::filesystem::path file);
+    // Draws the scene as it is now and writes it; false (with one error line) when it cannot.
+    bool SaveScreenshotNow(const std::filesystem::path& file);
+
+    // Show each frame on the window after drawing it (off when headless: nobody looks).
+    void SetPresentFrames(bool present) { presentFrames_ = present; }
+    const RenderStats& LastFrameStats() const { return stats_; }
+
+private:
+    // Returns the number of active renderers the camera considered.
+    size_t DrawCamera(const Camera& camera, int width, int height, uint32_t framebuffer);
+    bool WritePendingScreenshot();
+
+    std::unique_ptr<DrawListRenderer> gpu_;
+    FrameBuilder builder_;
+    DrawList list_;
+    RenderStats stats_;
+    std::optional<std::filesystem::path> pendingScreenshot_;
+    bool presentFrames_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// UTF-8 text to code points, for laying out text.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Utf8 {
+public:
+    static constexpr uint32_t kReplacement = 0xFFFD;
+    // Bad or cut-off sequences come out as one U+FFFD each, so text is never lost silently.
+    static std::vector<uint32_t> Decode(std::string_view text);
+};
+
+}  // namespace engine
