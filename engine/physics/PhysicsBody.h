@@ -1,0 +1,72 @@
+#pragma once
+// One Box2D body and the scene object it moves with: a Rigidbody2D's body, or the static body of
+// a collider that has none. Keeps transform and body in step before and after each world step.
+#include "engine/physics/ShapeFrame.h"
+
+#include <glm/vec2.hpp>
+
+#include <vector>
+
+class b2Body;
+class b2World;
+
+namespace engine {
+
+class Collider;
+class ContactRecorder;
+class Rigidbody2D;
+class Transform;
+
+class PhysicsBody {
+public:
+    // A body of `rigidbody`'s kind, or a static body when `rigidbody` is nullptr.
+    PhysicsBody(b2World& world, Transform& transform, Rigidbody2D* rigidbody);
+    ~PhysicsBody();
+    PhysicsBody(const PhysicsBody&) = delete;
+    PhysicsBody& operator=(const PhysicsBody&) = delete;
+
+    b2Body& Body() const { return *body_; }
+    Transform& GetTransform() const { return transform_; }
+    Rigidbody2D* Owner() const { return rigidbody_; }
+    const std::vector<Collider*>& Colliders() const { return colliders_; }
+
+    void Attach(Collider& collider);
+    // The collider's shapes go silently (a removed ball leaves nothing).
+    void Detach(Collider& collider);
+    // Pushes the Rigidbody2D's fields (mass, damping, gravity scale, ...) to the body.
+    void ApplyFields();
+    // Switches to the Rigidbody2D's body type, keeping what touches it touching.
+    void ApplyType(ContactRecorder& contacts);
+    // After colliders come or go, or shapes change: mass from the shapes or the set mass.
+    void UpdateMass();
+
+    // Before a step: follows a transform that game code moved, rebuilds shapes whose scale or
+    // placement changed, and caps the speed.
+    void PushTransform(ContactRecorder& contacts, float maxSpeed);
+    // After a step: the transform takes the body's pose.
+    void PullTransform();
+    void RebuildShapes(Collider& collider, ContactRecorder& contacts);
+    // Wakes the bodies touching this one (a moved or removed floor must not leave balls hanging).
+    void WakeTouching();
+
+    size_t slot = 0;  // index in the world's list
+
+private:
+    ShapeFrame FrameOf(const Collider& collider) const;
+    void BuildShapes(Collider& collider, const ShapeFrame& frame);
+    void DestroyShapes(Collider& collider);
+    glm::vec2 TransformPosition() const;
+    float TransformAngle() const;
+
+    b2World& world_;
+    Transform& transform_;
+    Rigidbody2D* rigidbody_;
+    b2Body* body_ = nullptr;
+    std::vector<Collider*> colliders_;
+    std::vector<ShapeFrame> frames_;  // the frame each collider's shapes were built in
+    // The transform's pose when body and transform last agreed.
+    glm::vec2 syncedPosition_{0.0f};
+    float syncedAngle_ = 0;  // radians
+};
+
+}  // namespace engine

@@ -1,0 +1,420 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/ContactRecorder.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/ShapeFrame.h"
+
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_revolute_joint.h>
+#include <box2d/b2_world.h>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+namespace {
+PhysicsWorld* currentWorld = nullptr;
+
+b2Vec2 ToB2(glm::vec2 v) { return {v.x, v.y}; }
+glm::vec2 ToGlm(const b2Vec2& v) { return {v.x, v.y}; }
+
+Collider& ColliderOf(b2Fixture& fixture) { return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer); }
+
+// A hook that throws is logged with its component and object; the other receivers still get theirs.
+template <class F>
+void CallSafely(Component& component, const char* hook, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& ex) {
+        Log::Error("[{}] {} on '{}' failed: {}", component.GetType().Name(), hook, component.GetGameObject().Path(), ex.what());
+    }
+}
+
+// The enabled components that hear about `collider`: those of its object and, when the body is on
+// a parent, those of the body's object.
+template <class F>
+void ForEachReceiver(Collider& collider, const char* hook, F&& call) {
+    GameObject* objects[2] = {&collider.GetGameObject(), nullptr};
+    if (Rigidbody2D* rb = collider.AttachedRigidbody(); rb && &rb->GetGameObject() != objects[0])
+        objects[1] = &rb->GetGameObject();
+    for (GameObject* object : objects) {
+        if (!object) continue;
+        const auto& components = object->Components();
+        const size_t count = components.size();  // components added by a receiver wait for the next event
+        for (size_t i = 0; i < count && i < components.size(); ++i) {
+            Component* c = components[i].get();
+            if (c->IsAlive() && c->IsActiveAndEnabled()) CallSafely(*c, hook, [&] { call(*c); });
+        }
+    }
+}
+
+Rigidbody2D* NearestBodyInWorld(const Collider& collider) {
+    for (const Transform* t = &collider.GetTransform(); t; t = t->Parent())
+        for (const auto& c : t->GetGameObject().Components())
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()); rb && rb->IsAlive() && rb->IsInWorld()) return rb;
+    return nullptr;
+}
+
+template <class F>
+void ForEachColliderBelow(GameObject& object, F&& call) {
+    for (const auto& c : object.Components())
+        if (auto* collider = dynamic_cast<Collider*>(c.get()); collider && collider->IsAlive()) call(*collider);
+    for (Transform* child : object.GetTransform().Children()) ForEachColliderBelow(child->GetGameObject(), call);
+}
+
+// Box2D removes the joints of a body it destroys; the joint's component waits to join again.
+class JointGoodbye : public b2DestructionListener {
+public:
+    explicit JointGoodbye(std::function<void(HingeJoint2D&)> forget) : forget_(std::move(forget)) {}
+    void SayGoodbye(b2Joint* joint) override {
+        if (auto* hinge = reinterpret_cast<HingeJoint2D*>(joint->GetUserData().pointer)) forget_(*hinge);
+    }
+    // Colliders always leave a body before it is destroyed, so no fixture goes unseen.
+    void SayGoodbye(b2Fixture*) override {}
+
+private:
+    std::function<void(HingeJoint2D&)> forget_;
+};
+}  // namespace
+
+PhysicsWorld* PhysicsWorld::Current() { return currentWorld; }
+
+PhysicsWorld* PhysicsWorld::For(const Component& component) {
+    if (!currentWorld) {
+        static bool warned = false;
+        if (!warned)
+            Log::Warning("[Physics] {} on '{}' has no world: add one with runtime.AddSystem<engine::PhysicsWorld>()",
+                         component.GetType().Name(), component.GetGameObject().Path());
+        warned = true;
+    }
+    return currentWorld;
+}
+
+PhysicsWorld::PhysicsWorld(glm::vec2 gravity)
+    : world_(std::make_unique<b2World>(ToB2(gravity))),
+      contacts_(std::make_unique<ContactRecorder>()),
+      destruction_(std::make_unique<JointGoodbye>([this](HingeJoint2D& joint) { ForgetJoint(joint); })) {
+    assert(!currentWorld && "one physics world at a time");
+    currentWorld = this;
+    world_->SetContactListener(contacts_.get());
+    world_->SetDestructionListener(destruction_.get());
+    b2BodyDef ground;
+    ground_ = world_->CreateBody(&ground);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components outliving the world (a world dropped before its scene) must not point into it.
+    world_->SetDestructionListener(nullptr);
+    world_->SetContactListener(nullptr);
+    for (b2Joint* joint = world_->GetJointList(); joint; joint = joint->GetNext())
+        if (auto* hinge = reinterpret_cast<HingeJoint2D*>(joint->GetUserData().pointer)) hinge->joint_ = nullptr;
+    for (auto& body : bodies_) {
+        while (!body->Colliders().empty()) body->Detach(*body->Colliders().back());
+        if (Rigidbody2D* rb = body->Owner()) rb->body_ = nullptr;
+    }
+    for (Collider* collider : pendingAttach_) collider->attachPending_ = false;
+    bodies_.clear();
+    currentWorld = nullptr;
+}
+
+glm::vec2 PhysicsWorld::Gravity() const { return ToGlm(world_->GetGravity()); }
+void PhysicsWorld::SetGravity(glm::vec2 gravity) { world_->SetGravity(ToB2(gravity)); }
+
+void PhysicsWorld::SetSolverIterations(int velocityIterations, int positionIterations) {
+    velocityIterations_ = std::max(1, velocityIterations);
+    positionIterations_ = std::max(1, positionIterations);
+}
+
+int PhysicsWorld::ContactCount() const { return world_->GetContactCount(); }
+
+// ---- bodies and colliders ----
+
+void PhysicsWorld::AddBody(Rigidbody2D& rigidbody) {
+    assert(!rigidbody.body_);
+    auto body = std::make_unique<PhysicsBody>(*world_, rigidbody.GetTransform(), &rigidbody);
+    body->slot = bodies_.size();
+    rigidbody.body_ = body.get();
+    bodies_.push_back(std::move(body));
+    // Colliders below that were static, or on a body further up, now move with this one.
+    ForEachColliderBelow(rigidbody.GetGameObject(), [this](Collider& collider) {
+        if (collider.IsActiveAndEnabled()) AttachLater(collider);
+    });
+    FormPendingJoints();  // joints that waited for this body join at once
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& rigidbody) {
+    PhysicsBody* body = rigidbody.body_;
+    if (!body) return;
+    const b2Body& b = body->Body();
+    rigidbody.velocity_ = ToGlm(b.GetLinearVelocity());
+    rigidbody.angularVelocity_ = glm::degrees(b.GetAngularVelocity());
+    const std::vector<Collider*> colliders = body->Colliders();
+    for (Collider* collider : colliders) {
+        body->Detach(*collider);
+        // Still in play (the body alone went): static, or on a body further up, from the next step.
+        if (collider->IsActiveAndEnabled() && collider->GetGameObject().ActiveInHierarchy()) AttachLater(*collider);
+    }
+    rigidbody.body_ = nullptr;
+    DestroyBody(*body);
+}
+
+void PhysicsWorld::DestroyBody(PhysicsBody& body) {
+    const size_t slot = body.slot;
+    assert(slot < bodies_.size() && bodies_[slot].get() == &body);
+    if (slot + 1 != bodies_.size()) {
+        std::swap(bodies_[slot], bodies_.back());
+        bodies_[slot]->slot = slot;
+    }
+    bodies_.pop_back();
+}
+
+void PhysicsWorld::AttachLater(Collider& collider) {
+    if (collider.attachPending_) return;
+    collider.attachPending_ = true;
+    pendingAttach_.push_back(&collider);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    if (collider.attachPending_) {
+        collider.attachPending_ = false;
+        std::erase(pendingAttach_, &collider);
+    }
+    Detach(collider);
+}
+
+void PhysicsWorld::RebuildCollider(Collider& collider) {
+    if (collider.body_) collider.body_->RebuildShapes(collider, *contacts_);
+}
+
+void PhysicsWorld::Detach(Collider& collider) {
+    PhysicsBody* body = collider.body_;
+    if (!body) return;
+    body->Detach(collider);
+    if (!body->Owner()) DestroyBody(*body);  // the collider's own static body
+}
+
+void PhysicsWorld::AttachPending() {
+    // Attaching never adds to the list, so one pass takes it all.
+    const std::vector<Collider*> pending = std::move(pendingAttach_);
+    pendingAttach_.clear();
+    for (Collider* collider : pending) {
+        collider->attachPending_ = false;
+        if (collider->IsAlive() && collider->IsActiveAndEnabled()) Attach(*collider);
+    }
+}
+
+void PhysicsWorld::Attach(Collider& collider) {
+    Rigidbody2D* rb = NearestBodyInWorld(collider);
+    PhysicsBody* target = rb ? rb->body_ : nullptr;
+    if (collider.body_ && collider.body_ == target) return;
+    if (collider.body_ && !target && !collider.body_->Owner()) return;  // already on its own static body
+    Detach(collider);
+    if (!target) {
+        auto body = std::make_unique<PhysicsBody>(*world_, collider.GetTransform(), nullptr);
+        body->slot = bodies_.size();
+        target = body.get();
+        bodies_.push_back(std::move(body));
+    }
+    collider.serial_ = nextSerial_++;
+    target->Attach(collider);
+}
+
+// ---- joints ----
+
+void PhysicsWorld::AddJoint(HingeJoint2D& joint) {
+    joint.connectsToBody_ = static_cast<bool>(joint.connectedBody);
+    if (TryForm(joint) == Forming::Waiting) pendingJoints_.push_back(&joint);
+}
+
+void PhysicsWorld::RemoveJoint(HingeJoint2D& joint) {
+    std::erase(pendingJoints_, &joint);
+    if (!joint.joint_) return;
+    b2Joint* b2joint = joint.joint_;
+    joint.joint_ = nullptr;
+    world_->DestroyJoint(b2joint);  // wakes both bodies
+}
+
+void PhysicsWorld::ForgetJoint(HingeJoint2D& joint) {
+    joint.joint_ = nullptr;
+    if (joint.IsAlive() && joint.IsActiveAndEnabled()) pendingJoints_.push_back(&joint);
+}
+
+void PhysicsWorld::FormPendingJoints() {
+    if (pendingJoints_.empty()) return;
+    std::erase_if(pendingJoints_, [this](HingeJoint2D* joint) { return TryForm(*joint) != Forming::Waiting; });
+}
+
+PhysicsWorld::Forming PhysicsWorld::TryForm(HingeJoint2D& joint) {
+    Rigidbody2D* own = joint.GetComponent<Rigidbody2D>();
+    Rigidbody2D* other = joint.connectedBody.Get();
+    if (other == own && own) {
+        Log::Error("[Physics] HingeJoint2D on '{}': connectedBody is the joint's own body", joint.GetGameObject().Path());
+        return Forming::Never;
+    }
+    if (joint.connectsToBody_ && !other) return Forming::Never;  // the other piece is gone: the rope stays cut
+    if (!own || !own->IsInWorld() || (other && !other->IsInWorld())) {
+        if (!own)
+            Log::Error("[Physics] HingeJoint2D on '{}' needs a Rigidbody2D on the same object", joint.GetGameObject().Path());
+        return own ? Forming::Waiting : Forming::Never;
+    }
+
+    // Anchors are placed by the transforms, which the bodies follow from the next step on.
+    const Transform& ownTransform = own->GetTransform();
+    const ShapeFrame ownFrame = ShapeFrame::Of(ownTransform, {0.0f, 0.0f}, 0.0f);
+    const glm::vec2 worldAnchor = ownFrame.Map(joint.anchor);
+    b2RevoluteJointDef def;
+    def.bodyA = &own->body_->Body();
+    def.localAnchorA = ToB2(ownFrame.scale * joint.anchor);
+    float otherAngle = 0;
+    if (other) {
+        const ShapeFrame otherFrame = ShapeFrame::Of(other->GetTransform(), {0.0f, 0.0f}, 0.0f);
+        otherAngle = otherFrame.angle;
+        def.bodyB = &other->body_->Body();
+        if (joint.autoConfigureConnectedAnchor) {
+            const glm::vec2 local = otherFrame.RigidInverse(worldAnchor);
+            def.localAnchorB = ToB2(local);
+            joint.connectedAnchor = {otherFrame.scale.x != 0 ? local.x / otherFrame.scale.x : local.x,
+                                     otherFrame.scale.y != 0 ? local.y / otherFrame.scale.y : local.y};
+        } else {
+            def.localAnchorB = ToB2(otherFrame.scale * joint.connectedAnchor);
+        }
+        joint.connectsToBody_ = true;
+    } else {
+        def.bodyB = ground_;
+        if (joint.autoConfigureConnectedAnchor) joint.connectedAnchor = worldAnchor;
+        def.localAnchorB = ToB2(joint.connectedAnchor);
+    }
+    def.referenceAngle = otherAngle - ownFrame.angle;
+    def.collideConnected = joint.enableCollision;
+    def.enableLimit = joint.useLimits;
+    def.lowerAngle = glm::radians(std::min(joint.lowerAngle, joint.upperAngle));
+    def.upperAngle = glm::radians(std::max(joint.lowerAngle, joint.upperAngle));
+    def.enableMotor = joint.useMotor;
+    def.motorSpeed = glm::radians(joint.motorSpeed);
+    def.maxMotorTorque = joint.maxMotorTorque;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&joint);
+    joint.joint_ = static_cast<b2RevoluteJoint*>(world_->CreateJoint(&def));
+    return Forming::Formed;
+}
+
+// ---- stepping ----
+
+void PhysicsWorld::OnPhase(FramePhase phase) {
+    if (phase == FramePhase::FixedStep) Step(Time::FixedDeltaTime());
+}
+
+void PhysicsWorld::Step(float dt) {
+    AttachPending();
+    FormPendingJoints();
+    for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->PushTransform(*contacts_, maxSpeed_);
+    contacts_->BeginStep();
+    world_->Step(dt, velocityIterations_, positionIterations_);
+    contacts_->EndStep();
+    for (const auto& body : bodies_) body->PullTransform();
+    Deliver();
+}
+
+void PhysicsWorld::Deliver() {
+    const std::vector<ContactRecorder::Event> events = contacts_->TakeEvents();
+    // Both parties must still be in the world when their turn comes: a receiver may have removed one.
+    const auto bothInWorld = [](const ContactRecorder::Event& e) {
+        const Collider* a = e.a.Get();
+        const Collider* b = e.b.Get();
+        return a && b && a->IsInWorld() && b->IsInWorld();
+    };
+    for (const ContactRecorder::Event& e : events) {
+        for (int side = 0; side < 2; ++side) {
+            if (!bothInWorld(e)) break;
+            Collider& own = side == 0 ? *e.a : *e.b;
+            Collider& other = side == 0 ? *e.b : *e.a;
+            switch (e.kind) {
+                case ContactRecorder::Kind::TriggerEnter:
+                    ForEachReceiver(own, "OnTriggerEnter", [&](Component& c) { c.OnTriggerEnter(other); });
+                    break;
+                case ContactRecorder::Kind::TriggerExit:
+                    ForEachReceiver(own, "OnTriggerExit", [&](Component& c) { c.OnTriggerExit(other); });
+                    break;
+                case ContactRecorder::Kind::CollisionEnter: {
+                    const float sign = side == 0 ? 1.0f : -1.0f;
+                    const Collision collision{other, own, e.impulse, sign * e.relativeVelocity, e.point, sign * e.normal};
+                    ForEachReceiver(own, "OnCollisionEnter", [&](Component& c) { c.OnCollisionEnter(collision); });
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// ---- queries ----
+
+std::vector<Collider*> PhysicsWorld::OverlapPoint(glm::vec2 worldPoint, QueryTriggers triggers) {
+    AttachPending();
+    struct Query : b2QueryCallback {
+        b2Vec2 point;
+        bool withTriggers;
+        std::vector<Collider*> found;
+        bool ReportFixture(b2Fixture* fixture) override {
+            if ((withTriggers || !fixture->IsSensor()) && fixture->TestPoint(point)) {
+                Collider* collider = &ColliderOf(*fixture);
+                if (std::find(found.begin(), found.end(), collider) == found.end()) found.push_back(collider);
+            }
+            return true;
+        }
+    } query;
+    query.point = ToB2(worldPoint);
+    query.withTriggers = triggers == QueryTriggers::Include;
+    b2AABB box;
+    box.lowerBound = query.point - b2Vec2(b2_epsilon, b2_epsilon);
+    box.upperBound = query.point + b2Vec2(b2_epsilon, b2_epsilon);
+    world_->QueryAABB(&query, box);
+    std::sort(query.found.begin(), query.found.end(), [](const Collider* a, const Collider* b) {
+        const float za = a->GetTransform().Position().z, zb = b->GetTransform().Position().z;
+        return za != zb ? za < zb : a->serial_ > b->serial_;
+    });
+    return query.found;
+}
+
+Collider* PhysicsWorld::TopmostColliderAt(glm::vec2 worldPoint, QueryTriggers triggers) {
+    const std::vector<Collider*> found = OverlapPoint(worldPoint, triggers);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::optional<RaycastHit2D> PhysicsWorld::Linecast(glm::vec2 from, glm::vec2 to, QueryTriggers triggers) {
+    const float length = glm::distance(from, to);
+    if (!(length > 0)) return std::nullopt;
+    AttachPending();
+    struct Cast : b2RayCastCallback {
+        bool withTriggers;
+        std::optional<RaycastHit2D> hit;
+        float fraction = 1;
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float f) override {
+            if (!withTriggers && fixture->IsSensor()) return -1;  // not this one; go on
+            hit = RaycastHit2D{&ColliderOf(*fixture), ToGlm(point), ToGlm(normal), 0};
+            fraction = f;
+            return f;  // only nearer ones from now on
+        }
+    } cast;
+    cast.withTriggers = triggers == QueryTriggers::Include;
+    world_->RayCast(&cast, ToB2(from), ToB2(to));
+    if (cast.hit) cast.hit->distance = cast.fraction * length;
+    return cast.hit;
+}
+
+std::optional<RaycastHit2D> PhysicsWorld::Raycast(glm::vec2 origin, glm::vec2 direction, float distance, QueryTriggers triggers) {
+    const float length = glm::length(direction);
+    if (!(length > 0) || !(distance > 0)) return std::nullopt;
+    return Linecast(origin, origin + direction * (distance / length), triggers);
+}
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#pragma once
+// The 2D physics of the running scene, on Box2D 2.4: steps in each fixed step of the frame, moves
+// transforms with their bodies, and after the step tells the components of the objects involved
+// about triggers entered and left and solid contacts begun. Nothing is called inside Box2D's step,
+// so callbacks may create, destroy, enable and disable physics objects freely.
+//
+//   runtime.AddSystem<engine::PhysicsWorld>();
+//
+// Callbacks go to the enabled components of the collider's object (and of its Rigidbody2D's
+// object, when that is a parent). A pending callback is dropped when either collider has left the
+// world (destroyed, disabled or deactivated) by the time it would be delivered.
+//
+// Leaving: a trigger reports a leave only when the two shapes move apart. A ball destroyed,
+// deactivated or disabled inside a trigger never "leaves" it; gates that act on a ball leaving
+// (adding, multiplying) must not act on a ball another gate has just removed.
+//
+// Tunnelling: balls are small and fast. Box2D sweeps every dynamic body against static and
+// kinematic ones (walls, edge chains, the lid) so they cannot pass through walls of any thickness;
+// triggers are not swept, so the world caps the speed of dynamic bodies (MaxSpeed). A ball of radius
+// r crosses a trigger of thickness t without being seen only when it moves more than t + 2r in one
+// step: keep triggers at least MaxSpeed × FixedDeltaTime − 2r thick (0.5 − 2r with the defaults).
+#include "engine/core/Runtime.h"
+#include "engine/physics/RaycastHit2D.h"
+
+#include <glm/vec2.hpp>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class b2Body;
+class b2DestructionListener;
+class b2World;
+
+namespace engine {
+
+class Collider;
+class ContactRecorder;
+class HingeJoint2D;
+class PhysicsBody;
+class Rigidbody2D;
+
+enum class QueryTriggers { Include, Ignore };
+
+class PhysicsWorld : public System {
+public:
+    static constexpr float kDefaultMaxSpeed = 25.0f;
+
+    explicit PhysicsWorld(glm::vec2 gravity = {0.0f, -9.81f});
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The world of the running runtime; nullptr when none was added.
+    static PhysicsWorld* Current();
+
+    glm::vec2 Gravity() const;
+    void SetGravity(glm::vec2 gravity);
+    // Top speed of dynamic bodies in world units per second (a Rigidbody2D's maxSpeed overrides
+    // it); 0 turns the cap off.
+    float MaxSpeed() const { return maxSpeed_; }
+    void SetMaxSpeed(float speed) { maxSpeed_ = speed; }
+    void SetSolverIterations(int velocityIterations, int positionIterations);
+
+    // Colliders whose shapes contain the point, topmost first: lower z is nearer the camera; at
+    // equal z the one that entered the world later lies on top.
+    std::vector<Collider*> OverlapPoint(glm::vec2 worldPoint, QueryTriggers triggers = QueryTriggers::Include);
+    // What a pointer at the point presses: the topmost collider there, triggers ignored unless asked
+    // (a gate's volume must not swallow a press on the rope piece inside it).
+    Collider* TopmostColliderAt(glm::vec2 worldPoint, QueryTriggers triggers = QueryTriggers::Ignore);
+    // The first collider along the segment from `from` to `to`.
+    std::optional<RaycastHit2D> Linecast(glm::vec2 from, glm::vec2 to, QueryTriggers triggers = QueryTriggers::Ignore);
+    std::optional<RaycastHit2D> Raycast(glm::vec2 origin, glm::vec2 direction, float distance,
+                                        QueryTriggers triggers = QueryTriggers::Ignore);
+
+    // One step of `dt` seconds and its callbacks; the FixedStep phase calls it with the fixed step.
+    void Step(float dt);
+
+    void OnPhase(FramePhase phase) override;
+
+    // Counts, for tools and benchmarks.
+    int BodyCount() const { return static_cast<int>(bodies_.size()); }
+    int ContactCount() const;
+
+private:
+    friend class Collider;
+    friend class Rigidbody2D;
+    friend class HingeJoint2D;
+    friend class PhysicsBody;
+
+    // The world for a component entering or leaving it; warns once when there is none.
+    static PhysicsWorld* For(const Component& component);
+
+    // Called by the components as they enter and leave the world.
+    void AddBody(Rigidbody2D& rigidbody);
+    void RemoveBody(Rigidbody2D& rigidbody);
+    void AttachLater(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void RebuildCollider(Collider& collider);
+    void AddJoint(HingeJoint2D& joint);
+    void RemoveJoint(HingeJoint2D& joint);
+    void ForgetJoint(HingeJoint2D& joint);
+    b2World& Box2D() { return *world_; }
+    ContactRecorder& Contacts() { return *contacts_; }
+
+    void AttachPending();
+    void Attach(Collider& collider);
+    void Detach(Collider& collider);
+    PhysicsBody& StaticBodyFor(Collider& collider);
+    void DestroyBody(PhysicsBody& body);
+    void FormPendingJoints();
+    enum class Forming { Formed, Waiting, Never };
+    Forming TryForm(HingeJoint2D& joint);
+    void Deliver();
+
+    std::unique_ptr<b2World> world_;
+    std::unique_ptr<ContactRecorder> contacts_;
+    std::unique_ptr<b2DestructionListener> destruction_;
+    b2Body* ground_ = nullptr;  // the fixed point of hinges to the world
+    std::vector<std::unique_ptr<PhysicsBody>> bodies_;
+    std::vector<Collider*> pendingAttach_;
+    std::vector<HingeJoint2D*> pendingJoints_;
+    uint64_t nextSerial_ = 1;
+    float maxSpeed_ = kDefaultMaxSpeed;
+    int velocityIterations_ = 8;
+    int positionIterations_ = 3;
+};
+
+}  // namespace engine

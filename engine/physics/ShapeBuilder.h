@@ -1,0 +1,38 @@
+#pragma once
+// Turns the shapes a collider describes in its own space into Box2D fixtures on its body, and
+// rejects shapes Box2D cannot take with an error naming the collider and the fault.
+#include "engine/physics/ShapeFrame.h"
+
+#include <glm/vec2.hpp>
+
+#include <string_view>
+#include <vector>
+
+class b2Body;
+class b2Shape;
+
+namespace engine {
+
+class Collider;
+
+class ShapeBuilder {
+public:
+    ShapeBuilder(Collider& collider, b2Body& body, const ShapeFrame& frame);
+
+    void AddCircle(glm::vec2 center, float radius);
+    // A convex outline in either winding; more than Box2D's eight corners are split into pieces.
+    void AddPolygon(const std::vector<glm::vec2>& outline);
+    // Two-sided segments through the points, closed when `loop`.
+    void AddEdges(const std::vector<glm::vec2>& points, bool loop);
+    // Logs why the collider has no shape (or part of one).
+    void Reject(std::string_view problem) const;
+
+private:
+    void AddFixture(const b2Shape& shape);
+
+    Collider& collider_;
+    b2Body& body_;
+    ShapeFrame frame_;
+};
+
+}  // namespace engine
