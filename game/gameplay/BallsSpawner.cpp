@@ -1,0 +1,45 @@
+#include "game/gameplay/BallsSpawner.h"
+
+#include "engine/core/GameObject.h"
+#include "game/gameplay/GameManager.h"
+#include "game/levels/CustomLevel.h"
+
+#include <algorithm>
+
+bool BallsSpawner::AnyBallsToSpawn() {
+    return std::any_of(live_.begin(), live_.end(), [](const BallsSpawner* s) { return s->HasBallsToSpawn(); });
+}
+
+void BallsSpawner::Awake() {
+    live_.push_back(this);
+    Ostra::Event<LevelSpawned>::AddListener({this, &BallsSpawner::OnLevelSpawned});
+    Ostra::Event<LevelFinished>::AddListener({this, &BallsSpawner::OnLevelFinished});
+}
+
+void BallsSpawner::OnDestroy() {
+    live_.erase(std::remove(live_.begin(), live_.end(), this), live_.end());
+    Ostra::Event<LevelSpawned>::RemoveListener({this, &BallsSpawner::OnLevelSpawned});
+    Ostra::Event<LevelFinished>::RemoveListener({this, &BallsSpawner::OnLevelFinished});
+}
+
+void BallsSpawner::OnLevelSpawned(const LevelSpawned& e) {
+    // A spawner that outlives a level starts over from the new level's count.
+    StopAllRoutines();
+    ballsCount = e.CustomLevel->ballsStartCount;
+    spawning_ = true;
+    StartRoutine(Spawn());
+}
+
+void BallsSpawner::OnLevelFinished(const LevelFinished&) {
+    StopAllRoutines();
+    spawning_ = false;
+}
+
+engine::Routine BallsSpawner::Spawn() {
+    while (ballsCount > 0) {
+        --ballsCount;
+        GameManager::CreateBall(*ballTemplate, GetTransform().Position());
+        co_await engine::WaitForSeconds{spawnInterval};
+    }
+    spawning_ = false;
+}

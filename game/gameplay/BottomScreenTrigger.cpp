@@ -1,0 +1,48 @@
+#include "game/gameplay/BottomScreenTrigger.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "game/events/GameplayEvents.h"
+#include "game/gameplay/Ball.h"
+
+namespace {
+
+float OrthographicSize() {
+    const engine::Camera* camera = engine::Camera::Main();
+    return camera ? camera->orthographicSize : 0.0f;
+}
+
+}  // namespace
+
+void BottomScreenTrigger::Awake() { Ostra::Event<LevelSpawned>::AddListener({this, &BottomScreenTrigger::OnLevelSpawned}); }
+
+void BottomScreenTrigger::OnDestroy() {
+    Ostra::Event<LevelSpawned>::RemoveListener({this, &BottomScreenTrigger::OnLevelSpawned});
+}
+
+void BottomScreenTrigger::Start() {
+    collider = GetComponent<engine::BoxCollider2D>();
+    startPosition = GetTransform().Position();
+    startPosition.y -= OrthographicSize() + 1.0f;
+    MoveTo(startPosition);
+}
+
+void BottomScreenTrigger::MoveTo(const glm::vec3& position) {
+    currentPosition = position;
+    GetTransform().SetPosition(position);
+}
+
+void BottomScreenTrigger::OnLevelSpawned(const LevelSpawned&) {
+    // A re-arm still pending from the last level would open a second crossing too early.
+    CancelInvoke("TriggerEnable");
+    isTriggered = false;
+    MoveTo(startPosition);
+}
+
+void BottomScreenTrigger::OnTriggerEnter(engine::Collider& other) {
+    if (!Ball::FromCollider(other) || isTriggered) return;
+    isTriggered = true;
+    MoveTo(currentPosition - glm::vec3(0.0f, OrthographicSize(), 0.0f));
+    BallLeftScreen{}.Invoke();
+    Invoke("TriggerEnable", kRearmDelay, [this] { isTriggered = false; });
+}

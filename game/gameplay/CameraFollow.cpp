@@ -1,0 +1,31 @@
+#include "game/gameplay/CameraFollow.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+
+void CameraFollow::Awake() {
+    Ostra::Event<LevelSpawned>::AddListener({this, &CameraFollow::OnLevelSpawned});
+    Ostra::Event<BallLeftScreen>::AddListener({this, &CameraFollow::OnBallLeftScreen});
+    Ostra::Event<LevelWin>::AddListener({this, &CameraFollow::OnLevelWin});
+}
+
+void CameraFollow::OnDestroy() {
+    Ostra::Event<LevelSpawned>::RemoveListener({this, &CameraFollow::OnLevelSpawned});
+    Ostra::Event<BallLeftScreen>::RemoveListener({this, &CameraFollow::OnBallLeftScreen});
+    Ostra::Event<LevelWin>::RemoveListener({this, &CameraFollow::OnLevelWin});
+}
+
+void CameraFollow::OnLevelSpawned(const LevelSpawned&) {
+    isWin = false;
+    GetTransform().SetPosition(startPosition);
+    currentPosition = GetTransform().Position();
+}
+
+void CameraFollow::OnBallLeftScreen(const BallLeftScreen&) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (isWin || !camera) return;
+    currentPosition.y -= camera->orthographicSize;
+    GetTransform().SetPosition(currentPosition);
+}
+
+void CameraFollow::OnLevelWin(const LevelWin&) { isWin = true; }

@@ -1,0 +1,15 @@
+#include "game/gameplay/LabelScaler.h"
+
+#include "engine/core/Transform.h"
+
+void LabelScaler::Animate() {
+    engine::Transform& transform = GetTransform();
+    transform.SetLocalScale(glm::vec3(1.0f));
+    if (animationSequence.IsActive()) animationSequence.Kill();
+    const auto get = [&transform] { return transform.LocalScale().x; };
+    const auto set = [&transform](float s) { transform.SetLocalScale(glm::vec3(s)); };
+    animationSequence = engine::tween::NewSequence();
+    animationSequence.Insert(0, engine::tween::To(get, set, scale, scaleDuration).SetEase(engine::tween::Ease::OutCubic))
+        .Append(engine::tween::To(get, set, 1.0f, scaleDuration).SetEase(engine::tween::Ease::OutCubic))
+        .SetTarget(LifeToken());
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Pulses its object's scale up to `scale` and back, each half over `scaleDuration` seconds; a new
+// pulse starts over from scale 1.
+#include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
+
+class LabelScaler : public engine::Component {
+    GF_TYPE(LabelScaler, engine::Component)
+public:
+    static void DeclareFields(engine::Fields<LabelScaler>& f) {
+        f("scaleDuration", &LabelScaler::scaleDuration)("scale", &LabelScaler::scale);
+    }
+
+    float scaleDuration = 0.1f;
+    float scale = 1.25f;
+
+    void Animate();
+    // The pulse under way, if any.
+    const engine::tween::Sequence& AnimationSequence() const { return animationSequence; }
+
+private:
+    engine::tween::Sequence animationSequence;
+};
