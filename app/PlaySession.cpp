@@ -1,5 +1,6 @@
 #include "app/PlaySession.h"
 
+#include "app/GameSystems.h"
 #include "app/GameTypes.h"
 #include "app/ScriptRunner.h"
 #include "app/TraceWriter.h"
@@ -12,8 +13,9 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderError.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/platform/SqlitePrefsStore.h"
-#include "engine/tween/TweenSystem.h"
 #include "game/persistence/Prefs.h"
 
 #include <iostream>
@@ -45,7 +47,10 @@ bool PlatformScriptTarget::Press(const std::string& path) {
     return true;
 }
 
-void PlatformScriptTarget::Screenshot(const std::string& file) {}
+void PlatformScriptTarget::Screenshot(const std::string& file) {
+    // Written when this frame has been drawn.
+    if (auto* render = engine::Runtime::Current()->GetSystem<engine::RenderSystem>()) render->SaveScreenshot(file);
+}
 
 }  // namespace
 
@@ -63,6 +68,8 @@ int RunPlay(const PlayOptions& options) {
     struct StoreClose {
         ~StoreClose() { Prefs::UseStore(nullptr); }
     } storeClose;
+    // Headless runs draw offscreen, so screenshots work with no display.
+    const auto platform = engine::Platform::Create({.headless = options.headless});
     engine::Runtime runtime(engine::RuntimeOptions{options.assets, options.seed});
     // A headless run is never heard, even on a machine with a sound card.
     engine::AudioDevice::Open(options.headless ? engine::AudioMode::Silent : engine::AudioMode::Auto);
@@ -70,14 +77,15 @@ int RunPlay(const PlayOptions& options) {
         ~AudioClose() { engine::AudioDevice::Close(); }
     } audioClose;
 
-    runtime.AddSystem<engine::tween::TweenSystem>();
-
     std::unique_ptr<TraceWriter> trace;
-    std::unique_ptr<Script> script;
     PlatformScriptTarget scriptTarget;
     ScriptRunner* runner = nullptr;
     try {
-        if (!options.script.empty()) script = std::make_unique<Script>(Script::Load(options.script));
+        if (!options.script.empty()) {
+            // Before the input system: what the script does in a frame is seen in that frame.
+            runner = &runtime.AddSystem<ScriptRunner>(Script::Load(options.script), options.script, scriptTarget);
+        }
+        AddGameSystems(runtime);
         if (!options.trace.empty()) trace = std::make_unique<TraceWriter>(options.trace);
         runtime.LoadScene("scenes/main.json");
     } catch (const engine::ContentError& error) {
@@ -87,20 +95,28 @@ int RunPlay(const PlayOptions& options) {
         std::cerr << "gatefall: " << error.what() << "\n";
         return 2;
     }
-    if (script) runner = &runtime.AddSystem<ScriptRunner>(std::move(*script), options.script, scriptTarget);
 
-    // Headless: fixed 1/60 s frames until the bound or the end of the script.
     const auto done = [&] {
         if (options.frames && engine::Time::FrameCount() >= *options.frames) return true;
         if (options.seconds && engine::Time::NowPrecise() + 1e-9 >= *options.seconds) return true;
-        if (!options.frames && !options.seconds && runner && runner->Finished()) return true;
-        return false;
+        // A window stays open after its script; a headless run ends with it.
+        if (options.headless && !options.frames && !options.seconds && runner && runner->Finished()) return true;
+        return platform->QuitRequested();
     };
-    if (!options.frames && !options.seconds && !runner) {
-        std::cerr << "gatefall: a headless run needs --frames, --seconds or --script to end\n";
-        return 2;
+    if (options.headless) {
+        if (!options.frames && !options.seconds && !runner) {
+            std::cerr << "gatefall: a headless run needs --frames, --seconds or --script to end\n";
+            return 2;
+        }
+        // Fixed 1/60 s frames until the bound or the end of the script.
+        while (!done()) runtime.Frame(kHeadlessFrame);
+    } else {
+        while (!done()) runtime.Frame(platform->WaitForNextFrame());
     }
-    while (!done()) runtime.Frame(kHeadlessFrame);
+    if (!options.screenshot.empty()) {
+        auto* render = runtime.GetSystem<engine::RenderSystem>();
+        if (!render->SaveScreenshotNow(options.screenshot)) return 1;
+    }
     return 0;
 }
 

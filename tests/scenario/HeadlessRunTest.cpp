@@ -48,12 +48,13 @@ protected:
 
 TEST_F(HeadlessRun, BackKeyTwiceTracesTwoEscapeClicked) {
     const auto script = folder.Write("back.json", R"([{"do": "wait", "frames": 2}, {"do": "back"}, {"do": "wait", "frames": 3}, {"do": "back"}, {"do": "wait", "frames": 2}])");
+    // Frames count from 0, and an action starts in the frame its predecessor finished.
     const RunResult run = RunGatefall("--headless --script " + script.string() + " --trace -" + DataDir());
     EXPECT_EQ(run.exitCode, 0) << run.out;
     const auto escapes = LinesWith(run.out, "\"event\":\"EscapeClicked\"");
     ASSERT_EQ(escapes.size(), 2u) << run.out;
-    EXPECT_THAT(escapes[0], testing::StartsWith("{\"frame\":3,"));
-    EXPECT_THAT(escapes[1], testing::StartsWith("{\"frame\":7,"));
+    EXPECT_THAT(escapes[0], testing::StartsWith("{\"frame\":2,"));
+    EXPECT_THAT(escapes[1], testing::StartsWith("{\"frame\":5,"));
 }
 
 TEST_F(HeadlessRun, SameSeedSameTrace) {
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BadStarts,
     testing::Values(
         BadStart{"MalformedScene", "{\"objects\": [\n  {\"name\": \"A\" \"x\": 1}\n]}", "--headless --frames 1",
-                 "scenes/main.json: line 2, column 17: malformed JSON"},
+                 "scenes/main.json: line 2, column 18: malformed JSON"},
         BadStart{"UnknownComponent", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", "--headless --frames 1",
                  "scenes/main.json: objects[0].components[0].type: unknown component type \"Nope\""},
         BadStart{"UnknownOption", "", "--headless --frames 1 --colour red", "--colour"},

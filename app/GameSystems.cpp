@@ -1,0 +1,18 @@
+#include "app/GameSystems.h"
+
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/tween/TweenSystem.h"
+
+namespace gatefall {
+
+void AddGameSystems(engine::Runtime& runtime) {
+    runtime.AddSystem<engine::InputSystem>();
+    runtime.AddSystem<engine::PhysicsWorld>();
+    runtime.AddSystem<engine::tween::TweenSystem>();
+    // Draws only when a platform with graphics exists; otherwise it stays idle.
+    runtime.AddSystem<engine::RenderSystem>();
+}
+
+}  // namespace gatefall
