@@ -18,8 +18,9 @@ function(gf_tests target folder)
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${T_DEPS} gf_testsupport GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
+  # CTest and test discovery run every test through the environment script below.
+  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR "${GF_TEST_ENV_SCRIPT}")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # A folder that has no sources yet still gives a target, so that the dependency graph below
@@ -35,3 +36,25 @@ function(gf_module_or_interface target folder)
     target_link_libraries(${target} INTERFACE ${M_DEPS})
   endif()
 endfunction()
+
+# Tests run with no display and no sound card: SDL's offscreen video, silent audio.
+#
+# Under the sanitizers: Mesa's GL driver keeps allocations in its own globals and is unloaded when
+# the window system shuts down, before the leak checker looks, so they would be reported as leaks
+# of an unknown module. Loading the driver stack first keeps it mapped to the end: its memory stays
+# reachable and our own leaks are still found.
+set(GF_TEST_ENV_EXPORTS "export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null")
+if(GF_SANITIZE)
+  set(gf_gl_driver_libs "")
+  foreach(lib libEGL.so.1 libEGL_mesa.so.0 libglapi.so.0 libgbm.so.1 dri/swrast_dri.so)
+    find_file(gf_lib_${lib} NAMES ${lib} PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE} NO_DEFAULT_PATH)
+    if(gf_lib_${lib})
+      list(APPEND gf_gl_driver_libs "${gf_lib_${lib}}")
+    endif()
+  endforeach()
+  list(JOIN gf_gl_driver_libs ":" gf_gl_preload)
+  string(APPEND GF_TEST_ENV_EXPORTS "\nexport LD_PRELOAD=\"${gf_gl_preload}\" ASAN_OPTIONS=verify_asan_link_order=0")
+endif()
+set(GF_TEST_ENV_SCRIPT "${CMAKE_BINARY_DIR}/test-env.sh")
+file(CONFIGURE OUTPUT "${GF_TEST_ENV_SCRIPT}" CONTENT "#!/bin/sh\n@GF_TEST_ENV_EXPORTS@\nexec \"$@\"\n" @ONLY)
+file(CHMOD "${GF_TEST_ENV_SCRIPT}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
