@@ -2,6 +2,7 @@
 #include "tests/support/RuntimeFixture.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <array>
 #include <cstdio>
@@ -64,6 +65,22 @@ TEST_F(HeadlessRun, SameSeedSameTrace) {
     const RunResult second = RunGatefall(args + " --data-dir " + (other.Path() / "data").string());
     EXPECT_EQ(first.exitCode, 0) << first.out;
     EXPECT_EQ(LinesWith(first.out, "\"event\""), LinesWith(second.out, "\"event\""));
+}
+
+TEST_F(HeadlessRun, ScriptedDragTracesTheGesturesInOrder) {
+    folder.Write("assets/scenes/main.json", R"({"objects": [{"name": "Input", "components": [{"type": "TouchInputManager"}]}]})");
+    // 200 px right and 200 px down: a tie, which counts as vertical.
+    const auto script = folder.Write("drag.json", R"([{"do": "wait", "frames": 2}, {"do": "drag", "from": [170, 600], "to": [370, 400], "seconds": 0.5}, {"do": "wait", "frames": 2}])");
+    const RunResult run = RunGatefall("--headless --script " + script.string() + " --trace - --assets " +
+                                      (folder.Path() / "assets").string() + DataDir());
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    std::vector<std::string> gestures;
+    for (const auto& line : LinesWith(run.out, "Detected\"")) gestures.push_back(nlohmann::json::parse(line)["event"]);
+    EXPECT_THAT(gestures, testing::ElementsAre("TapDetected", "HoldStartDetected", "SwipeStartDetected",
+                                               "SwipeEndDetected", "HoldEndDetected"));
+    const auto swipes = LinesWith(run.out, "\"event\":\"SwipeEndDetected\"");
+    ASSERT_EQ(swipes.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(swipes[0])["Direction"], "Down");
 }
 
 struct BadStart {
