@@ -1,7 +1,9 @@
 // One frame of the world with 2000 balls on screen: the CPU time to build its geometry, and to
 // build and submit it to GL ES (SDL's offscreen driver, Mesa), with the draw calls it took.
 // Baseline in the same run: the same balls' transforms read and nothing else.
-// Goal: at most 10 draw calls for the world and 2 ms CPU per frame.
+// Goal: at most 10 draw calls for the world and 2 ms CPU per frame to build and submit.
+// On Mesa's llvmpipe the GPU is the CPU as well: the last benchmark waits for the pixels too
+// (glFinish), as a measure of the whole frame rather than of our share of it.
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Platform.h"
@@ -12,6 +14,7 @@
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextLabel.h"
 
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -62,7 +65,7 @@ private:
     engine::Runtime runtime_;
 };
 
-void BM_ReadBallTransforms(benchmark::State& state) {
+void BM_RenderBaseline_ReadBallTransforms(benchmark::State& state) {
     engine::Log::SetQuiet(true);
     BallScene scene;
     auto balls = scene.Rt().ActiveScene().FindObjectsOfType<engine::ShapeRenderer>();
@@ -72,9 +75,9 @@ void BM_ReadBallTransforms(benchmark::State& state) {
         benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(BM_ReadBallTransforms)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderBaseline_ReadBallTransforms)->Unit(benchmark::kMicrosecond);
 
-void BM_BuildFrame2000Balls(benchmark::State& state) {
+void BM_Render_BuildFrame2000Balls(benchmark::State& state) {
     engine::Log::SetQuiet(true);
     BallScene scene;
     engine::FrameBuilder builder;
@@ -86,9 +89,11 @@ void BM_BuildFrame2000Balls(benchmark::State& state) {
     }
     state.counters["vertices"] = static_cast<double>(list.Vertices().size());
 }
-BENCHMARK(BM_BuildFrame2000Balls)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Render_BuildFrame2000Balls)->Unit(benchmark::kMicrosecond);
 
-void BM_BuildAndSubmitFrame2000Balls(benchmark::State& state) {
+// Draws the scene's frame `state` times, each followed by `afterFrame`.
+template <typename AfterFrame>
+void RenderFrames(benchmark::State& state, AfterFrame afterFrame) {
     engine::Log::SetQuiet(true);
     auto platform = engine::Platform::Create({.headless = true});
     if (!platform->HasGraphics()) {
@@ -98,12 +103,23 @@ void BM_BuildAndSubmitFrame2000Balls(benchmark::State& state) {
     BallScene scene;
     auto& render = scene.Rt().AddSystem<engine::RenderSystem>();
     render.RenderFrame();  // first frame: the atlas and buffers are created
+    glFinish();
     for (auto _ : state) {
         render.RenderFrame();
+        afterFrame();
     }
     state.counters["drawCalls"] = render.LastFrameStats().drawCalls;
     state.counters["renderers"] = static_cast<double>(render.LastFrameStats().renderers);
 }
-BENCHMARK(BM_BuildAndSubmitFrame2000Balls)->Unit(benchmark::kMicrosecond);
+
+void BM_Render_BuildAndSubmitFrame2000Balls(benchmark::State& state) {
+    RenderFrames(state, [] {});
+}
+BENCHMARK(BM_Render_BuildAndSubmitFrame2000Balls)->Unit(benchmark::kMicrosecond);
+
+void BM_Render_BuildSubmitAndFinishFrame2000Balls(benchmark::State& state) {
+    RenderFrames(state, [] { glFinish(); });
+}
+BENCHMARK(BM_Render_BuildSubmitAndFinishFrame2000Balls)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -20,13 +20,15 @@ void main() {
     float coverage = 1.0;
     if (vKind == 1) {
         float d = roundedBoxDistance(vLocal, vShape.xy, vShape.z);
-        // One pixel of smooth edge, whatever the zoom and the object's scale.
-        float pixel = max(length(fwidth(vLocal)) * 0.7071, 1e-6);
+        // The distance's change from one pixel to the next holds the zoom and the object's scale on
+        // each axis, so the edge stays one pixel wide on stretched walls and squashed balls too.
+        float pixel = max(length(vec2(dFdx(d), dFdy(d))), 1e-6);
         coverage = clamp(0.5 - d / pixel, 0.0, 1.0);
     } else if (vKind == 2) {
         float distance = texture(uGlyphAtlas, vLocal).r;
-        float edge = max(fwidth(distance) * 0.7, 1e-4);
-        coverage = smoothstep(0.5 - edge, 0.5 + edge, distance);
+        // The same one-pixel edge for glyphs, the same along slanted strokes as along straight ones.
+        float pixel = max(length(vec2(dFdx(distance), dFdy(distance))), 1e-4);
+        coverage = clamp(0.5 + (distance - 0.5) / pixel, 0.0, 1.0);
     }
     if (coverage <= 0.0) discard;
     fragColor = vec4(vColor.rgb, vColor.a * coverage);

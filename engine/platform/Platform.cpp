@@ -39,7 +39,7 @@ Platform::Platform(const PlatformOptions& options) : options_(options) {
     currentPlatform = this;
     if (StartVideo() && OpenWindow()) CreateContext();
     UpdateScreenSize();
-    lastFrameCounter_ = SDL_GetPerformanceCounter();
+    lastFrameCounter_ = nextBeat_ = SDL_GetPerformanceCounter();
 }
 
 Platform::~Platform() {
@@ -61,19 +61,20 @@ bool Platform::StartVideo() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (options_.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
 
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Warning("[Platform] No display: SDL video could not start ({}); the game runs without drawing.",
-                     SDL_GetError());
-        return false;
-    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return NoGraphics(fmt::format("no display: SDL video could not start ({})", SDL_GetError()));
     videoStarted_ = true;
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (!options_.headless && IsNoDisplayDriver(driver)) {
-        Log::Warning("[Platform] No display: only SDL's '{}' video driver is available; run with --headless "
-                     "to draw offscreen, or set DISPLAY / WAYLAND_DISPLAY.", driver);
-        return false;
-    }
+    if (!options_.headless && IsNoDisplayDriver(driver))
+        return NoGraphics(fmt::format("no display: only SDL's '{}' video driver is available (run with --headless "
+                                      "to draw offscreen, or set DISPLAY / WAYLAND_DISPLAY)", driver));
     return true;
+}
+
+bool Platform::NoGraphics(std::string why) {
+    Log::Warning("[Platform] {}; the game runs without drawing.", why);
+    graphicsDescription_ = std::move(why);
+    return false;
 }
 
 bool Platform::OpenWindow() {
@@ -91,27 +92,26 @@ bool Platform::OpenWindow() {
     flags |= options_.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                options_.width, options_.height, flags);
-    if (!window_) {
-        Log::Warning("[Platform] No window: {}; the game runs without drawing.", SDL_GetError());
-        return false;
-    }
+    if (!window_) return NoGraphics(fmt::format("no window: {}", SDL_GetError()));
     if (!options_.headless) SDL_SetWindowMinimumSize(window_, 120, 200);
     return true;
 }
 
 bool Platform::CreateContext() {
     SDL_GLContext context = SDL_GL_CreateContext(window_);
-    if (!context) {
-        graphicsDescription_ = std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
-        Log::Warning("[Platform] No OpenGL ES 3.0: {}; the game runs without drawing.", SDL_GetError());
-        return false;
-    }
+    if (!context) return NoGraphics(fmt::format("no OpenGL ES 3.0 context: {}", SDL_GetError()));
     context_ = context;
     SDL_GL_MakeCurrent(window_, context);
-    // Headless frames are not shown, so they need not wait for a display refresh.
-    const int interval = options_.vsync && !options_.headless ? 1 : 0;
-    if (SDL_GL_SetSwapInterval(interval) != 0 && interval != 0)
-        Log::Info("[Platform] vsync is not available ({}); frames are paced by the target frame rate.", SDL_GetError());
+    // Headless frames are not shown, so they need not wait for a display refresh. Adaptive vsync
+    // where the driver has it: a frame that misses a refresh is shown at once (a tear) rather than a
+    // whole refresh late (a stutter).
+    if (options_.vsync && !options_.headless) {
+        vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+        if (!vsync_)
+            Log::Info("[Platform] vsync is not available ({}); frames are paced by the target frame rate.", SDL_GetError());
+    } else {
+        SDL_GL_SetSwapInterval(0);
+    }
     graphicsDescription_ = fmt::format("{} ({})", GlString(kGlVersion), GlString(kGlRenderer));
     Log::Info("[Platform] {} on the '{}' video driver", graphicsDescription_, SDL_GetCurrentVideoDriver());
     return true;
@@ -232,20 +232,35 @@ void Platform::Present() {
     if (window_ && context_ && !minimized_) SDL_GL_SwapWindow(window_);
 }
 
-float Platform::WaitForNextFrame() {
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    if (options_.targetFrameRate > 0) {
-        const double frameSeconds = 1.0 / options_.targetFrameRate;
-        for (;;) {
-            const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrameCounter_) / frequency;
-            if (elapsed >= frameSeconds) break;
-            const double remaining = frameSeconds - elapsed;
-            // Sleep most of the wait, then spin the last millisecond: SDL_Delay is coarse.
-            if (remaining > 0.002) SDL_Delay(static_cast<Uint32>((remaining - 0.001) * 1000.0));
-        }
-    }
+bool Platform::DisplayPacesFrames() const {
+    if (!vsync_ || minimized_) return false;
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0) return false;
+    return mode.refresh_rate <= options_.targetFrameRate + 1;  // 59.94 and 60.05 Hz panels count as 60
+}
+
+void Platform::WaitForBeat(uint64_t period) {
+    nextBeat_ += period;
     const uint64_t now = SDL_GetPerformanceCounter();
-    const float delta = static_cast<float>(static_cast<double>(now - lastFrameCounter_) / frequency);
+    if (now >= nextBeat_) {
+        // More than a whole frame late (a hitch, a breakpoint): start a new beat rather than rush.
+        if (now - nextBeat_ > period) nextBeat_ = now;
+        return;
+    }
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (uint64_t t = now; t < nextBeat_; t = SDL_GetPerformanceCounter()) {
+        const double remaining = static_cast<double>(nextBeat_ - t) / frequency;
+        // Sleep most of the wait, then spin the last millisecond: SDL_Delay is coarse.
+        if (remaining > 0.002) SDL_Delay(static_cast<Uint32>((remaining - 0.001) * 1000.0));
+    }
+}
+
+float Platform::WaitForNextFrame() {
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    if (options_.targetFrameRate > 0 && !DisplayPacesFrames())
+        WaitForBeat(frequency / static_cast<uint64_t>(options_.targetFrameRate));
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const float delta = static_cast<float>(static_cast<double>(now - lastFrameCounter_) / static_cast<double>(frequency));
     lastFrameCounter_ = now;
     return std::min(delta, kMaxFrameDelta);
 }

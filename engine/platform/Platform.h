@@ -63,8 +63,10 @@ public:
     void Present();
     int TargetFrameRate() const { return options_.targetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { options_.targetFrameRate = framesPerSecond; }
-    // Sleeps so frames start no faster than the target rate; returns the real seconds since the
-    // previous call (the frame's real delta), at most a quarter of a second.
+    // Holds frames to the target rate; returns the real seconds since the previous call (the
+    // frame's real delta), at most a quarter of a second. With vsync on a display no faster than
+    // the target, the display's refresh does the pacing; otherwise frames start on a steady beat,
+    // so that on a faster display (120 Hz) they are still evenly spaced.
     float WaitForNextFrame();
 
 private:
@@ -72,9 +74,15 @@ private:
     bool StartVideo();
     bool OpenWindow();
     bool CreateContext();
+    // Reports, once, why nothing will be drawn, and keeps it for GraphicsDescription; returns false.
+    bool NoGraphics(std::string why);
     void UpdateScreenSize();
     void Translate(const SDL_Event& event, std::vector<PlatformEvent>& out);
     glm::vec2 WindowToScreen(int x, int y) const;
+    // Vsync is on and the display refreshes no faster than the target rate, so swapping waits enough.
+    bool DisplayPacesFrames() const;
+    // Sleeps until the next beat of `period` performance-counter ticks.
+    void WaitForBeat(uint64_t period);
 
     PlatformOptions options_;
     SDL_Window* window_ = nullptr;
@@ -84,7 +92,9 @@ private:
     bool minimized_ = false;
     bool quitRequested_ = false;
     int64_t touchFinger_ = -1;  // the SDL finger that is the primary pointer, -1 when none
+    bool vsync_ = false;  // swapping waits for the display's refresh
     uint64_t lastFrameCounter_ = 0;
+    uint64_t nextBeat_ = 0;  // performance counter at which the current frame was due
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 
 #include <glm/geometric.hpp>
+#include <glm/mat2x2.hpp>
 
 #include <algorithm>
 
@@ -10,7 +11,11 @@ namespace engine {
 namespace {
 // The longer of the two scaled axes: the most a local unit can stretch.
 float MaxScale(const glm::mat3& m) { return std::max(glm::length(glm::vec2(m[0])), glm::length(glm::vec2(m[1]))); }
-float MinScale(const glm::mat3& m) { return std::min(glm::length(glm::vec2(m[0])), glm::length(glm::vec2(m[1]))); }
+// Local units per world unit along a local direction; 0 when the transform flattens it away.
+float LocalPerWorld(const glm::mat3& m, glm::vec2 direction) {
+    const float stretch = glm::length(glm::mat2(m) * direction);
+    return stretch > 1e-6f ? 1.0f / stretch : 0.0f;
+}
 }  // namespace
 
 glm::mat3 DrawContext::ToWorld(const Transform& transform) {
@@ -25,9 +30,9 @@ bool DrawContext::Visible(const glm::mat3& toWorld, glm::vec2 localCentre, float
            centre.y - radius <= viewMax.y;
 }
 
-float DrawContext::EdgeMargin(const glm::mat3& toWorld) const {
-    const float scale = MinScale(toWorld);
-    return scale > 1e-6f ? worldUnitsPerPixel / scale : 0.0f;
+glm::vec2 DrawContext::EdgeMargin(const glm::mat3& toWorld, glm::vec2 axis) const {
+    const glm::vec2 across{-axis.y, axis.x};
+    return worldUnitsPerPixel * glm::vec2(LocalPerWorld(toWorld, axis), LocalPerWorld(toWorld, across));
 }
 
 }  // namespace engine

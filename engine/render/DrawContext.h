@@ -17,8 +17,9 @@ struct DrawContext {
     bool Visible(const glm::mat3& toWorld, glm::vec2 localCentre, float localRadius) const;
     // The 2D part of a transform's local-to-world matrix.
     static glm::mat3 ToWorld(const Transform& transform);
-    // Local units of a smooth edge one pixel wide, under the transform's scale.
-    float EdgeMargin(const glm::mat3& toWorld) const;
+    // Local units that one pixel spans along `axis` (a local unit vector) and across it: the room a
+    // shape's quad needs beyond its outline for the smooth edge, however the object is stretched.
+    glm::vec2 EdgeMargin(const glm::mat3& toWorld, glm::vec2 axis = {1.0f, 0.0f}) const;
 };
 
 }  // namespace engine

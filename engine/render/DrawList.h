@@ -24,18 +24,31 @@ struct DrawVertex {
 
 class DrawList {
 public:
+    struct StrokePoint {
+        glm::vec2 position;  // world units
+        float halfWidth;
+        glm::vec4 color;
+    };
+
     void Clear();
     bool Empty() const { return indices_.empty(); }
 
     // A quad with one colour per corner (bottom-left, bottom-right, top-right, top-left).
     void AddGradientQuad(const glm::vec2 corners[4], const glm::vec4 colors[4]);
-    // Triangles of one colour; `points` are local, placed by `toWorld`.
-    void AddTriangles(const glm::mat3& toWorld, const std::vector<glm::vec2>& points,
-                      const std::vector<uint32_t>& triangles, const glm::vec4& color);
+    // A filled outline of one colour: `outline` is local, placed by `toWorld`, and cut into
+    // `triangles` (index triples into it). Its edge fades out over `feather` world units centred on
+    // the outline, so that slanted sides are as smooth as the shader-drawn shapes.
+    void AddPolygon(const glm::mat3& toWorld, const std::vector<glm::vec2>& outline,
+                    const std::vector<uint32_t>& triangles, float feather, const glm::vec4& color);
     // A box with round corners centred on `centre` of the local frame (radius 0: sharp, radius
-    // equal to both halves: a circle), grown by `margin` local units for the smooth edge.
+    // equal to both halves: a circle), its quad grown by `margin` local units (along `axis`, across
+    // it) for the smooth edge.
     void AddRoundedBox(const glm::mat3& toWorld, glm::vec2 centre, glm::vec2 axis, glm::vec2 halfSize,
-                       float radius, float margin, const glm::vec4& color);
+                       float radius, glm::vec2 margin, const glm::vec4& color);
+    // A band through `points` (world units), each point with its own half width and colour, its
+    // sides fading out over `feather` world units and its last point rounded off. No part of it is
+    // drawn twice, so a see-through band stays even where a row of overlapping discs shows beads.
+    void AddStroke(const std::vector<StrokePoint>& points, float feather);
     // A glyph quad: corners in local units, atlas coordinates from `uvMin` (top-left) to `uvMax`.
     void AddGlyph(const glm::mat3& toWorld, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
                   const glm::vec4& color);
@@ -45,9 +58,14 @@ public:
 
 private:
     void AddQuadIndices(uint32_t first);
+    void AddFlatVertex(glm::vec2 position, const glm::vec4& color);
+    // A half disc in front of a stroke's last point, joined to its `section` (the four vertices
+    // across that point).
+    void AddRoundEnd(const StrokePoint& end, glm::vec2 tangent, float feather, uint32_t section);
 
     std::vector<DrawVertex> vertices_;
     std::vector<uint32_t> indices_;
+    std::vector<glm::vec2> scratch_;  // a polygon's outline in the world, kept to spare allocations
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <cstddef>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -75,7 +76,10 @@ DrawListRenderer::DrawListRenderer() : program_(LoadWorldShader()) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasSize, Font::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    // Starts empty, so that later uploads need only the rows that hold glyphs.
+    const std::vector<uint8_t> empty(static_cast<size_t>(Font::kAtlasSize) * Font::kAtlasSize, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasSize, Font::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, empty.data());
 }
 
 DrawListRenderer::~DrawListRenderer() {
@@ -90,7 +94,8 @@ void DrawListRenderer::UpdateAtlas(Font& font) {
     atlasVersion_ = font.AtlasVersion();
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Font::kAtlasSize, Font::kAtlasSize, GL_RED, GL_UNSIGNED_BYTE,
+    // A new glyph mid-level (a counter's next digit) then costs a few rows, not the whole atlas.
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Font::kAtlasSize, font.AtlasRowsInUse(), GL_RED, GL_UNSIGNED_BYTE,
                     font.AtlasPixels().data());
 }
 

@@ -4,6 +4,7 @@
 // font covers works without a fixed character list. Pure CPU: the render system uploads the atlas.
 #include <glm/vec2.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -48,7 +49,10 @@ public:
     const std::vector<uint8_t>& AtlasPixels() const { return atlas_; }
     // Grows each time a glyph is added, so the GPU copy knows when to refresh.
     uint64_t AtlasVersion() const { return atlasVersion_; }
-    // The texel distance that one step of the stored value stands for (for the shader's edge).
+    // Rows of the atlas, from the first, that hold glyphs; the rest is still empty (zero).
+    int AtlasRowsInUse() const { return std::min(shelfY_ + shelfHeight_ + 1, kAtlasSize); }
+    // Texels from the outline at which the stored distance runs out (0 outside, 255 inside): the
+    // padding round each glyph, so that a scaled-down glyph still has its whole edge.
     static constexpr float kDistanceRange = 6.0f;
 
 private:

@@ -64,16 +64,34 @@ void ParticleTrail::EmitAlong(const glm::vec3& from, const glm::vec3& to) {
 }
 
 void ParticleTrail::Draw(DrawList& list, const DrawContext& context) {
-    // Particles live in the world, not under the object that drops them.
-    const glm::mat3 identity(1.0f);
-    const float margin = context.worldUnitsPerPixel;
+    // One band through the particles rather than a disc each: see-through discs overlapping one
+    // another would show as beads. A gap wider than two spacings is where the trail started again.
+    const float gap = 2.0f * spacing;
+    bool visible = false;
+    stroke_.clear();
     for (const Particle& p : particles_) {
         const float t = LifeFraction(p);
-        const float r = width * 0.5f * (1.0f - t);
-        const glm::vec2 centre{p.position.x, p.position.y};
-        if (r <= 0 || !context.Visible(identity, centre, r + margin)) continue;
-        list.AddRoundedBox(identity, centre, {1, 0}, {r, r}, r, margin, color + (endColor - color) * t);
+        const DrawList::StrokePoint point{{p.position.x, p.position.y}, width * 0.5f * (1.0f - t), color + (endColor - color) * t};
+        if (!stroke_.empty() && glm::distance(stroke_.back().position, point.position) > gap) {
+            if (visible) DrawRun(list, context);
+            stroke_.clear();
+            visible = false;
+        }
+        stroke_.push_back(point);
+        visible = visible || context.Visible(glm::mat3(1.0f), point.position, point.halfWidth + context.worldUnitsPerPixel);
     }
+    if (visible) DrawRun(list, context);
+}
+
+void ParticleTrail::DrawRun(DrawList& list, const DrawContext& context) const {
+    if (stroke_.size() > 1) {
+        list.AddStroke(stroke_, context.worldUnitsPerPixel);
+        return;
+    }
+    const DrawList::StrokePoint& p = stroke_.front();
+    if (p.halfWidth > 0)
+        list.AddRoundedBox(glm::mat3(1.0f), p.position, {1, 0}, glm::vec2(p.halfWidth), p.halfWidth,
+                           glm::vec2(context.worldUnitsPerPixel), p.color);
 }
 
 void ParticleTrail::Emit(const glm::vec3& position, float age) {

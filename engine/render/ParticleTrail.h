@@ -1,12 +1,15 @@
 #pragma once
 // The finger trail: while playing, it drops a particle every `spacing` world units that its object
-// moves; each particle shrinks and fades out over `lifetime` seconds of game time. Stopping ends the
-// emission and lets the particles already out fade away.
+// moves; each particle shrinks and fades out over `lifetime` seconds of game time, and the trail is
+// drawn as one smooth band through them. Stopping ends the emission and lets the particles already
+// out fade away.
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
 #include <glm/vec3.hpp>
 
 #include <deque>
+#include <vector>
 
 namespace engine {
 
@@ -52,12 +55,15 @@ private:
     void Age(float delta);
     void EmitAlong(const glm::vec3& from, const glm::vec3& to);
     void Emit(const glm::vec3& position, float age);
+    // Draws the particles gathered in `stroke_`: one run of the trail without a gap.
+    void DrawRun(DrawList& list, const DrawContext& context) const;
 
     std::deque<Particle> particles_;
     bool playing_ = false;
     bool restarted_ = false;
     glm::vec3 lastPosition_{0.0f};
     float carried_ = 0.0f;  // distance moved since the last particle
+    std::vector<DrawList::StrokePoint> stroke_;  // kept between frames to spare allocations
 };
 
 }  // namespace engine

@@ -29,23 +29,23 @@ float FarthestPoint(const std::vector<glm::vec2>& points) {
 
 void ShapeRenderer::Draw(DrawList& list, const DrawContext& context) {
     const glm::mat3 toWorld = DrawContext::ToWorld(GetTransform());
-    const float margin = context.EdgeMargin(toWorld);
+    const glm::vec2 margin = context.EdgeMargin(toWorld);
     const glm::vec2 half = glm::abs(size) * 0.5f;
     switch (shape) {
         case ShapeKind::Circle:
-            if (!context.Visible(toWorld, {0, 0}, radius + margin)) return;
+            if (!context.Visible(toWorld, {0, 0}, radius + std::max(margin.x, margin.y))) return;
             list.AddRoundedBox(toWorld, {0, 0}, {1, 0}, {radius, radius}, radius, margin, color);
             break;
         case ShapeKind::Box:
         case ShapeKind::RoundedBox: {
-            if (!context.Visible(toWorld, {0, 0}, glm::length(half) + margin)) return;
+            if (!context.Visible(toWorld, {0, 0}, glm::length(margin + half))) return;
             const float corner = shape == ShapeKind::Box ? 0.0f : std::clamp(cornerRadius, 0.0f, std::min(half.x, half.y));
             list.AddRoundedBox(toWorld, {0, 0}, {1, 0}, half, corner, margin, color);
             break;
         }
         case ShapeKind::Polygon:
             if (!context.Visible(toWorld, {0, 0}, FarthestPoint(points))) return;
-            list.AddTriangles(toWorld, points, PolygonTriangles(), color);
+            list.AddPolygon(toWorld, points, PolygonTriangles(), context.worldUnitsPerPixel, color);
             break;
         case ShapeKind::Line: {
             if (points.size() < 2 || !context.Visible(toWorld, {0, 0}, FarthestPoint(points) + lineWidth)) return;
@@ -55,7 +55,8 @@ void ShapeRenderer::Draw(DrawList& list, const DrawContext& context) {
                 const glm::vec2 a = points[i], b = points[i + 1];
                 const float length = glm::distance(a, b);
                 const glm::vec2 axis = length > 0 ? (b - a) / length : glm::vec2(1, 0);
-                list.AddRoundedBox(toWorld, (a + b) * 0.5f, axis, {length * 0.5f + r, r}, r, margin, color);
+                list.AddRoundedBox(toWorld, (a + b) * 0.5f, axis, {length * 0.5f + r, r}, r,
+                                   context.EdgeMargin(toWorld, axis), color);
             }
             break;
         }

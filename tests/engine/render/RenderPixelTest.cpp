@@ -2,6 +2,7 @@
 // texture and onto the offscreen window, checked pixel by pixel, and the screenshot PNG.
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Font.h"
 #include "engine/render/ParticleTrail.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
@@ -152,7 +153,7 @@ TEST_F(RenderPixelTest, TextLabelDrawsItsGlyphsAroundItsObject) {
     label->color = {1, 1, 1, 1};
     Frames(1);
     render->Render(*camera);
-    const auto pixels = camera->TargetTexture()->ReadPixels();
+    auto pixels = camera->TargetTexture()->ReadPixels();
     // Count lit pixels left and right of the centre, above and below it, and far away.
     auto lit = [&](glm::vec2 min, glm::vec2 max) {
         int count = 0;
@@ -164,6 +165,73 @@ TEST_F(RenderPixelTest, TextLabelDrawsItsGlyphsAroundItsObject) {
     EXPECT_GT(lit({0, -1.2f}, {3, 1.2f}), 100) << "the 2";
     EXPECT_EQ(lit({-5, 2.5f}, {5, 5}), 0) << "nothing far above";
     EXPECT_EQ(lit({-5, -5}, {5, -2.5f}), 0) << "nothing far below";
+
+    // A character first needed after the atlas went to the GPU shows as well.
+    const uint64_t atlasBefore = Font::Default()->AtlasVersion();
+    label->SetText("\u20B4");  // the hryvnia sign: nothing else draws it
+    render->Render(*camera);
+    ASSERT_GT(Font::Default()->AtlasVersion(), atlasBefore) << "the character is new to the atlas";
+    pixels = camera->TargetTexture()->ReadPixels();
+    EXPECT_GT(lit({-1.5f, -1.5f}, {1.5f, 1.5f}), 100);
+}
+
+// White shapes on black, each with an edge a fraction of a pixel off the pixel grid: walking from
+// inside a shape to outside, the fill must fade over one or two pixels. Zero means jagged edges,
+// more means a smeared one (as a stretched wall's ends were when the edge width came from the
+// shape's own units instead of the screen).
+TEST_F(RenderPixelTest, EdgesFadeOverOneOrTwoPixelsAtAnyScaleAndTurn) {
+    Camera* camera = MakeCamera();
+    auto place = [](Component* c, glm::vec2 scale, float degrees = 0) {
+        c->GetTransform().SetLocalScale({scale, 1});
+        c->GetTransform().SetRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
+    };
+    MakeShape("ball", ShapeKind::Circle, {-2.5f, 2.5f}, {1, 1, 1, 1})->radius = 1.515f;
+    ShapeRenderer* wall = MakeShape("stretched wall", ShapeKind::Box, {2.513f, 0.013f}, {1, 1, 1, 1});
+    wall->size = {5.0f, 0.7f};
+    place(wall, {0.2f, 6.0f});
+    ShapeRenderer* squashed = MakeShape("squashed ball", ShapeKind::Circle, {-2.5f, -2.487f}, {1, 1, 1, 1});
+    place(squashed, {3.0f, 0.5f});
+    ShapeRenderer* turned = MakeShape("turned box", ShapeKind::Box, {0.3f, 0}, {1, 1, 1, 1});
+    turned->size = {1.2f, 1.2f};
+    place(turned, {1, 1}, 30);
+    ShapeRenderer* ramp = MakeShape("ramp", ShapeKind::Polygon, {2.5f, -2.5f}, {1, 1, 1, 1});
+    ramp->points = {{-1.2f, -1.2f}, {1.2f, -1.2f}, {0, 1.2f}};
+    GameObject* labelObject = ActiveScene().CreateGameObject("label");
+    labelObject->GetTransform().SetPosition({-2.483f, 0, 0});
+    auto* label = labelObject->AddComponent<TextLabel>();
+    label->SetText("I");
+    label->fontSize = 2.5f;  // 50 pixels to a line, about a gate label on a phone
+    Frames(1);
+    render->Render(*camera);
+    ASSERT_NE(Font::Default(), nullptr);
+    const auto pixels = camera->TargetTexture()->ReadPixels();
+
+    const struct {
+        const char* what;
+        glm::vec2 from, to;  // world points of a straight walk in pixel steps
+        int edges;           // outlines crossed on the way
+    } cases[] = {
+        {"ball", {-2.5f, 2.5f}, {0, 2.5f}, 1},
+        {"stretched wall's end", {2.5f, 0}, {2.5f, 3.5f}, 1},
+        {"stretched wall's side", {2.5f, 0}, {4.5f, 0}, 1},
+        {"squashed ball's top", {-2.5f, -2.487f}, {-2.5f, -1.5f}, 1},
+        {"turned box", {0.3f, 0}, {1.9f, 0}, 1},
+        {"ramp's slanted side", {2.5f, -2.5f}, {4.5f, -2.5f}, 1},
+        {"glyph stem", {-4.5f, 0}, {-0.5f, 0}, 2},
+    };
+    for (const auto& c : cases) {
+        const glm::vec2 step = glm::normalize(c.to - c.from) / 20.0f;
+        int fading = 0;
+        for (glm::vec2 p = c.from; glm::dot(c.to - p, step) > 0; p += step) {
+            const Rgb rgb = At(pixels, p);
+            fading += rgb.r > 10 && rgb.r < 245;
+        }
+        EXPECT_GE(fading, c.edges) << c.what << ": a hard, jagged edge";
+        EXPECT_LE(fading, 2 * c.edges) << c.what << ": a smeared edge";
+    }
+    // Sharp, and where it belongs.
+    EXPECT_THAT(At(pixels, {2.5f, 2.0f}), NearColor(Rgb{255, 255, 255}, 2)) << "the wall reaches up to 2.1";
+    EXPECT_THAT(At(pixels, {2.5f, 2.2f}), NearColor(Rgb{0, 0, 0}, 2)) << "and no further";
 }
 
 TEST_F(RenderPixelTest, ScreenshotOfTheOffscreenWindowIsAReadablePng) {
@@ -194,23 +262,39 @@ TEST_F(RenderPixelTest, ScreenshotOfTheOffscreenWindowIsAReadablePng) {
     stbi_image_free(image);
 }
 
-TEST_F(RenderPixelTest, TrailParticlesAreDrawnWhereTheyWereDropped) {
+// A see-through trail is one even band along its path, where overlapping discs would pile up into
+// beads; a trail started again elsewhere is not joined to where it was.
+TEST_F(RenderPixelTest, TrailIsOneEvenBandAlongWhereItWasDropped) {
     Camera* camera = MakeCamera();
     GameObject* object = ActiveScene().CreateGameObject("trail");
     auto* trail = object->AddComponent<ParticleTrail>();
-    trail->color = {0, 1, 0, 1};
-    trail->endColor = {0, 1, 0, 1};
+    trail->color = trail->endColor = {0, 1, 0, 0.5f};
     trail->width = 1.0f;
-    trail->lifetime = 10.0f;
+    trail->spacing = 0.1f;
+    trail->lifetime = 100.0f;  // no shrinking to speak of while the test looks
     trail->Play();
     Frames(1);
     object->GetTransform().SetPosition({3, 0, 0});
     Frames(1);
+    trail->Stop();
+    Frames(1);
+    object->GetTransform().SetPosition({-3, 3, 0});
+    trail->Play();
+    Frames(1);
+    object->GetTransform().SetPosition({-1, 3, 0});
+    Frames(1);
     render->Render(*camera);
     const auto pixels = camera->TargetTexture()->ReadPixels();
-    EXPECT_THAT(At(pixels, {0, 0}), NearColor(Rgb{0, 255, 0}, 40));
-    EXPECT_THAT(At(pixels, {1.5f, 0}), NearColor(Rgb{0, 255, 0}, 40));
-    EXPECT_THAT(At(pixels, {1.5f, 2}), NearColor(Rgb{0, 0, 0}, 2));
+
+    for (float x = 0.0f; x <= 3.0f; x += 0.05f) {
+        EXPECT_THAT(At(pixels, {x, 0.02f}), NearColor(Rgb{0, 128, 0}, 3)) << "along the band at x " << x;
+        EXPECT_THAT(At(pixels, {x, 0.4f}), NearColor(Rgb{0, 128, 0}, 3)) << "near its side at x " << x;
+        EXPECT_THAT(At(pixels, {x, 0.6f}), NearColor(Rgb{0, 0, 0}, 2)) << "beside it at x " << x;
+    }
+    EXPECT_THAT(At(pixels, {3.4f, 0}), NearColor(Rgb{0, 128, 0}, 3)) << "the newest end is round";
+    EXPECT_THAT(At(pixels, {3.4f, 0.4f}), NearColor(Rgb{0, 0, 0}, 2)) << "not square";
+    EXPECT_THAT(At(pixels, {-2, 3}), NearColor(Rgb{0, 128, 0}, 3)) << "the trail started again";
+    EXPECT_THAT(At(pixels, {0, 1.5f}), NearColor(Rgb{0, 0, 0}, 2)) << "no streak between the two";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The offscreen window through resizes, minimising and restoring: the screen size follows, the GL
-// objects survive, and nothing is drawn (or captured) while there is nothing to draw into.
+// objects survive, and nothing is drawn (or captured) while there is nothing to draw into. And no
+// window at all, when no video driver can give one.
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -8,8 +9,12 @@
 #include "tests/support/RuntimeFixture.h"
 
 #include <SDL2/SDL.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <stb_image.h>
+
+#include <cstdlib>
+#include <functional>
+#include <optional>
 
 using namespace engine;
 
@@ -32,6 +37,8 @@ protected:
         platform.reset();
     }
 
+    // SDL's offscreen driver cannot minimise a window; what the platform reacts to is the window
+    // system's event, so that is what the tests send.
     static void PushWindowEvent(SDL_WindowEventID id) {
         SDL_Event event{};
         event.type = SDL_WINDOWEVENT;
@@ -64,17 +71,29 @@ protected:
 TEST_F(WindowLifecycleTest, ResizeChangesTheScreenAndTheNextFrameFillsIt) {
     EXPECT_EQ(Screen::Size(), glm::vec2(540, 960));
     Frames(1);
-    platform->SetWindowSize(300, 400);
-    const auto events = Poll();
-    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const PlatformEvent& e) { return e.kind == PlatformEvent::Kind::Resized; }));
-    EXPECT_EQ(Screen::Size(), glm::vec2(300, 400));
-    EXPECT_FLOAT_EQ(Camera::Main()->Aspect(), 0.75f);
-    Frames(1);
-    int w = 0, h = 0;
-    const auto centre = CentreOfScreenshot(w, h);
-    EXPECT_EQ(w, 300);
-    EXPECT_EQ(h, 400);
-    EXPECT_EQ(centre, (std::array<int, 3>{255, 0, 0})) << "the ball is still drawn: shader, buffers and atlas survived";
+    const struct {
+        const char* how;
+        glm::ivec2 size;
+        std::function<void(glm::ivec2)> resize;
+    } cases[] = {
+        // Only the window's own event tells the game: the size must come through PollEvents.
+        {"by the player dragging the border", {300, 400},
+         [](glm::ivec2 size) { SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), size.x, size.y); }},
+        {"by the game", {360, 640}, [this](glm::ivec2 size) { platform->SetWindowSize(size.x, size.y); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        c.resize(c.size);
+        const auto events = Poll();
+        EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const PlatformEvent& e) { return e.kind == PlatformEvent::Kind::Resized; }));
+        EXPECT_EQ(Screen::Size(), glm::vec2(c.size));
+        EXPECT_FLOAT_EQ(Camera::Main()->Aspect(), static_cast<float>(c.size.x) / static_cast<float>(c.size.y));
+        Frames(1);
+        int w = 0, h = 0;
+        const auto centre = CentreOfScreenshot(w, h);
+        EXPECT_EQ(glm::ivec2(w, h), c.size);
+        EXPECT_EQ(centre, (std::array<int, 3>{255, 0, 0})) << "the ball is still drawn: shader, buffers and atlas survived";
+    }
 }
 
 TEST_F(WindowLifecycleTest, MinimisedWindowDrawsNothingAndRestoresWithItsSize) {
@@ -111,6 +130,63 @@ TEST_F(WindowLifecycleTest, FocusAndQuitArriveAsPlatformEvents) {
     EXPECT_FALSE(events[0].value);
     EXPECT_EQ(events[1].kind, PlatformEvent::Kind::Quit);
     EXPECT_TRUE(platform->QuitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+// Sets an environment variable for one scope and puts the old value back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnvironment() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// No usable video driver: one line that says why, no crash, and the renderer stays idle, saying the
+// same reason when asked for a screenshot.
+TEST(NoGraphicsTest, OneLineSaysWhyAndTheRendererStaysIdle) {
+    const struct {
+        const char* what;
+        bool headless;
+        const char* driver;
+        const char* why;
+    } cases[] = {
+        {"no such driver, headless", true, "nonexistent", "no display: SDL video could not start"},
+        {"no such driver, in a window", false, "nonexistent", "no display: SDL video could not start"},
+        {"a window on a driver with no display", false, "offscreen", "only SDL's 'offscreen' video driver"},
+        {"a driver without GL", true, "dummy", "no window:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedEnvironment driver("SDL_VIDEODRIVER", c.driver);
+        testing_support::LogCapture log;
+        auto platform = Platform::Create({.headless = c.headless});
+        EXPECT_FALSE(platform->HasGraphics());
+        EXPECT_THAT(platform->GraphicsDescription(), testing::HasSubstr(c.why));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+        EXPECT_THAT(log.Lines()[0].text, testing::HasSubstr(c.why));
+        EXPECT_THAT(log.Lines()[0].text, testing::HasSubstr("the game runs without drawing"));
+        EXPECT_EQ(Screen::Size(), glm::vec2(540, 960)) << "the game still lays out for a phone screen";
+
+        RenderSystem render;
+        EXPECT_FALSE(render.CanDraw());
+        render.OnPhase(FramePhase::Render);
+        EXPECT_EQ(render.LastFrameStats().drawCalls, 0);
+        EXPECT_EQ(log.Lines().size(), 1u) << "a frame with nothing to draw into is quiet";
+        testing_support::TempFolder folder;
+        EXPECT_FALSE(render.SaveScreenshotNow(folder.Path() / "shot.png"));
+        EXPECT_TRUE(log.Contains(platform->GraphicsDescription(), LogLevel::Error));
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "shot.png"));
+    }
 }
 
 }  // namespace
