@@ -12,14 +12,14 @@ void BallsAdding::WriteLabel() {
 
 void BallsAdding::OnTriggerExit(engine::Collider& other) {
     engine::GameObject* ball = Ball::FromCollider(other);
-    if (!ball) return;
+    if (!ball || !passed_.FirstPass(*ball)) return;
     if (countBalls > 0) {
         --countBalls;
         WriteLabel();
         const glm::vec3 position = ball->GetTransform().Position();
         const glm::vec2 velocity = Ball::VelocityOf(*ball);
         GameManager::DestroyBall(*ball);
-        for (int i = 0; i < 2; ++i) GameManager::CreateBall(*ballTemplate, position, velocity);
+        for (int i = 0; i < 2; ++i) passed_.Remember(GameManager::CreateBall(*ballTemplate, position, velocity));
         if (scaler) scaler->Animate();
     }
     // Set up with a negative count, the gate never acts and never goes away.

@@ -5,6 +5,7 @@
 #include "engine/core/References.h"
 #include "engine/render/TextLabel.h"
 #include "game/gameplay/LabelScaler.h"
+#include "game/gameplay/PassedBalls.h"
 #include "game/levels/LevelContentCheck.h"
 
 class BallsAdding : public engine::Component, public LevelContentCheck {
@@ -27,4 +28,6 @@ public:
 
 private:
     void WriteLabel();
+
+    PassedBalls passed_;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/References.h"
 #include "engine/render/TextLabel.h"
+#include "game/gameplay/PassedBalls.h"
 #include "game/levels/LevelContentCheck.h"
 
 class BallsDivide : public engine::Component, public LevelContentCheck {
@@ -19,7 +20,11 @@ public:
     // Balls that have entered so far.
     int32_t counter = 0;
 
+    void Awake() override;
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
     std::optional<ContentProblem> FindContentProblem() const override;
+
+private:
+    PassedBalls passed_;
 };

@@ -9,13 +9,13 @@ void BallsMultiplier::Start() {
 
 void BallsMultiplier::OnTriggerExit(engine::Collider& other) {
     engine::GameObject* ball = Ball::FromCollider(other);
-    if (!ball) return;
+    if (!ball || !passed_.FirstPass(*ball)) return;
     GameManager::RemoveBall(*ball);
     const glm::vec3 position = ball->GetTransform().Position();
     const glm::vec2 velocity = Ball::VelocityOf(*ball);
     // Kept inactive rather than destroyed; the level's end destroys it with every other ball.
     ball->SetActive(false);
-    for (int i = 0; i < count; ++i) GameManager::CreateBall(*ballTemplate, position, velocity);
+    for (int i = 0; i < count; ++i) passed_.Remember(GameManager::CreateBall(*ballTemplate, position, velocity));
     if (scaler) scaler->Animate();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/References.h"
 #include "engine/render/TextLabel.h"
 #include "game/gameplay/LabelScaler.h"
+#include "game/gameplay/PassedBalls.h"
 #include "game/levels/LevelContentCheck.h"
 
 class BallsMultiplier : public engine::Component, public LevelContentCheck {
@@ -24,4 +25,7 @@ public:
     void Start() override;
     void OnTriggerExit(engine::Collider& other) override;
     std::optional<ContentProblem> FindContentProblem() const override;
+
+private:
+    PassedBalls passed_;
 };

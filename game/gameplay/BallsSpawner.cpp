@@ -4,6 +4,8 @@
 #include "game/gameplay/GameManager.h"
 #include "game/levels/CustomLevel.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 bool BallsSpawner::AnyBallsToSpawn() {
@@ -33,6 +35,12 @@ void BallsSpawner::OnLevelSpawned(const LevelSpawned& e) {
 void BallsSpawner::OnLevelFinished(const LevelFinished&) {
     StopAllRoutines();
     spawning_ = false;
+}
+
+std::optional<ContentProblem> BallsSpawner::FindContentProblem() const {
+    if (!ballTemplate) return ContentProblem{"ballTemplate", "a spawner needs the ball to drop"};
+    if (spawnInterval < 0) return ContentProblem{"spawnInterval", fmt::format("must be 0 or more seconds, found {}", spawnInterval)};
+    return std::nullopt;
 }
 
 engine::Routine BallsSpawner::Spawn() {

@@ -4,10 +4,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/References.h"
 #include "game/events/LevelEvents.h"
+#include "game/levels/LevelContentCheck.h"
 
 #include <vector>
 
-class BallsSpawner : public engine::Component {
+class BallsSpawner : public engine::Component, public LevelContentCheck {
     GF_TYPE(BallsSpawner, engine::Component)
 public:
     static void DeclareFields(engine::Fields<BallsSpawner>& f) {
@@ -24,6 +25,7 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    std::optional<ContentProblem> FindContentProblem() const override;
 
 private:
     void OnLevelSpawned(const LevelSpawned& e);

@@ -5,6 +5,7 @@
 #include "engine/physics/Collision.h"
 
 #include <algorithm>
+#include <string>
 
 void Finish::Start() {
     for (const auto& part : trampolineStraight) {
@@ -17,6 +18,18 @@ void Finish::Start() {
         scaleBent.push_back(pose->LocalScale());
         rotBent.push_back(pose->Rotation());
     }
+}
+
+std::optional<ContentProblem> Finish::FindContentProblem() const {
+    if (trampolineBent.size() != trampolineStraight.size())
+        return ContentProblem{"trampolineBent", "needs one pose for each of the " + std::to_string(trampolineStraight.size()) +
+                                                    " trampolineStraight parts, found " + std::to_string(trampolineBent.size())};
+    const auto empty = [](const engine::Ref<engine::Transform>& t) { return !t; };
+    if (std::any_of(trampolineStraight.begin(), trampolineStraight.end(), empty))
+        return ContentProblem{"trampolineStraight", "an entry names no object"};
+    if (std::any_of(trampolineBent.begin(), trampolineBent.end(), empty))
+        return ContentProblem{"trampolineBent", "an entry names no object"};
+    return std::nullopt;
 }
 
 void Finish::Update() {

@@ -4,13 +4,14 @@
 // flexes it fully and lets it spring back straight.
 #include "engine/core/Component.h"
 #include "engine/core/References.h"
+#include "game/levels/LevelContentCheck.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include <vector>
 
-class Finish : public engine::Component {
+class Finish : public engine::Component, public LevelContentCheck {
     GF_TYPE(Finish, engine::Component)
 public:
     static void DeclareFields(engine::Fields<Finish>& f) {
@@ -34,6 +35,8 @@ public:
     void Start() override;
     void Update() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
+    // Every moving part needs its one bent pose.
+    std::optional<ContentProblem> FindContentProblem() const override;
 
 private:
     engine::Routine Bounce();

@@ -29,7 +29,7 @@ void FinishTrigger::OnLevelSpawned(const LevelSpawned& e) {
 
 void FinishTrigger::Update() {
     const GameManager* manager = GameManager::Instance();
-    if (decision_ == Outcome::Undecided && manager && manager->isPlay && GameManager::NoBallLeft())
+    if (!decided_ && manager && manager->isPlay && GameManager::NoBallLeft())
         LevelFailed{}.Invoke();
 }
 
@@ -48,7 +48,7 @@ void FinishTrigger::Land(engine::GameObject& ball) {
     const glm::vec3 at = GetTransform().Position();
     ScoreAdded{1, totalScore, {at.x, at.y + 10000.0f, at.z + 100.0f}}.Invoke();
     GameManager::RemoveBall(ball);
-    if (decision_ != Outcome::Undecided) return;
+    if (decided_) return;
     if (totalScore == ballsCount) {
         LevelWon();
     } else if (GameManager::NoBallLeft()) {
@@ -57,7 +57,7 @@ void FinishTrigger::Land(engine::GameObject& ball) {
 }
 
 void FinishTrigger::LevelWon() {
-    decision_ = Outcome::Won;
+    decided_ = true;
     if (Finish* trampoline = finish.Get()) trampoline->SetEnabled(false);
     LevelWin{}.Invoke();
     Invoke("LevelFinished", kFinishDelay, [this] { FinishLevel(LevelResult::Completed); });
@@ -66,15 +66,15 @@ void FinishTrigger::LevelWon() {
 void FinishTrigger::OnLevelFailed(const LevelFailed&) {
     // A loss reported after the level was decided (a gate taking the last ball after the win, a
     // second report of the same loss) changes nothing.
-    if (decision_ != Outcome::Undecided) return;
-    decision_ = Outcome::Failed;
+    if (decided_) return;
+    decided_ = true;
     Invoke("LevelFail", kFinishDelay, [this] { FinishLevel(LevelResult::Failed); });
 }
 
 void FinishTrigger::OnLevelFinished(const LevelFinished&) {
     // The player may leave while the result is still pending: the level has its one finish then.
     CancelInvoke();
-    if (decision_ == Outcome::Undecided) decision_ = Outcome::Exited;
+    decided_ = true;
 }
 
 void FinishTrigger::FinishLevel(LevelResult result) {

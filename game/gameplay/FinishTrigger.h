@@ -23,10 +23,6 @@ public:
     float bounce = 1;
     engine::Ref<Finish> finish;
 
-    // Exited: the player left the level before it was decided.
-    enum class Outcome { Undecided, Won, Failed, Exited };
-    Outcome Decision() const { return decision_; }
-
     void Awake() override;
     void OnDestroy() override;
     // A level whose last ball left play without landing (divided away, fallen out of the course)
@@ -42,5 +38,6 @@ private:
     void LevelWon();
     void FinishLevel(LevelResult result);
 
-    Outcome decision_ = Outcome::Undecided;
+    // Won, lost, or left by the player: from then on nothing that is reported changes the result.
+    bool decided_ = false;
 };

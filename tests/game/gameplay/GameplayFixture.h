@@ -20,8 +20,10 @@
 #include "engine/tween/TweenRunner.h"
 #include "game/events/EventQueue.h"
 #include "game/events/Events.h"
+#include "game/gameplay/Ball.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/GameplayTypes.h"
+#include "game/gameplay/LabelScaler.h"
 #include "game/levels/CustomLevel.h"
 #include "game/levels/LevelTypes.h"
 #include "game/persistence/GameState.h"
@@ -29,12 +31,42 @@
 #include "game/persistence/Prefs.h"
 #include "tests/support/RuntimeFixture.h"
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace gameplay_test {
+
+// One delivered event as the tests read it: its type, the game time of its delivery, and the
+// fields of the level events that the ball game raises.
+struct Delivered {
+    std::string type;
+    float at = 0;
+    int32_t totalScore = -1;                 // ScoreAdded, LevelFinished
+    std::optional<LevelResult> result;       // LevelFinished
+    int32_t levelIndex = -1;                 // LevelFinished
+    glm::vec3 sourcePosition{0.0f};          // ScoreAdded
+};
+
+inline Delivered Describe(const Ostra::Internal::AbstractEvent& e) {
+    Delivered d;
+    d.type = e.TypeName();
+    d.at = engine::Time::Now();
+    if (const auto* score = dynamic_cast<const ScoreAdded*>(&e)) {
+        d.totalScore = score->TotalScore;
+        d.sourcePosition = score->SourcePosition;
+    } else if (const auto* finished = dynamic_cast<const LevelFinished*>(&e)) {
+        d.totalScore = finished->TotalScore;
+        d.result = finished->LevelResult;
+        d.levelIndex = finished->LevelIndex;
+    }
+    return d;
+}
 
 // Advances the tweens in the frame loop's tween phase, as the game does.
 class TweenPhase : public engine::System {
@@ -71,7 +103,7 @@ protected:
         AddGameSystems(Rt());
         Prefs::UseStore(std::make_shared<engine::SqlitePrefsStore>(storeFolder.Path()));
         Ostra::Internal::EventQueue::SetDeliveryObserver(
-            [this](const Ostra::Internal::AbstractEvent& e) { events.emplace_back(e.TypeName()); });
+            [this](const Ostra::Internal::AbstractEvent& e) { events.push_back(Describe(e)); });
         engine::Input::Reset();
         ballTemplate = Rt().Assets().LoadTemplate("templates/ball.json");
         camera = &Build("MainCamera", {0, 0}, [](engine::GameObject& o) {
@@ -138,13 +170,28 @@ protected:
     void Spawned(std::shared_ptr<CustomLevel> level) { LevelSpawned{std::move(level)}.Invoke(); }
     static void Started(int32_t index = 0) { LevelStarted{index, 0, 0}.Invoke(); }
     static size_t InPlay() { return GameManager::balls.size(); }
-    size_t Count(std::string_view type) const { return std::count(events.begin(), events.end(), type); }
+    size_t Count(std::string_view type) const {
+        return std::count_if(events.begin(), events.end(), [&](const Delivered& d) { return d.type == type; });
+    }
+    // Deliveries of one type, in order.
+    std::vector<Delivered> Of(std::string_view type) const {
+        std::vector<Delivered> out;
+        std::copy_if(events.begin(), events.end(), std::back_inserter(out), [&](const Delivered& d) { return d.type == type; });
+        return out;
+    }
+    // Type names of the deliveries of the given types, in order.
+    std::vector<std::string> Sequence(std::initializer_list<std::string_view> types) const {
+        std::vector<std::string> out;
+        for (const Delivered& d : events)
+            if (std::find(types.begin(), types.end(), d.type) != types.end()) out.push_back(d.type);
+        return out;
+    }
     static float Now() { return engine::Time::Now(); }
 
     engine::TemplateRef ballTemplate;
     engine::Transform* camera = nullptr;
-    // Type names of the events delivered, in order.
-    std::vector<std::string> events;
+    // The events delivered, in order.
+    std::vector<Delivered> events;
 
 private:
     engine::tween::TweenRunner tweens_;

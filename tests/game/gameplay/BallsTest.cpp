@@ -1,0 +1,213 @@
+// The balls in play, the spawner that fills the start container, the lid, the start label and the
+// finger trail.
+#include "engine/render/ParticleTrail.h"
+#include "game/gameplay/BallsMultiplier.h"
+#include "game/gameplay/BallsSpawner.h"
+#include "game/gameplay/BottomLid.h"
+#include "game/gameplay/Start.h"
+#include "game/gameplay/TrailManager.h"
+#include "tests/game/gameplay/GameplayFixture.h"
+
+#include <gmock/gmock.h>
+
+using namespace gameplay_test;
+
+namespace {
+
+constexpr float kOneFrame = 1.0f / 60.0f + 1e-4f;
+
+TEST_F(GameplayTest, TheListHoldsEachBallOnceAndForgetsOnlyBallsItHolds) {
+    engine::GameObject& a = BallAt({0, 0});
+    engine::GameObject& b = BallAt({1, 0});
+    engine::GameObject* stranger = ActiveScene().CreateGameObject("Stranger");
+    GameManager::AddBall(a);
+    EXPECT_EQ(InPlay(), 2u);
+    GameManager::RemoveBall(*stranger);
+    EXPECT_EQ(InPlay(), 2u);
+    GameManager::RemoveBall(a);
+    ASSERT_EQ(InPlay(), 1u);
+    EXPECT_EQ(GameManager::balls.front().Get(), &b);
+    EXPECT_TRUE(log.Contains("[GameManager] Balls in play: 1", engine::LogLevel::Log));
+}
+
+TEST_F(GameplayTest, PlayFlagRunsFromLevelStartedToLevelFinishedWhichTakesEveryBallAway) {
+    GameManager* manager = GameManager::Instance();
+    EXPECT_FALSE(manager->isPlay);
+    Gate<BallsMultiplier>("Times", {0, 0}, [](BallsMultiplier& g) { g.count = 2; });
+    BallAt({0, 1.2f});
+    Started();
+    EXPECT_TRUE(manager->isPlay);
+    Seconds(1);
+    ASSERT_EQ(InPlay(), 2u);
+    ASSERT_EQ(ActiveScene().FindObjectsOfType<Ball>(true).size(), 3u);  // one of them replaced and inactive
+
+    LevelFinished{0, LevelResult::Failed, 0}.Invoke();
+    EXPECT_FALSE(manager->isPlay);
+    EXPECT_EQ(InPlay(), 0u);
+    Frames(1);
+    EXPECT_TRUE(ActiveScene().FindObjectsOfType<Ball>(true).empty());
+}
+
+struct SpawnCase {
+    const char* name;
+    int32_t ballsStartCount;
+    float spawnInterval;
+    std::optional<float> finishedAfter;  // LevelFinished this many seconds after LevelSpawned
+    std::vector<float> spawnTimes;       // seconds after LevelSpawned
+};
+
+void PrintTo(const SpawnCase& c, std::ostream* os) { *os << c.name; }
+
+class SpawnerTest : public GameplayTest, public testing::WithParamInterface<SpawnCase> {
+protected:
+    BallsSpawner& MakeSpawner(float interval) {
+        BallsSpawner* made = nullptr;
+        Build("Spawner", {2, 7}, [&](engine::GameObject& o) {
+            made = o.AddComponent<BallsSpawner>();
+            made->ballTemplate = ballTemplate;
+            made->spawnInterval = interval;
+        });
+        // Spawned balls rest in a container, as in a level.
+        Wall("Container", {2, 6}, {3, 0.2f});
+        return *made;
+    }
+    // Game times at which the number of balls in play grew, relative to `from`.
+    std::vector<float> WatchSpawns(float seconds, float from, std::optional<float> finishAt = {}) {
+        std::vector<float> times;
+        size_t before = InPlay();
+        for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+            if (finishAt && Now() - from >= *finishAt - 1e-4f) {
+                LevelFinished{0, LevelResult::Exited, 0}.Invoke();
+                finishAt.reset();
+            }
+            Frames(1);
+            for (size_t i = before; i < InPlay(); ++i) times.push_back(Now() - from);
+            before = InPlay();
+        }
+        return times;
+    }
+};
+
+TEST_P(SpawnerTest, BallsLeaveTheSpawnerOneEveryIntervalFromTheMomentTheLevelIsSpawned) {
+    const SpawnCase& c = GetParam();
+    MakeSpawner(c.spawnInterval);
+    Frames(1);
+    const float spawnedAt = Now();
+    Spawned(Level(c.ballsStartCount, 1));
+    std::vector<float> times(InPlay(), 0.0f);  // spawned inside the LevelSpawned delivery
+    for (float t : WatchSpawns(4, spawnedAt, c.finishedAfter)) times.push_back(t);
+
+    ASSERT_EQ(times.size(), c.spawnTimes.size());
+    for (size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], c.spawnTimes[i], kOneFrame) << "ball " << i;
+    for (const auto& ball : GameManager::balls) {
+        EXPECT_EQ(ball->GetTransform().Parent(), GameManager::Instance()->ballsTransform.Get());
+        EXPECT_TRUE(ball->CompareTag("Ball"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Balls, SpawnerTest,
+    testing::Values(SpawnCase{"NoBalls", 0, 0.5f, std::nullopt, {}},
+                    SpawnCase{"OneBallAtOnce", 1, 0.5f, std::nullopt, {0}},
+                    SpawnCase{"FourBallsHalfASecondApart", 4, 0.5f, std::nullopt, {0, 0.5f, 1.0f, 1.5f}},
+                    SpawnCase{"LevelFinishedStopsTheSpawner", 6, 0.5f, 1.2f, {0, 0.5f, 1.0f}}),
+    [](const testing::TestParamInfo<SpawnCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SpawnerTest, ANewLevelStartsOverFromItsOwnCount) {
+    BallsSpawner& spawner = MakeSpawner(0.5f);
+    Spawned(Level(6, 1));
+    Seconds(0.6f);
+    ASSERT_EQ(InPlay(), 2u);
+    LevelFinished{0, LevelResult::Failed, 0}.Invoke();
+    Frames(1);
+    const float spawnedAt = Now();
+    Spawned(Level(2, 1));
+    EXPECT_EQ(spawner.ballsCount, 1);
+    std::vector<float> times(InPlay(), 0.0f);
+    for (float t : WatchSpawns(3, spawnedAt)) times.push_back(t);
+    EXPECT_THAT(times, testing::ElementsAre(0.0f, testing::FloatNear(0.5f, kOneFrame)));
+    // Each ball comes from the spawner's position.
+    for (const auto& ball : GameManager::balls) EXPECT_NEAR(ball->GetTransform().Position().x, 2.0f, 0.2f);
+}
+
+class LidTest : public GameplayTest {
+protected:
+    LidTest() {
+        lid = &Build("Lid", {0, 2}, [](engine::GameObject& o) {
+                   o.AddComponent<engine::BoxCollider2D>()->size = {2, 0.3f};
+                   o.AddComponent<BottomLid>();
+               }).GetTransform();
+        Frames(1);
+    }
+    void Press() {
+        const glm::vec3 at = engine::Camera::Main()->WorldToScreenPoint(lid->Position());
+        engine::Input::InjectPointerDown({at.x, at.y});
+        engine::Input::InjectPointerUp({at.x, at.y});
+        Frames(2);
+    }
+    engine::Transform* lid = nullptr;
+};
+
+TEST_F(LidTest, APressWhilePlayingSlidesTheLidFourUnitsInHalfASecondAndEachPressAddsFour) {
+    Press();
+    Seconds(1);
+    EXPECT_EQ(lid->Position().x, 0.0f) << "a press before the level has started moved the lid";
+
+    Started();
+    Press();
+    Seconds(0.2f);
+    EXPECT_GT(lid->Position().x, 0.5f);
+    EXPECT_LT(lid->Position().x, 4.0f);
+    Seconds(0.35f);
+    EXPECT_FLOAT_EQ(lid->Position().x, 4.0f);
+    EXPECT_FLOAT_EQ(lid->Position().y, 2.0f);
+
+    Press();
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(lid->Position().x, 8.0f);
+}
+
+TEST_F(GameplayTest, StartLabelShowsTheBallsTheLevelStartsWith) {
+    engine::TextLabel* label = nullptr;
+    Build("Start", {0, 6}, [&](engine::GameObject& o) {
+        label = o.AddComponent<engine::TextLabel>();
+        o.AddComponent<Start>()->label = label;
+    });
+    for (int32_t count : {12, 0}) {
+        Spawned(Level(count, 1));
+        EXPECT_EQ(label->Text(), std::to_string(count));
+    }
+}
+
+TEST_F(GameplayTest, TrailFollowsTheHeldPointerOnTheGamePlaneWhilePlaying) {
+    engine::ParticleTrail* effect = nullptr;
+    Build("Trail", {0, 0}, [&](engine::GameObject& o) { effect = o.AddComponent<engine::ParticleTrail>(); });
+    Build("TrailManager", {0, 0}, [&](engine::GameObject& o) { o.AddComponent<TrailManager>()->trail = effect; });
+    const engine::Camera& view = *engine::Camera::Main();
+    const glm::vec3 first = view.WorldToScreenPoint({1, 2, 0});
+    const glm::vec3 second = view.WorldToScreenPoint({-2, -1, 0});
+
+    engine::Input::InjectPointerDown({first.x, first.y});
+    Frames(2);
+    EXPECT_FALSE(effect->IsPlaying()) << "the trail ran before the level started";
+    engine::Input::InjectPointerUp({first.x, first.y});
+    Frames(2);
+
+    Started();
+    engine::Input::InjectPointerDown({first.x, first.y});
+    Frames(1);
+    EXPECT_TRUE(effect->IsPlaying());
+    EXPECT_NEAR(effect->GetTransform().Position().x, 1.0f, 0.02f);
+    EXPECT_NEAR(effect->GetTransform().Position().y, 2.0f, 0.02f);
+    engine::Input::InjectPointerMove({second.x, second.y});
+    Frames(1);
+    const glm::vec3 at = effect->GetTransform().Position();
+    EXPECT_NEAR(at.x, -2.0f, 0.02f);
+    EXPECT_NEAR(at.y, -1.0f, 0.02f);
+    EXPECT_EQ(at.z, 0.0f);
+    engine::Input::InjectPointerUp({second.x, second.y});
+    Frames(1);
+    EXPECT_FALSE(effect->IsPlaying());
+}
+
+}  // namespace

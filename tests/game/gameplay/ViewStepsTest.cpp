@@ -1,0 +1,135 @@
+// The view stepping down after the balls, the trigger below it, and the course's bounds. The main
+// camera's orthographic size is 5; gravity is off and balls are given their speed, so that the
+// moments they reach the trigger are known.
+#include "game/gameplay/BottomScreenTrigger.h"
+#include "game/gameplay/CameraFollow.h"
+#include "game/gameplay/CourseBounds.h"
+#include "tests/game/gameplay/GameplayFixture.h"
+
+#include <gmock/gmock.h>
+
+using namespace gameplay_test;
+
+namespace {
+
+class ViewStepsTest : public GameplayTest {
+protected:
+    ViewStepsTest() {
+        engine::PhysicsWorld::Current()->SetGravity({0, 0});
+        follow = camera->GetGameObject().AddComponent<CameraFollow>();
+        follow->startPosition = {0, 0, -10};
+        trigger = Build("BottomScreen", {0, 0}, [](engine::GameObject& o) {
+                      auto* box = o.AddComponent<engine::BoxCollider2D>();
+                      box->size = {12, 0.6f};
+                      box->isTrigger = true;
+                      o.AddComponent<BottomScreenTrigger>();
+                  }).GetComponent<BottomScreenTrigger>();
+        Frames(1);
+        Spawned(Level(0, 1));
+    }
+    float ViewY() const { return camera->Position().y; }
+    float TriggerY() const { return trigger->GetTransform().Position().y; }
+
+    CameraFollow* follow = nullptr;
+    BottomScreenTrigger* trigger = nullptr;
+};
+
+// Placed at the height of the view's centre, the trigger starts one unit below the view's bottom
+// edge, and the two step down together by half the view's height.
+TEST_F(ViewStepsTest, EachCrossingStepsViewAndTriggerDownByTheOrthographicSizeAtMostOnceASecond) {
+    EXPECT_FLOAT_EQ(TriggerY(), -6.0f);
+    EXPECT_FLOAT_EQ(ViewY(), 0.0f);
+
+    // Two balls reaching the trigger a fifth of a second apart, then falling on.
+    BallAt({-1, -4.8f}, {0, -5});
+    BallAt({1, -3.8f}, {0, -5});
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(TriggerY(), -11.0f);
+    EXPECT_FLOAT_EQ(ViewY(), -5.0f);
+    EXPECT_EQ(camera->Position().z, -10.0f);
+    EXPECT_EQ(Count("BallLeftScreen"), 1u);
+
+    Seconds(1.5f);  // re-armed after a second; the balls reach the trigger's new place
+    EXPECT_FLOAT_EQ(TriggerY(), -16.0f);
+    EXPECT_FLOAT_EQ(ViewY(), -10.0f);
+    EXPECT_EQ(Count("BallLeftScreen"), 2u);
+}
+
+TEST_F(ViewStepsTest, AfterTheWinTheTriggerStillStepsButTheViewStays) {
+    LevelWin{}.Invoke();
+    BallAt({0, -4.8f}, {0, -5});
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(TriggerY(), -11.0f);
+    EXPECT_FLOAT_EQ(ViewY(), 0.0f);
+    EXPECT_TRUE(follow->isWin);
+}
+
+TEST_F(ViewStepsTest, ANewLevelPutsBothBackAndReArmsTheTriggerAtOnce) {
+    BallAt({0, -4.8f}, {0, -5});
+    Seconds(0.3f);
+    ASSERT_TRUE(trigger->isTriggered);
+    LevelWin{}.Invoke();
+    LevelFinished{0, LevelResult::Completed, 0}.Invoke();
+    Frames(1);
+
+    Spawned(Level(0, 1));
+    EXPECT_FALSE(trigger->isTriggered);
+    EXPECT_FALSE(follow->isWin);
+    EXPECT_FLOAT_EQ(TriggerY(), -6.0f);
+    EXPECT_FLOAT_EQ(ViewY(), 0.0f);
+    EXPECT_EQ(follow->currentPosition, glm::vec3(0, 0, -10));
+
+    // The new level's first crossing comes 0.15 s in; a faster ball reaches the trigger's next
+    // place 0.94 s in, after the old level's re-arm would have come and within the new one's second.
+    BallAt({2, -4.8f}, {0, -5});
+    BallAt({-2, -4.0f}, {0, -7});
+    Seconds(0.4f);
+    EXPECT_FLOAT_EQ(TriggerY(), -11.0f);
+    EXPECT_FLOAT_EQ(ViewY(), -5.0f);
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(TriggerY(), -11.0f) << "a second crossing within one second";
+    EXPECT_EQ(Count("BallLeftScreen"), 2u);
+}
+
+TEST_F(ViewStepsTest, OnlyBallsCrossIt) {
+    Build("Crate", {0, -4.8f}, [](engine::GameObject& o) {
+        o.AddComponent<engine::Rigidbody2D>()->SetVelocity({0, -5});
+        o.AddComponent<engine::BoxCollider2D>()->size = {0.3f, 0.3f};
+    });
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(TriggerY(), -6.0f);
+    EXPECT_EQ(Count("BallLeftScreen"), 0u);
+}
+
+struct BoundsCase {
+    glm::vec2 at;
+    bool inside;
+};
+
+void PrintTo(const BoundsCase& c, std::ostream* os) {
+    *os << "(" << c.at.x << ", " << c.at.y << ") " << (c.inside ? "inside" : "outside");
+}
+
+class CourseBoundsTest : public GameplayTest, public testing::WithParamInterface<BoundsCase> {};
+
+// Bounds 10 wide and 20 high around (1, -3) + offset (0, -2): x from -4 to 6, y from -15 to 5.
+TEST_P(CourseBoundsTest, ABallOutsideTheCourseIsTakenOutOfPlayForGood) {
+    engine::PhysicsWorld::Current()->SetGravity({0, 0});
+    Build("Course", {1, -3}, [](engine::GameObject& o) {
+        auto* bounds = o.AddComponent<CourseBounds>();
+        bounds->size = {10, 20};
+        bounds->offset = {0, -2};
+    });
+    engine::Ref<engine::GameObject> ball(&BallAt(GetParam().at));
+    Frames(2);
+    EXPECT_EQ(InPlay(), GetParam().inside ? 1u : 0u);
+    EXPECT_EQ(static_cast<bool>(ball), GetParam().inside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Course, CourseBoundsTest,
+                         testing::Values(BoundsCase{{1, -5}, true}, BoundsCase{{-3.9f, 4.9f}, true},
+                                         BoundsCase{{5.9f, -14.9f}, true}, BoundsCase{{-4.1f, 0}, false},
+                                         BoundsCase{{6.1f, 0}, false}, BoundsCase{{0, 5.1f}, false},
+                                         BoundsCase{{0, -15.1f}, false}));
+
+}  // namespace
