@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "app/PlaySession.h"
+#include "app/ValidateLevelsCommand.h"
 #include "game/persistence/PrefsDump.h"
 
 #include <CLI/CLI.hpp>
@@ -30,6 +31,14 @@ int RunGame(int argc, char** argv) {
     CLI::App* prefsDump = prefs->add_subcommand("dump", "Print every stored key with its kind and value");
     prefsDump->add_option("--data-dir", dump.dataDir, "Folder of the store (default: the game's per-user folder)");
 
+    ValidateOptions validate;
+    CLI::App* validateLevels = app.add_subcommand("validate-levels", "Play every designed level headless and tell which can be won");
+    validateLevels->add_option("--level", validate.level, "Only this level (0-based, as the saved level index)")->check(CLI::NonNegativeNumber);
+    validateLevels->add_flag("--window", validate.window, "Show the runs in a window at the normal frame rate");
+    validateLevels->add_option("--trace", validate.trace, "Write every delivered event of every run as a JSON line to FILE (- for standard output)");
+    validateLevels->add_option("--seed", validate.seed, "Seed of the one random generator");
+    validateLevels->add_option("--assets", validate.assets, "Folder the asset store reads from");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -41,6 +50,10 @@ int RunGame(int argc, char** argv) {
         return 2;
     }
     if (prefsDump->parsed()) return RunPrefsDump(dump.dataDir, std::cout, std::cerr);
+    if (validateLevels->parsed()) {
+        validate.assets = ResolveAssetsFolder(validate.assets, argv[0]);
+        return RunValidateLevels(validate);
+    }
     play.assets = ResolveAssetsFolder(play.assets, argv[0]);
     return RunPlay(play);
 }

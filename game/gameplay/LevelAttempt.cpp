@@ -1,13 +1,17 @@
 #include "game/gameplay/LevelAttempt.h"
 
+#include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/SqlitePrefsStore.h"
 #include "engine/render/Camera.h"
-#include "game/events/EventQueue.h"
+#include "game/events/GameplayEvents.h"
 #include "game/gameplay/BallsSpawner.h"
 #include "game/gameplay/BottomLid.h"
+#include "game/gameplay/GameManager.h"
 #include "game/gameplay/RopePart.h"
 #include "game/levels/CustomLevel.h"
 #include "game/persistence/GameState.h"
@@ -16,13 +20,15 @@
 
 #include <unistd.h>
 
-#include <stdexcept>
+#include <algorithm>
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-// Time a player takes to look at the full container before pressing play.
+// Time a player takes to look at the full container before opening it.
 constexpr float kSettleSeconds = 0.5f;
+// Balls that have not moved for this long after the lid opened will not move again by themselves.
+constexpr float kRestSeconds = 1.5f;
 
 // A store of its own in a temporary folder, so that trying levels never touches the player's progress.
 class ScratchStore {
@@ -45,17 +51,6 @@ private:
     std::filesystem::path folder_;
 };
 
-// Sees the bus's deliveries for as long as it lives.
-class TraceScope {
-public:
-    explicit TraceScope(const std::function<void(const Ostra::Internal::AbstractEvent&)>& trace) {
-        if (trace) Ostra::Internal::EventQueue::SetDeliveryObserver(trace);
-    }
-    ~TraceScope() { Ostra::Internal::EventQueue::SetDeliveryObserver({}); }
-    TraceScope(const TraceScope&) = delete;
-    TraceScope& operator=(const TraceScope&) = delete;
-};
-
 // A listener for the length of the attempt.
 template <class E>
 class Listening {
@@ -71,6 +66,15 @@ private:
     Ostra::Callback<E> callback_;
 };
 
+// Balls in play that no longer move (an empty list is left to the cup to decide).
+bool AllBallsAtRest() {
+    return !GameManager::balls.empty() && std::all_of(GameManager::balls.begin(), GameManager::balls.end(), [](const auto& held) {
+        const engine::GameObject* ball = held.Get();
+        const auto* body = ball ? ball->GetComponent<engine::Rigidbody2D>() : nullptr;
+        return !body || !body->IsAwake();
+    });
+}
+
 class Attempt {
 public:
     explicit Attempt(const AttemptSetup& setup)
@@ -81,31 +85,32 @@ public:
 
     AttemptResult Play() {
         ScratchStore store(setup_.levelIndex);
-        TraceScope trace(setup_.trace);
-        Listening<LevelStarted> started([this](const LevelStarted&) { startedAt_ = engine::Time::NowPrecise(); });
+        Listening<LevelSpawned> spawned([this](const LevelSpawned& e) {
+            level_ = e.CustomLevel;
+            result_.needed = e.CustomLevel->amountBallsToWin;
+        });
+        Listening<LevelStarted> started([this](const LevelStarted&) { started_ = true; });
+        // Decided: LevelFinished follows whatever the balls left in play do.
+        Listening<LevelWin> won([this](const LevelWin&) { decided_ = true; });
+        Listening<LevelFailed> failed([this](const LevelFailed&) { decided_ = true; });
         Listening<LevelFinished> finished([this](const LevelFinished& e) {
             result_.result = e.LevelResult;
             result_.landed = e.TotalScore;
-            finishedAt_ = engine::Time::NowPrecise();
+            result_.seconds = static_cast<float>(engine::Time::NowPrecise());
         });
 
         runtime_.LoadScene("scenes/main.json");
         Step();  // the level manager spawns the level before the first frame
-        if (const auto& spawned = LevelSpawned::Last()) result_.needed = spawned->CustomLevel->amountBallsToWin;
-        const double fillLimit = engine::Time::NowPrecise() + setup_.timeLimit;
-        while (BallsSpawner::AnyBallsToSpawn() && engine::Time::NowPrecise() < fillLimit) Step();
-        RunFor(kSettleSeconds);
-
-        LevelStartRequested{setup_.levelIndex}.Invoke();
-        Step();
-        for (RopePart* piece : engine::FindObjectsOfType<RopePart>())
-            result_.ropeParts.push_back(piece->GetGameObject().Path());
-        if (setup_.cut) Touch(FindCutPiece());
+        FindRopeParts();
+        FillContainer();
+        // A scene without a home screen starts the level by itself; otherwise play is pressed now.
+        if (!started_) {
+            LevelStartRequested{setup_.levelIndex}.Invoke();
+            Step();
+        }
+        CutWhenOnScreen();
         if (BottomLid* lid = engine::FindObjectOfType<BottomLid>()) Touch(lid->GetGameObject());
-
-        while (!result_.result && engine::Time::NowPrecise() - startedAt_ < setup_.timeLimit) Step();
-        const double end = result_.result ? finishedAt_ : engine::Time::NowPrecise();
-        result_.seconds = static_cast<float>(end - startedAt_);
+        PlayOut();
         return result_;
     }
 
@@ -120,17 +125,62 @@ private:
         while (engine::Time::NowPrecise() + 1e-9 < end) Step();
     }
 
-    engine::GameObject& FindCutPiece() const {
+    void FillContainer() {
+        while (BallsSpawner::AnyBallsToSpawn() && !TimeUp()) Step();
+        RunFor(kSettleSeconds);
+    }
+
+    // Until the level finishes, its balls have come to rest outside the cup, or the time is up.
+    void PlayOut() {
+        double restingSince = engine::Time::NowPrecise();
+        while (!result_.result && !TimeUp()) {
+            Step();
+            CutWhenOnScreen();
+            if (decided_ || !AllBallsAtRest() || BallsSpawner::AnyBallsToSpawn()) restingSince = engine::Time::NowPrecise();
+            if (engine::Time::NowPrecise() - restingSince >= kRestSeconds) {
+                result_.atRest = true;
+                break;
+            }
+        }
+        if (!result_.result) result_.seconds = static_cast<float>(engine::Time::NowPrecise());
+    }
+
+    bool TimeUp() const { return engine::Time::NowPrecise() >= setup_.timeLimit; }
+
+    // Where the level's pieces are written.
+    std::string CourseFile() const { return level_ ? level_->levelTemplate->Path() : "scenes/main.json"; }
+
+    void FindRopeParts() {
+        for (RopePart* piece : engine::FindObjectsOfType<RopePart>()) {
+            const std::string path = piece->GetGameObject().Path();
+            // A cut is named by its path; two pieces at one path could not be told apart.
+            if (std::find(result_.ropeParts.begin(), result_.ropeParts.end(), path) != result_.ropeParts.end())
+                throw engine::ContentError(CourseFile(), path, "two rope pieces have this path; give them different names");
+            result_.ropeParts.push_back(path);
+        }
+        if (!setup_.cut) return;
         engine::GameObject* piece = engine::Scene::Active()->Find(*setup_.cut);
         if (!piece || !piece->GetComponent<RopePart>())
-            throw std::runtime_error("no rope piece at \"" + *setup_.cut + "\" in level " + std::to_string(setup_.levelIndex));
-        return *piece;
+            throw engine::ContentError(CourseFile(), *setup_.cut, "no rope piece at this path");
+        cutPiece_ = piece;
+    }
+
+    // A player can only touch what the view shows: a piece further down is cut once the view has
+    // come down to it.
+    void CutWhenOnScreen() {
+        engine::GameObject* piece = cutPiece_.Get();
+        const engine::Camera* camera = engine::Camera::Main();
+        if (!piece || result_.cutMade || !camera) return;
+        const glm::vec3 screen = camera->WorldToScreenPoint(piece->GetTransform().Position());
+        if (screen.x < 0 || screen.y < 0 || screen.x >= engine::Screen::Width() || screen.y >= engine::Screen::Height()) return;
+        result_.cutMade = true;
+        Touch(*piece);
     }
 
     // A finger going down on the object's centre and up again, through the screen and the pointer.
     void Touch(engine::GameObject& object) {
         const engine::Camera* camera = engine::Camera::Main();
-        if (!camera) throw std::runtime_error("the main scene has no main camera to play through");
+        if (!camera) throw engine::ContentError("scenes/main.json", "objects", "the main scene has no main camera to play through");
         const glm::vec3 screen = camera->WorldToScreenPoint(object.GetTransform().Position());
         engine::Input::InjectPointerDown({screen.x, screen.y});
         Step();
@@ -141,10 +191,17 @@ private:
     const AttemptSetup& setup_;
     engine::Runtime runtime_;
     AttemptResult result_;
-    double startedAt_ = 0;
-    double finishedAt_ = 0;
+    std::shared_ptr<const CustomLevel> level_;
+    engine::Ref<engine::GameObject> cutPiece_;
+    bool started_ = false;
+    bool decided_ = false;
 };
 
 }  // namespace
+
+std::string AttemptResult::Outcome() const {
+    if (result) return std::string(engine::EnumName(*result));
+    return atRest ? "at rest" : "unfinished";
+}
 
 AttemptResult PlayLevelAttempt(const AttemptSetup& setup) { return Attempt(setup).Play(); }

@@ -1,11 +1,10 @@
 #pragma once
 // One headless play of one designed level, the way a player plays it: the main scene loads with
-// the saved level index set to the level, the balls drop into the start container, the level is
-// started as the home panel's play button starts it, the chosen rope piece (if any) is touched and
-// the lid is pressed through the pointer, and the run goes on until the level finishes or the
-// time limit is reached.
+// the saved level index set to the level and starts it, the balls drop into the start container,
+// the chosen rope piece (if any) is touched through the pointer as soon as it is on screen, the
+// lid is pressed, and the run goes on until the level finishes, every ball in play has come to
+// rest outside the cup, or the time limit is reached.
 #include "engine/core/Runtime.h"
-#include "game/events/AbstractEvent.h"
 #include "game/events/LevelEvents.h"
 
 #include <filesystem>
@@ -18,27 +17,35 @@ struct AttemptSetup {
     std::filesystem::path assets;
     uint32_t seed = 0;
     int32_t levelIndex = 0;
-    // Path of the rope piece to cut, as RopeParts() lists it; none for a run without a cut.
+    // Path of the rope piece to cut, as AttemptResult::ropeParts lists it; none for a run without a cut.
     std::optional<std::string> cut;
-    // Game seconds from the start of the level before the run counts as stuck.
+    // Game seconds from loading the scene before the run counts as unfinished.
     float timeLimit = 90;
-    // Adds the engine systems the game runs with (physics, input, tweens, and drawing for a window).
+    // Adds the engine systems the game runs with (physics, input, tweens, drawing).
     std::function<void(engine::Runtime&)> addSystems;
-    // Sees every delivered event of the run, while it is delivered.
-    std::function<void(const Ostra::Internal::AbstractEvent&)> trace;
     // Called after every frame (a window shows it).
     std::function<void()> afterFrame;
 };
 
 struct AttemptResult {
-    // None when the level did not finish within the time limit.
+    // None when the level did not finish.
     std::optional<LevelResult> result;
+    // Why a level did not finish: its balls came to rest outside the cup (else the time ran out).
+    bool atRest = false;
+    // The chosen rope piece was touched (it may never come on screen).
+    bool cutMade = false;
     int32_t landed = 0;
     int32_t needed = 0;
-    // Game seconds from LevelStarted to LevelFinished (or to the time limit).
+    // Game seconds from loading the scene to LevelFinished (or to the end of the run).
     float seconds = 0;
     // The level's cuttable rope pieces, by path, in scene order.
     std::vector<std::string> ropeParts;
+
+    bool Won() const { return result == LevelResult::Completed; }
+    // "Completed", "Failed", "at rest", "unfinished".
+    std::string Outcome() const;
 };
 
+// Throws engine::ContentError for a level the validator cannot play: two rope pieces at one path,
+// no lid, a cut piece that is not there.
 AttemptResult PlayLevelAttempt(const AttemptSetup& setup);

@@ -86,6 +86,10 @@ void LevelManager::LoadLevel(int32_t lvlIndex) {
         return;
     }
     if (lvlIndex >= LevelCount()) lvlIndex = GetRandomLevel();
+    if (!_customLevels[lvlIndex]) {
+        engine::Log::Warning("[LevelManager] _customLevels[{}] names no level; nothing is spawned.", lvlIndex);
+        return;
+    }
     LoadAsset(_customLevels[lvlIndex]);
     // Designed levels are recorded too, so the first random pick avoids the last designed ones.
     _palyedLevels.push_back(lvlIndex);

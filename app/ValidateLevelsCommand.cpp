@@ -1,0 +1,50 @@
+#include "app/ValidateLevelsCommand.h"
+
+#include "app/GameSystems.h"
+#include "app/GameTypes.h"
+#include "app/TraceWriter.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "game/gameplay/LevelValidator.h"
+
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+namespace gatefall {
+
+int RunValidateLevels(const ValidateOptions& options) {
+    RegisterAllTypes();
+    // One line per level: the game's per-ball log lines would bury them (warnings still show).
+    engine::Log::SetQuiet(true);
+    struct LogLoud {
+        ~LogLoud() { engine::Log::SetQuiet(false); }
+    } logLoud;
+    // The runs are never heard.
+    engine::AudioDevice::Open(engine::AudioMode::Silent);
+    struct AudioClose {
+        ~AudioClose() { engine::AudioDevice::Close(); }
+    } audioClose;
+    std::unique_ptr<engine::Platform> platform;
+    if (options.window) platform = engine::Platform::Create({.headless = false});
+
+    // Every run is traced: each starts with a fresh game at frame 0.
+    std::unique_ptr<TraceWriter> trace;
+    try {
+        if (!options.trace.empty()) trace = std::make_unique<TraceWriter>(options.trace);
+    } catch (const std::runtime_error& error) {
+        std::cerr << "gatefall: " << error.what() << "\n";
+        return 2;
+    }
+
+    ValidatorOptions validator;
+    validator.assets = options.assets;
+    if (options.level) validator.level = *options.level;
+    validator.seed = options.seed;
+    validator.addSystems = AddGameSystems;
+    if (platform) validator.afterFrame = [&platform] { platform->WaitForNextFrame(); };
+    return RunLevelValidator(validator);
+}
+
+}  // namespace gatefall

@@ -1,0 +1,252 @@
+// `gatefall validate-levels` on small level sets: a level won without a cut, one that cannot be
+// won, one won only by cutting its rope; its lines, its exit code, and the trace of its runs.
+#include "app/Game.h"
+#include "tests/support/RuntimeFixture.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+using testing::HasSubstr;
+
+struct CommandRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+class LevelValidation : public testing::Test {
+protected:
+    LevelValidation() {
+        const fs::path game(GF_TEST_ASSETS);
+        fs::copy(game / "templates", assets.Path() / "templates", fs::copy_options::recursive);
+        fs::create_directories(assets.Path() / "levels");
+        fs::copy(game / "levels" / "parts", assets.Path() / "levels" / "parts", fs::copy_options::recursive);
+        fs::copy(fs::path(GF_TEST_FIXTURES) / "levels", assets.Path(), fs::copy_options::recursive);
+    }
+
+    // The game's own main scene with these levels in its level manager's list.
+    void UseLevels(const Json& levels, const std::string& testLevel = "") {
+        std::ifstream in(fs::path(GF_TEST_ASSETS) / "scenes" / "main.json");
+        Json scene = Json::parse(in);
+        for (Json& object : scene["objects"])
+            for (Json& component : object["components"]) {
+                if (component["type"] != "LevelManager") continue;
+                component["fields"]["_customLevels"] = levels;
+                if (!testLevel.empty()) component["fields"]["_testLevel"] = testLevel;
+            }
+        assets.Write("scenes/main.json", scene.dump(2));
+    }
+
+    CommandRun Validate(const std::vector<std::string>& options) {
+        std::vector<std::string> args = {"gatefall", "validate-levels", "--assets", assets.Path().string()};
+        args.insert(args.end(), options.begin(), options.end());
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int code = gatefall::RunGame(static_cast<int>(argv.size()), argv.data());
+        std::string out = testing::internal::GetCapturedStdout();
+        std::string err = testing::internal::GetCapturedStderr();
+        return {code, out, err};
+    }
+
+    std::string TraceFile() const { return (assets.Path() / "trace.jsonl").string(); }
+
+    // The traced runs, each from its LevelSpawned on: the level events only.
+    std::vector<std::vector<Json>> TracedRuns() const {
+        std::vector<std::vector<Json>> runs;
+        std::ifstream in(TraceFile());
+        std::string line;
+        while (std::getline(in, line)) {
+            const Json event = Json::parse(line);
+            const std::string type = event["event"];
+            if (type == "LevelSpawned") runs.emplace_back();
+            const bool levelEvent = type == "LevelSpawned" || type == "LevelStarted" || type == "ScoreAdded" ||
+                                    type == "LevelWin" || type == "LevelFailed" || type == "LevelFinished";
+            if (levelEvent && !runs.empty()) runs.back().push_back(event);
+        }
+        return runs;
+    }
+
+    static std::vector<std::string> Types(const std::vector<Json>& run) {
+        std::vector<std::string> types;
+        for (const Json& event : run) types.push_back(event["event"]);
+        return types;
+    }
+
+    static std::string Line(const std::string& out, const std::string& start) {
+        std::istringstream lines(out);
+        std::string line;
+        while (std::getline(lines, line))
+            if (line.rfind(start, 0) == 0) return line;
+        return "";
+    }
+
+    testing_support::TempFolder assets;
+};
+
+// The events of a run after LevelSpawned and LevelStarted: ScoreAdded counting up by one, the
+// decision, and LevelFinished with `result` two seconds of game time after the decision. After a
+// win the cup still counts the balls that land before the finish (and a gate may still take the
+// last ball in play, which changes nothing). Returns the balls landed.
+int ExpectFinish(const std::vector<Json>& run, const std::string& decision, const std::string& result) {
+    EXPECT_GE(run.size(), 4u);
+    if (run.size() < 4) return -1;
+    int total = 0;
+    std::optional<double> decidedAt;
+    for (size_t i = 2; i + 1 < run.size(); ++i) {
+        if (run[i]["event"] == "ScoreAdded") {
+            EXPECT_EQ(run[i]["TotalScore"], ++total);
+        } else if (!decidedAt) {
+            EXPECT_EQ(run[i]["event"], decision);
+            decidedAt = run[i]["t"].get<double>();
+        }
+    }
+    EXPECT_TRUE(decidedAt);
+    const Json& finished = run.back();
+    EXPECT_EQ(finished["event"], "LevelFinished");
+    EXPECT_EQ(finished["LevelResult"], result);
+    EXPECT_EQ(finished["TotalScore"], total);
+    if (decidedAt) {
+        EXPECT_NEAR(finished["t"].get<double>() - *decidedAt, 2.0, 0.02);
+    }
+    return total;
+}
+
+TEST_F(LevelValidation, TellsWhichLevelsCanBeWonAndHow) {
+    UseLevels(Json::array({"levels/straight-win.json", "levels/minus-lose.json", "levels/door-cut-wins.json"}));
+    const CommandRun run = Validate({"--trace", TraceFile()});
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+
+    EXPECT_THAT(Line(run.out, "level 0 "),
+                HasSubstr("level 0 (levels/straight-win.json): can be won with no cut; landed 6 of 5; finished at "));
+    EXPECT_THAT(Line(run.out, "level 1 "), HasSubstr("level 1 (levels/minus-lose.json): CANNOT be won; landed 3 of 5;"));
+    // How many land through the open door is up to the physics; at least the 6 needed, at most 5 x 2.
+    const std::string door = Line(run.out, "level 2 ");
+    std::smatch landed;
+    ASSERT_TRUE(std::regex_search(door, landed, std::regex("can be won with cut Level/Door/Rope; landed ([0-9]+) of 6;")))
+        << door;
+    const int doorLanded = std::stoi(landed[1]);
+    EXPECT_GE(doorLanded, 6);
+    EXPECT_LE(doorLanded, 10);
+    EXPECT_THAT(door, HasSubstr("[no cut: Failed 0/6 at "));
+    EXPECT_THAT(door, HasSubstr("; cut Level/Door/Rope: Completed " + std::to_string(doorLanded) + "/6 at "));
+
+    EXPECT_THAT(run.out, testing::ContainsRegex("\n0 +levels/straight-win.json +yes +6/5 +[0-9.]+s +no cut\n"));
+    EXPECT_THAT(run.out, testing::ContainsRegex("\n1 +levels/minus-lose.json +NO +3/5 +[0-9.]+s +-\n"));
+    EXPECT_THAT(run.out, testing::ContainsRegex("\n2 +levels/door-cut-wins.json +yes +" + std::to_string(doorLanded) +
+                                                "/6 +[0-9.]+s +cut Level/Door/Rope\n"));
+    EXPECT_THAT(run.out, HasSubstr("\n2 of 3 levels can be won\n"));
+
+    // One traced run per try: each level without a cut, then the door level with its rope cut.
+    const auto runs = TracedRuns();
+    ASSERT_EQ(runs.size(), 4u);
+    const char* assetsOfRuns[] = {"levels/straight-win.json", "levels/minus-lose.json", "levels/door-cut-wins.json",
+                                  "levels/door-cut-wins.json"};
+    for (size_t i = 0; i < runs.size(); ++i) {
+        ASSERT_GE(runs[i].size(), 2u);
+        EXPECT_EQ(runs[i][0]["CustomLevel"], assetsOfRuns[i]);
+        EXPECT_EQ(runs[i][1]["event"], "LevelStarted");
+        EXPECT_EQ(runs[i][1]["LevelIndex"], i < 3 ? i : 2);
+    }
+    EXPECT_EQ(ExpectFinish(runs[0], "LevelWin", "Completed"), 6);
+    EXPECT_EQ(ExpectFinish(runs[1], "LevelFailed", "Failed"), 3);
+    EXPECT_THAT(Types(runs[2]), testing::ElementsAre("LevelSpawned", "LevelStarted", "LevelFailed", "LevelFinished"));
+    EXPECT_EQ(ExpectFinish(runs[3], "LevelWin", "Completed"), doorLanded);
+}
+
+TEST_F(LevelValidation, OneLevelWithTheSameSeedPlaysTheSameEveryTime) {
+    UseLevels(Json::array({"levels/straight-win.json", "levels/minus-lose.json", "levels/door-cut-wins.json"}));
+    const CommandRun first = Validate({"--level", "2", "--seed", "9", "--trace", TraceFile()});
+    std::ifstream firstTrace(TraceFile());
+    const std::string firstText((std::istreambuf_iterator<char>(firstTrace)), std::istreambuf_iterator<char>());
+    const CommandRun second = Validate({"--level", "2", "--seed", "9", "--trace", TraceFile()});
+    std::ifstream secondTrace(TraceFile());
+    const std::string secondText((std::istreambuf_iterator<char>(secondTrace)), std::istreambuf_iterator<char>());
+
+    EXPECT_EQ(first.exitCode, 0) << first.out << first.err;
+    EXPECT_EQ(Line(first.out, "level 0 "), "");
+    EXPECT_THAT(first.out, HasSubstr("\n1 of 1 levels can be won\n"));
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_FALSE(firstText.empty());
+    EXPECT_EQ(firstText, secondText);
+}
+
+// The game's own levels, as designed: a change of the physics or the pieces that makes one of them
+// unwinnable shows here.
+TEST(DesignedLevels, EveryOneCanBeWon) {
+    std::string arguments[] = {"gatefall", "validate-levels", "--assets", GF_TEST_ASSETS};
+    char* argv[] = {arguments[0].data(), arguments[1].data(), arguments[2].data(), arguments[3].data()};
+    testing::internal::CaptureStdout();
+    const int code = gatefall::RunGame(4, argv);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0) << out;
+    std::smatch summary;
+    ASSERT_TRUE(std::regex_search(out, summary, std::regex("\n([0-9]+) of ([0-9]+) levels can be won\n"))) << out;
+    EXPECT_EQ(summary[1], summary[2]);
+    EXPECT_GE(std::stoi(summary[2]), 15);
+}
+
+struct BadValidation {
+    const char* name;
+    std::vector<std::string> options;
+    const char* course;  // written as levels/courses/bad.json, used by levels/bad.json; empty: none
+    const char* level;   // levels/bad.json
+    const char* message;
+    const char* testLevel = "";
+};
+
+class BadValidations : public LevelValidation, public testing::WithParamInterface<BadValidation> {};
+
+TEST_P(BadValidations, StopWithCodeTwoAndOneClearMessage) {
+    Json levels = Json::array({"levels/straight-win.json"});
+    if (std::string(GetParam().level) == "null") {
+        levels.push_back(nullptr);
+    } else if (*GetParam().level) {
+        assets.Write("levels/bad.json", GetParam().level);
+        levels.push_back("levels/bad.json");
+    }
+    if (*GetParam().course) assets.Write("levels/courses/bad.json", GetParam().course);
+    UseLevels(levels, GetParam().testLevel);
+    const CommandRun run = Validate(GetParam().options);
+    EXPECT_EQ(run.exitCode, 2) << run.out << run.err;
+    EXPECT_THAT(run.err, HasSubstr(GetParam().message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadValidations,
+    testing::Values(
+        BadValidation{"LevelOutOfRange", {"--level", "1"}, "", "", "--level 1 is not a designed level (0 to 0)"},
+        BadValidation{"NegativeLevel", {"--level", "-1"}, "", "", "--level"},
+        BadValidation{"TestLevelSet", {}, "", "",
+                      "scenes/main.json: LevelManager._testLevel: set to levels/minus-lose.json: every run would play it",
+                      "levels/minus-lose.json"},
+        BadValidation{"EmptyEntry", {}, "", "null", "scenes/main.json: LevelManager._customLevels[1]: names no level"},
+        BadValidation{"BadLevelAsset", {}, "",
+                      R"({"type": "CustomLevel", "fields": {"levelTemplate": "levels/courses/straight.json", "amountBallsToWin": 0}})",
+                      "levels/bad.json: fields.amountBallsToWin: must be at least 1, found 0"},
+        BadValidation{"TwoRopesOnePath", {},
+                      R"({"root": {"name": "Level", "children": [
+                           {"template": "levels/parts/start.json", "position": [0, 3.5]},
+                           {"name": "Door", "template": "levels/parts/trapdoor.json", "position": [-2, 0]},
+                           {"name": "Door", "template": "levels/parts/trapdoor.json", "position": [2, -2]},
+                           {"template": "levels/parts/finish.json", "position": [0, -7]}]}})",
+                      R"({"type": "CustomLevel", "fields": {"levelTemplate": "levels/courses/bad.json", "ballsStartCount": 2, "amountBallsToWin": 1}})",
+                      "levels/courses/bad.json: Level/Door/Rope: two rope pieces have this path; give them different names"},
+        BadValidation{"UnwritableTrace", {"--trace", "/nonexistent-folder/trace.jsonl"}, "", "",
+                      "cannot write the trace file /nonexistent-folder/trace.jsonl"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
