@@ -10,7 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/input/PointerEventData.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderError.h"
 #include "engine/platform/Platform.h"
@@ -42,8 +42,7 @@ bool PlatformScriptTarget::Press(const std::string& path) {
     engine::Scene* scene = engine::Scene::Active();
     engine::GameObject* object = scene ? scene->Find(path) : nullptr;
     if (!object) return false;
-    engine::PointerEventData data;
-    for (auto* component : object->GetComponents<engine::Component>()) component->OnPointerDown(data);
+    engine::InputSystem::PressObject(*object);
     return true;
 }
 

@@ -19,17 +19,18 @@
 namespace engine {
 namespace {
 
+void AddListeners(const GameObject& object, std::vector<Ref<Component>>& out) {
+    for (const auto& c : object.Components())
+        if (c->IsAlive()) out.emplace_back(c.get());
+}
+
 // Every enabled component that hears about a pointer on this collider: its own object's, then its
 // body's object's when the body sits on a parent.
 std::vector<Ref<Component>> Listeners(const Collider& collider) {
     std::vector<Ref<Component>> out;
-    auto add = [&out](const GameObject& object) {
-        for (const auto& c : object.Components())
-            if (c->IsAlive()) out.emplace_back(c.get());
-    };
-    add(collider.GetGameObject());
+    AddListeners(collider.GetGameObject(), out);
     if (const Rigidbody2D* body = collider.AttachedRigidbody(); body && &body->GetGameObject() != &collider.GetGameObject())
-        add(body->GetGameObject());
+        AddListeners(body->GetGameObject(), out);
     return out;
 }
 
@@ -59,6 +60,16 @@ InputSystem::InputSystem() { Input::Reset(); }
 InputSystem::~InputSystem() { Input::Reset(); }
 
 void InputSystem::OnSceneUnloading() { underPointer_.clear(); }
+
+void InputSystem::PressObject(GameObject& object) {
+    PointerEventData data;
+    data.worldPosition = object.GetTransform().Position();
+    if (const Camera* camera = Camera::Main()) data.position = glm::vec2(camera->WorldToScreenPoint(data.worldPosition));
+    std::vector<Ref<Component>> listeners;
+    AddListeners(object, listeners);
+    CallEach(listeners, "OnPointerDown", [&](Component& c) { c.OnPointerDown(data); });
+    CallEach(listeners, "OnPointerEnter", [&](Component& c) { c.OnPointerEnter(data); });
+}
 
 void InputSystem::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Input) return;

@@ -43,6 +43,10 @@ public:
     void OnPhase(FramePhase phase) override;
     void OnSceneUnloading() override;
 
+    // What a finger going down on the object's collider causes, without looking for the collider:
+    // OnPointerDown, then OnPointerEnter, to the object's enabled components (scripted presses).
+    static void PressObject(GameObject& object);
+
 private:
     void PumpPlatform();
     void NotifyApplication(const PlatformEvent& event);

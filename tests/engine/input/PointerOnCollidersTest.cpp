@@ -161,3 +161,21 @@ TEST_F(PointerOnCollidersTest, WithoutAMainCameraNothingIsPressed) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scripted press by path: the same down-then-enter as a finger on the collider, at the object's
+// screen point, heard by enabled components only.
+TEST_F(PointerOnCollidersTest, PressObjectIsADownThenAnEnterAtItsScreenPoint) {
+    PointerRecorder* rope = MakeBox("rope", {-1, 1}, {0.2f, 1});
+    auto* asleep = rope->GetGameObject().AddComponent<PointerRecorder>();
+    asleep->SetEnabled(false);
+    Frames(1);
+    InputSystem::PressObject(rope->GetGameObject());
+    EXPECT_THAT(rope->heard, ElementsAre("down", "enter"));
+    EXPECT_THAT(asleep->heard, IsEmpty());
+    EXPECT_NEAR(rope->last.position.x, Pixel({-1, 1}).x, 1e-3);
+    EXPECT_NEAR(rope->last.position.y, Pixel({-1, 1}).y, 1e-3);
+}
+
+}  // namespace
