@@ -31,12 +31,20 @@ void ContactRecorder::BeginStep() {
 void ContactRecorder::EndStep() {
     stepping_ = false;
     begun_.clear();
-    // Pairs kept over a rebuild that did not touch again in this step are over, silently.
-    for (const PairKey& key : kept_) {
-        const auto it = touching_.find(key);
+    // Pairs still at 0 are over. Leaves by motion first: a pair kept over a rebuild may also have
+    // touched again and then left in this step.
+    for (const Ending& e : ending_) {
+        if (!e.leftByMotion) continue;
+        const auto it = touching_.find(e.key);
+        if (it == touching_.end() || it->second > 0) continue;
+        touching_.erase(it);
+        if (e.trigger) events_.push_back(Event{Kind::TriggerExit, e.a, e.b});
+    }
+    for (const Ending& e : ending_) {
+        const auto it = touching_.find(e.key);
         if (it != touching_.end() && it->second == 0) touching_.erase(it);
     }
-    kept_.clear();
+    ending_.clear();
 }
 
 std::vector<ContactRecorder::Event> ContactRecorder::TakeEvents() {
@@ -73,15 +81,11 @@ void ContactRecorder::EndContact(b2Contact* contact) {
     const PairKey key = KeyOf(*contact);
     const auto pair = touching_.find(key);
     if (pair == touching_.end() || --pair->second > 0) return;
-    if (stepping_) {
-        if (IsTriggerContact(*contact))
-            events_.push_back(Event{Kind::TriggerExit, &ColliderOf(*contact->GetFixtureA()), &ColliderOf(*contact->GetFixtureB())});
+    if (stepping_ || keepPairs_ > 0)
+        ending_.push_back(Ending{key, &ColliderOf(*contact->GetFixtureA()), &ColliderOf(*contact->GetFixtureB()),
+                                 IsTriggerContact(*contact), stepping_});
+    else
         touching_.erase(pair);
-    } else if (keepPairs_ > 0) {
-        kept_.push_back(key);
-    } else {
-        touching_.erase(pair);
-    }
 }
 
 void ContactRecorder::PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) {
@@ -90,8 +94,7 @@ void ContactRecorder::PostSolve(b2Contact* contact, const b2ContactImpulse* impu
     if (it == begun_.end()) return;
     float total = 0;
     for (int32 i = 0; i < impulse->count; ++i) total += impulse->normalImpulses[i];
-    // Called once per solver pass over the contact (the step and any time-of-impact sub-steps).
-    events_[it->second].impulse = std::max(events_[it->second].impulse, total);
+    events_[it->second].impulse = total;
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Records Box2D's contact callbacks during a step as enter and leave events of collider pairs, to
-// be delivered after the step. A pair of colliders touches while any of their shape pairs does, so
-// a ball rolling along an edge chain enters it once, not at every corner.
+// be delivered after the step. A pair of colliders touches while any of their shape pairs does, and
+// a pair is only over when none touches at the end of the step: a ball rolling along an edge chain
+// enters it once, also when it leaves one segment and meets the next in the same step.
 //
 // Outside the step Box2D only ends contacts because we removed shapes or bodies (destroyed,
 // disabled, deactivated colliders): those pairs end silently, nothing "leaves". When shapes are
@@ -64,9 +65,18 @@ private:
     };
     static PairKey KeyOf(b2Contact& contact);
 
+    // A pair whose last shape pair stopped touching; settled at the end of the step.
+    struct Ending {
+        PairKey key;
+        Collider* a;
+        Collider* b;
+        bool trigger;
+        bool leftByMotion;  // inside the step: a trigger reports the leave; else it ends silently
+    };
+
     std::unordered_map<PairKey, int, PairHash> touching_;  // shape pairs touching per collider pair
     std::unordered_map<b2Contact*, size_t> begun_;         // contacts whose collision event awaits its impulse
-    std::vector<PairKey> kept_;  // pairs at 0 kept over a rebuild, until the end of the next step
+    std::vector<Ending> ending_;
     std::vector<Event> events_;
     bool stepping_ = false;
     int keepPairs_ = 0;

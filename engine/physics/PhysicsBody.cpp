@@ -7,12 +7,17 @@
 #include "engine/physics/ShapeBuilder.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
 #include <box2d/b2_contact.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_joint.h>
+#include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
 
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cassert>
 
 namespace engine {
@@ -25,15 +30,90 @@ b2BodyType TypeOf(RigidbodyType2D type) {
     }
     return b2_dynamicBody;
 }
+
+// Box2D only updates contacts of awake bodies: shapes that appear or jump onto sleeping balls
+// (a trigger stepping down, a gate enabled over resting balls) must wake them to be noticed.
+void WakeDynamicBodiesOver(b2World& world, const b2Fixture& fixture) {
+    struct Wake : b2QueryCallback {
+        const b2Body* self;
+        bool ReportFixture(b2Fixture* found) override {
+            b2Body* other = found->GetBody();
+            if (other != self && other->GetType() == b2_dynamicBody) other->SetAwake(true);
+            return true;
+        }
+    } wake;
+    wake.self = fixture.GetBody();
+    for (int32 i = 0; i < fixture.GetShape()->GetChildCount(); ++i) world.QueryAABB(&wake, fixture.GetAABB(i));
+}
+
+// The point of a shape whose path is followed, and how far it may move in one step without that
+// path needing a look: a circle's centre and its radius, a polygon's centroid and inner radius
+// (less the slop Box2D lets shapes sink into each other). Edges have no inside to keep out.
+bool SweptPoint(const b2Shape& shape, b2Vec2* point, float* reach) {
+    if (shape.GetType() == b2Shape::e_circle) {
+        const auto& circle = static_cast<const b2CircleShape&>(shape);
+        *point = circle.m_p;
+        *reach = circle.m_radius;
+    } else if (shape.GetType() == b2Shape::e_polygon) {
+        const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+        *point = polygon.m_centroid;
+        *reach = b2_maxFloat;
+        for (int32 i = 0; i < polygon.m_count; ++i)
+            *reach = std::min(*reach, b2Dot(polygon.m_normals[i], polygon.m_vertices[i] - polygon.m_centroid));
+    } else {
+        return false;
+    }
+    *reach -= 4 * b2_linearSlop;
+    return true;
+}
+
+// The first solid surface on a path that the body must not cross: of a static or kinematic body,
+// or of any body when one of the two is Continuous; never of a body hinged to it without collision.
+class WallCast : public b2RayCastCallback {
+public:
+    explicit WallCast(const b2Body& self) : self_(self) {}
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        const b2Body& other = *fixture->GetBody();
+        if (fixture->IsSensor() || &other == &self_) return -1;
+        if (other.GetType() == b2_dynamicBody && !self_.IsBullet() && !other.IsBullet()) return -1;
+        for (const b2JointEdge* edge = self_.GetJointList(); edge; edge = edge->next)
+            if (edge->other == &other && !edge->joint->GetCollideConnected()) return -1;
+        hit = true;
+        this->point = point;
+        this->normal = normal;
+        this->fraction = fraction;
+        return fraction;
+    }
+
+    bool hit = false;
+    b2Vec2 point{0, 0}, normal{0, 0};
+    float fraction = 1;
+
+private:
+    const b2Body& self_;
+};
+
+// The turn about z of Box2D's rotation from its sine and cosine: the half angle without a sincos
+// per body and step.
+glm::quat TurnAboutZ(const b2Rot& r) {
+    // The larger half from its square root, the other from sin a = 2 sin(a/2) cos(a/2), which
+    // keeps full precision near 0 and half turns alike.
+    if (r.c >= 0) {
+        const float halfCos = std::sqrt((1.0f + r.c) / 2);
+        return {halfCos, 0.0f, 0.0f, r.s / (2 * halfCos)};
+    }
+    const float halfSin = std::copysign(std::sqrt((1.0f - r.c) / 2), r.s);
+    return {r.s / (2 * halfSin), 0.0f, 0.0f, halfSin};
+}
 }  // namespace
 
 PhysicsBody::PhysicsBody(b2World& world, Transform& transform, Rigidbody2D* rigidbody)
     : world_(world), transform_(transform), rigidbody_(rigidbody) {
     syncedPosition_ = TransformPosition();
-    syncedAngle_ = TransformAngle();
+    syncedRotation_ = transform_.Rotation();
     b2BodyDef def;
     def.position.Set(syncedPosition_.x, syncedPosition_.y);
-    def.angle = syncedAngle_;
+    def.angle = TransformAngle();
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     if (rigidbody_) {
         def.type = TypeOf(rigidbody_->bodyType);
@@ -97,6 +177,8 @@ void PhysicsBody::RebuildShapes(Collider& collider, ContactRecorder& contacts) {
 void PhysicsBody::BuildShapes(Collider& collider, const ShapeFrame& frame) {
     ShapeBuilder builder(collider, *body_, frame);
     collider.BuildShapes(builder);
+    if (body_->GetType() != b2_dynamicBody)
+        for (const b2Fixture* fixture : collider.fixtures_) WakeDynamicBodiesOver(world_, *fixture);
 }
 
 void PhysicsBody::DestroyShapes(Collider& collider) {
@@ -112,7 +194,7 @@ void PhysicsBody::ApplyFields() {
     body_->SetLinearDamping(rb.linearDamping);
     body_->SetAngularDamping(rb.angularDamping);
     body_->SetGravityScale(rb.gravityScale);
-    body_->SetBullet(rb.collisionDetection == CollisionDetection2D::Continuous);
+    body_->SetBullet(rb.collisionDetection == CollisionDetection2D::Continuous);  // read by StopAtWalls
     body_->SetFixedRotation(rb.fixedRotation);
     UpdateMass();
 }
@@ -145,18 +227,23 @@ void PhysicsBody::UpdateMass() {
 
 void PhysicsBody::PushTransform(ContactRecorder& contacts, float maxSpeed) {
     const glm::vec2 position = TransformPosition();
-    const float angle = TransformAngle();
-    if (position != syncedPosition_ || angle != syncedAngle_) {
+    const glm::quat rotation = transform_.Rotation();
+    if (position != syncedPosition_ || rotation != syncedRotation_) {
         // Game code moved the object: the body jumps there, and what rested on it must notice.
-        body_->SetTransform({position.x, position.y}, angle);
+        body_->SetTransform({position.x, position.y}, TransformAngle());
         syncedPosition_ = position;
-        syncedAngle_ = angle;
-        if (body_->GetType() == b2_dynamicBody) body_->SetAwake(true);
-        else WakeTouching();
+        syncedRotation_ = rotation;
+        if (body_->GetType() == b2_dynamicBody) {
+            body_->SetAwake(true);
+        } else {
+            WakeTouching();
+            for (const b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) WakeDynamicBodiesOver(world_, *f);
+        }
     }
     for (size_t i = 0; i < colliders_.size(); ++i)
         if (!FrameOf(*colliders_[i]).SameAs(frames_[i])) RebuildShapes(*colliders_[i], contacts);
 
+    stepStart_ = body_->GetTransform();
     if (body_->GetType() != b2_dynamicBody || !body_->IsAwake()) return;
     const float limit = rigidbody_ && rigidbody_->maxSpeed > 0 ? rigidbody_->maxSpeed : maxSpeed;
     if (limit <= 0) return;
@@ -165,15 +252,37 @@ void PhysicsBody::PushTransform(ContactRecorder& contacts, float maxSpeed) {
     if (speedSquared > limit * limit) body_->SetLinearVelocity((limit / std::sqrt(speedSquared)) * velocity);
 }
 
+void PhysicsBody::StopAtWalls() {
+    if (body_->GetType() != b2_dynamicBody || !body_->IsAwake()) return;
+    const b2Transform& now = body_->GetTransform();
+    float first = 2;  // fraction of the step at the first wall met, above 1 while none
+    b2Vec2 stop{0, 0};
+    for (const b2Fixture* fixture = body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        b2Vec2 local;
+        float reach = 0;
+        if (fixture->IsSensor() || !SweptPoint(*fixture->GetShape(), &local, &reach)) continue;
+        const b2Vec2 from = b2Mul(stepStart_, local), to = b2Mul(now, local);
+        if (b2DistanceSquared(from, to) <= reach * reach) continue;
+        WallCast cast(*body_);
+        world_.RayCast(&cast, from, to);
+        if (!cast.hit || cast.fraction >= first) continue;
+        first = cast.fraction;
+        // Half sunk into the surface with its speed kept: the next step meets the wall as Box2D
+        // would have, bounce, impact and all.
+        stop = cast.point + (0.5f * reach) * cast.normal - to;
+    }
+    if (first <= 1) body_->SetTransform(body_->GetPosition() + stop, body_->GetAngle());
+}
+
 void PhysicsBody::PullTransform() {
     if (body_->GetType() == b2_staticBody || !body_->IsAwake()) return;
     const b2Vec2 p = body_->GetPosition();
     const float z = transform_.Position().z;
     transform_.SetPosition({p.x, p.y, z});
-    transform_.SetRotation(glm::angleAxis(body_->GetAngle(), glm::vec3(0.0f, 0.0f, 1.0f)));
+    transform_.SetRotation(TurnAboutZ(body_->GetTransform().q));
     // What the transform reports now, so that only a move by game code differs before the next step.
     syncedPosition_ = TransformPosition();
-    syncedAngle_ = TransformAngle();
+    syncedRotation_ = transform_.Rotation();
 }
 
 void PhysicsBody::WakeTouching() {

@@ -3,6 +3,8 @@
 // a collider that has none. Keeps transform and body in step before and after each world step.
 #include "engine/physics/ShapeFrame.h"
 
+#include <box2d/b2_math.h>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 
 #include <vector>
@@ -43,6 +45,9 @@ public:
     // Before a step: follows a transform that game code moved, rebuilds shapes whose scale or
     // placement changed, and caps the speed.
     void PushTransform(ContactRecorder& contacts, float maxSpeed);
+    // After a step: a dynamic body whose shape's middle went past a solid surface during the step
+    // (a fast ball and a thin wall) is put back at that surface.
+    void StopAtWalls();
     // After a step: the transform takes the body's pose.
     void PullTransform();
     void RebuildShapes(Collider& collider, ContactRecorder& contacts);
@@ -66,7 +71,8 @@ private:
     std::vector<ShapeFrame> frames_;  // the frame each collider's shapes were built in
     // The transform's pose when body and transform last agreed.
     glm::vec2 syncedPosition_{0.0f};
-    float syncedAngle_ = 0;  // radians
+    glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    b2Transform stepStart_;  // the body's pose as the step began
 };
 
 }  // namespace engine

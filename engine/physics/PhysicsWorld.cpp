@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -109,6 +110,9 @@ PhysicsWorld::PhysicsWorld(glm::vec2 gravity)
     currentWorld = this;
     world_->SetContactListener(contacts_.get());
     world_->SetDestructionListener(destruction_.get());
+    // Box2D's own sweeps cost several steps' worth with thousands of balls on the course; the
+    // bodies keep out of walls themselves (PhysicsBody::StopAtWalls).
+    world_->SetContinuousPhysics(false);
     b2BodyDef ground;
     ground_ = world_->CreateBody(&ground);
 }
@@ -134,6 +138,14 @@ void PhysicsWorld::SetGravity(glm::vec2 gravity) { world_->SetGravity(ToB2(gravi
 void PhysicsWorld::SetSolverIterations(int velocityIterations, int positionIterations) {
     velocityIterations_ = std::max(1, velocityIterations);
     positionIterations_ = std::max(1, positionIterations);
+}
+
+float PhysicsWorld::MinTriggerThickness(float radius) const {
+    if (!(maxSpeed_ > 0)) return std::numeric_limits<float>::infinity();
+    // The cap applies before the step; gravity adds to the speed during it.
+    const float dt = Time::FixedDeltaTime();
+    const float reach = (maxSpeed_ + glm::length(Gravity()) * dt) * dt;
+    return std::max(0.0f, reach - 2 * radius);
 }
 
 int PhysicsWorld::ContactCount() const { return world_->GetContactCount(); }
@@ -321,7 +333,10 @@ void PhysicsWorld::Step(float dt) {
     contacts_->BeginStep();
     world_->Step(dt, velocityIterations_, positionIterations_);
     contacts_->EndStep();
-    for (const auto& body : bodies_) body->PullTransform();
+    for (const auto& body : bodies_) {
+        body->StopAtWalls();
+        body->PullTransform();
+    }
     Deliver();
 }
 

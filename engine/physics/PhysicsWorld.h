@@ -14,11 +14,21 @@
 // deactivated or disabled inside a trigger never "leaves" it; gates that act on a ball leaving
 // (adding, multiplying) must not act on a ball another gate has just removed.
 //
-// Tunnelling: balls are small and fast. Box2D sweeps every dynamic body against static and
-// kinematic ones (walls, edge chains, the lid) so they cannot pass through walls of any thickness;
-// triggers are not swept, so the world caps the speed of dynamic bodies (MaxSpeed). A ball of radius
-// r crosses a trigger of thickness t without being seen only when it moves more than t + 2r in one
-// step: keep triggers at least MaxSpeed × FixedDeltaTime − 2r thick (0.5 − 2r with the defaults).
+// Tunnelling: balls are small and fast, and there are thousands of them. Box2D's own sweeps (time
+// of impact) cost several steps' worth once many balls roll on the course, so they are off, and a
+// course keeps these rules instead:
+// - Walls, ramps, edge chains, the lid and the cup: any thickness. After each step a dynamic body
+//   whose shape's middle (a ball's centre) went through a solid surface of a static or kinematic
+//   body is put back at that surface, and the next step meets the wall as usual. A piece moved by
+//   its transform jumps and is not followed; a ball that passes within its radius of a thin wall's
+//   free end in one step may miss the corner it would have clipped, never go through the wall.
+// - Triggers are not swept: a ball is seen only where it stands at the end of a step. The world caps
+//   the speed of dynamic bodies (MaxSpeed) so that no ball moves further in one step than a trigger
+//   of MinTriggerThickness(r) plus its own diameter: keep gates and bands at least that thick across
+//   the balls' path (about 0.2 for balls of radius 0.15 with the defaults: 25 units/s at 50 Hz). A
+//   Rigidbody2D whose own maxSpeed is above the world's needs thicker triggers.
+// - Fast balls may pass through each other; that is not a fault. Dynamic pieces balls must never
+//   pass (rope pieces) set their Rigidbody2D's collisionDetection to Continuous.
 #include "engine/core/Runtime.h"
 #include "engine/physics/RaycastHit2D.h"
 
@@ -60,6 +70,9 @@ public:
     // it); 0 turns the cap off.
     float MaxSpeed() const { return maxSpeed_; }
     void SetMaxSpeed(float speed) { maxSpeed_ = speed; }
+    // How thick a trigger must be across a ball's path so that a ball of `radius` at top speed
+    // cannot cross it between two steps of the fixed step; infinite when the speed is not capped.
+    float MinTriggerThickness(float radius) const;
     void SetSolverIterations(int velocityIterations, int positionIterations);
 
     // Colliders whose shapes contain the point, topmost first: lower z is nearer the camera; at

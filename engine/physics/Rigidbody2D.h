@@ -15,10 +15,10 @@ class PhysicsBody;
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 GF_ENUM_NAMES(RigidbodyType2D, Dynamic, Kinematic, Static)
 
-// Continuous: the body is swept against every other body in each step (Box2D's bullet). Balls do
-// not need it (sweeps against static and kinematic bodies are always on, and the world's top speed
-// keeps them from jumping triggers); use it on the few small dynamic pieces balls must never pass,
-// such as rope pieces.
+// Every dynamic body is kept from passing through static and kinematic ones, however fast (see
+// PhysicsWorld). Continuous also keeps it from passing through dynamic bodies, and them through it:
+// use it on the few small dynamic pieces balls must never pass, such as rope pieces. Balls do not
+// need it, and may pass through each other when fast.
 enum class CollisionDetection2D { Discrete, Continuous };
 GF_ENUM_NAMES(CollisionDetection2D, Discrete, Continuous)
 

@@ -6,12 +6,13 @@
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
-#include <box2d/b2_edge_shape.h>
+#include <box2d/b2_chain_shape.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -107,21 +108,60 @@ void ShapeBuilder::AddEdges(const std::vector<glm::vec2>& points, bool loop) {
         Reject(fmt::format("{} needs at least {} points, found {}", loop ? "a loop" : "an edge chain", needed, points.size()));
         return;
     }
-    const size_t segments = loop ? points.size() : points.size() - 1;
-    for (size_t i = 0; i < segments; ++i) {
-        const size_t j = (i + 1) % points.size();
-        if (!Finite(points[i]) || !Finite(points[j])) {
-            Reject(fmt::format("point {} is not a number", Finite(points[i]) ? j : i));
+    const size_t n = points.size();
+    // A point that is not a number cuts the chain there; a loop cut open is walked from just after it.
+    size_t first = 0;
+    bool closed = loop;
+    for (size_t i = 0; loop && i < n && closed; ++i)
+        if (!Finite(points[i])) {
+            first = i + 1;
+            closed = false;
+        }
+    std::vector<b2Vec2> run;
+    size_t last = 0;  // index of run.back()
+    const auto flush = [&] {
+        if (run.size() >= 2) AddChain(run, false);
+        run.clear();
+    };
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = (first + k) % n;
+        if (!Finite(points[i])) {
+            Reject(fmt::format("point {} is not a number", i));
+            flush();
             continue;
         }
-        const glm::vec2 a = frame_.Map(points[i]), b = frame_.Map(points[j]);
-        if (glm::distance(a, b) < kMinLength) {
-            Reject(fmt::format("points {} and {} lie on top of each other; that segment is left out", i, j));
+        const b2Vec2 p = ToB2(frame_.Map(points[i]));
+        if (!run.empty() && !(b2Distance(run.back(), p) > kMinLength)) {
+            Reject(fmt::format("points {} and {} lie on top of each other; that segment is left out", last, i));
             continue;
         }
-        b2EdgeShape shape;
-        shape.SetTwoSided(ToB2(a), ToB2(b));
+        run.push_back(p);
+        last = i;
+    }
+    if (!closed) {
+        flush();
+        return;
+    }
+    if (!(b2Distance(run.back(), run.front()) > kMinLength)) {
+        Reject(fmt::format("points {} and {} lie on top of each other; that segment is left out", last, first));
+        run.pop_back();
+    }
+    if (run.size() >= 2) AddChain(run, run.size() >= 3);
+}
+
+void ShapeBuilder::AddChain(std::vector<b2Vec2> vertices, bool loop) {
+    // A Box2D chain is solid from its right side only, and balls glide over its inner corners instead
+    // of hopping at each one as on loose segments. The same chain the other way round makes the
+    // left side solid too.
+    const auto count = static_cast<int32>(vertices.size());
+    for (int way = 0; way < 2; ++way) {
+        b2ChainShape shape;
+        if (loop)
+            shape.CreateLoop(vertices.data(), count);
+        else  // neighbours folded back onto the end segments keep the ends round and solid
+            shape.CreateChain(vertices.data(), count, vertices[1], vertices[count - 2]);
         AddFixture(shape);
+        std::reverse(vertices.begin(), vertices.end());
     }
 }
 

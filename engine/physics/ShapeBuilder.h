@@ -3,6 +3,7 @@
 // rejects shapes Box2D cannot take with an error naming the collider and the fault.
 #include "engine/physics/ShapeFrame.h"
 
+#include <box2d/b2_math.h>
 #include <glm/vec2.hpp>
 
 #include <string_view>
@@ -22,12 +23,13 @@ public:
     void AddCircle(glm::vec2 center, float radius);
     // A convex outline in either winding; more than Box2D's eight corners are split into pieces.
     void AddPolygon(const std::vector<glm::vec2>& outline);
-    // Two-sided segments through the points, closed when `loop`.
+    // Segments through the points, solid from both sides, closed when `loop`.
     void AddEdges(const std::vector<glm::vec2>& points, bool loop);
     // Logs why the collider has no shape (or part of one).
     void Reject(std::string_view problem) const;
 
 private:
+    void AddChain(std::vector<b2Vec2> vertices, bool loop);
     void AddFixture(const b2Shape& shape);
 
     Collider& collider_;

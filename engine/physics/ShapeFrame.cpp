@@ -35,6 +35,7 @@ glm::vec2 ShapeFrame::RigidInverse(glm::vec2 point) const { return Rotate(point 
 float ShapeFrame::RadiusScale() const { return std::max(std::abs(scale.x), std::abs(scale.y)); }
 
 bool ShapeFrame::SameAs(const ShapeFrame& other) const {
+    if (offset == other.offset && angle == other.angle && scale == other.scale) return true;  // the usual case, at once
     const float turn = std::remainder(angle - other.angle, 2.0f * glm::pi<float>());
     return Near(offset.x, other.offset.x) && Near(offset.y, other.offset.y) && std::abs(turn) <= kTolerance &&
            Near(scale.x, other.scale.x) && Near(scale.y, other.scale.y);

@@ -77,16 +77,22 @@ TEST_F(BodiesTest, TransformFollowsBodyUnderARotatedScaledParent) {
     EXPECT_NEAR(Body(ball).Position().x, 0, 1e-3f);
 }
 
-TEST_F(BodiesTest, RotationComesBackAsTheZAngle) {
+// Turns of a second at the given speed, into every quarter and past a whole turn.
+class RotationTest : public BodiesTest, public testing::WithParamInterface<float> {};
+
+TEST_P(RotationTest, ComesBackAsTheZAngle) {
     world.SetGravity({0, 0});
     GameObject* ball = Ball("Ball", {0, 0});
     Body(ball).angularDamping = 0;
     Body(ball).ApplyFields();
-    Body(ball).SetAngularVelocity(90);
+    Body(ball).SetAngularVelocity(GetParam());
     Steps(50);
-    EXPECT_NEAR(ball->GetTransform().EulerZ(), 90, 0.5f);
-    EXPECT_NEAR(Body(ball).Rotation(), 90, 0.5f);
+    const auto turnFromExpected = [](float degrees) { return std::remainder(degrees - GetParam(), 360.0f); };
+    EXPECT_NEAR(turnFromExpected(ball->GetTransform().EulerZ()), 0, 0.5f);
+    EXPECT_NEAR(turnFromExpected(Body(ball).Rotation()), 0, 0.5f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Angles, RotationTest, testing::Values(90.0f, 179.5f, 180.5f, -135.0f, 300.0f, 420.0f));
 
 enum class LidOpening { SlideAside, Destroy, Deactivate };
 

@@ -37,7 +37,8 @@ TEST_P(ImpactTest, ImpulseIsMassTimesSpeedLost) {
     EXPECT_NEAR(atFloor->heard[0].normal.y, 1.0f, 1e-3f);
 }
 
-// Fast balls meet thin floors inside a time-of-impact sub-step: the impulse must come from there.
+// A fast ball that went through a thin floor in one step is put back at it: the impact that
+// follows must still take all of its speed.
 INSTANTIATE_TEST_SUITE_P(Speeds, ImpactTest,
                          testing::Values(ImpactCase{1, 0.5f}, ImpactCase{4, 0.5f}, ImpactCase{8, 0.5f},
                                          ImpactCase{20, 0.05f}));
@@ -52,17 +53,23 @@ TEST_F(CollisionEventsTest, RollingAlongAnEdgeChainIsOneContact) {
     EXPECT_THAT(atRamp->Lines(), ElementsAre("hit Ball"));
 }
 
-TEST_F(CollisionEventsTest, EdgesAreSolidFromBothSides) {
+TEST_F(CollisionEventsTest, EdgesAreSolidFromBothSidesAndAtTheirEnds) {
     world.SetGravity({0, 0});
     GameObject* wall = Make("Wall", {0, 0});
     wall->AddComponent<EdgeCollider2D>()->points = {{0, -1}, {0, 1}};
     GameObject* fromLeft = Ball("Left", {-1, 0.5f});
     GameObject* fromRight = Ball("Right", {1, -0.5f});
+    GameObject* ontoTop = Ball("Top", {0, 2});
+    GameObject* ontoBottom = Ball("Bottom", {0, -2});
     Body(fromLeft).SetVelocity({6, 0});
     Body(fromRight).SetVelocity({-6, 0});
+    Body(ontoTop).SetVelocity({0, -6});
+    Body(ontoBottom).SetVelocity({0, 6});
     Steps(30);
     EXPECT_LT(Where(fromLeft).x, 0.0f);
     EXPECT_GT(Where(fromRight).x, 0.0f);
+    EXPECT_GT(Where(ontoTop).y, 1.0f) << "stopped by the upper end";
+    EXPECT_LT(Where(ontoBottom).y, -1.0f) << "stopped by the lower end";
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(SceneFileTest, CourseFromAFileSimulates) {
           {"type": "HingeJoint2D", "fields": {"anchor": [0, 0.25], "connectedBody": "Rope/Piece0"}},
           {"type": "Rigidbody2D", "fields": {"collisionDetection": "Continuous"}},
           {"type": "PolygonCollider2D", "fields": {"points": [[-0.05, -0.25], [0.05, -0.25], [0.05, 0.25], [-0.05, 0.25]]}}]}]},
-      {"name": "Ball", "tag": "Ball", "components": [
+      {"name": "Ball", "tag": "Ball", "position": [-2, 1], "components": [
         {"type": "Rigidbody2D", "fields": {"mass": 1, "gravityScale": 1, "linearDamping": 0.1, "maxSpeed": 15}},
         {"type": "CircleCollider2D", "fields": {"radius": 0.1, "restitution": 0.2}}]}
     ]})");

@@ -2,9 +2,13 @@
 // and never a "leave" for a ball that was removed inside (a gate acting on it would count a ghost).
 #include "engine/core/Template.h"
 #include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
+#include <glm/gtc/constants.hpp>
 #include <gmock/gmock.h>
+
+#include <map>
 
 using namespace engine;
 using namespace physics_test;
@@ -38,10 +42,43 @@ TEST_F(TriggerEventsTest, ColliderOnAChildIsHeardByItsObjectAndByTheBodysObject)
     shell->AddComponent<CircleCollider2D>()->radius = 0.1f;
     Probe* atBall = Listen(ball);
     Probe* atShell = Listen(shell);
-    Steps(30);
-    EXPECT_THAT(atBall->Lines(), ElementsAre("enter Gate"));
-    EXPECT_THAT(atShell->Lines(), ElementsAre("enter Gate"));
+    Steps(30);  // falls through the gate
+    EXPECT_THAT(atBall->Lines(), ElementsAre("enter Gate", "exit Gate"));
+    EXPECT_THAT(atShell->Lines(), ElementsAre("enter Gate", "exit Gate"));
 }
+
+// A trigger of many corners is built from several pieces: balls shot across it at top speed, in
+// every direction and lane, go from one piece to the next between two steps and must hear one
+// enter and one leave.
+class ManyPieceTriggerTest : public TriggerEventsTest, public testing::WithParamInterface<glm::vec2> {};
+
+TEST_P(ManyPieceTriggerTest, CrossingIsOneEnterAndOneLeave) {
+    world.SetGravity({0, 0});
+    GameObject* gate = Make("Gate", {0, 0});
+    auto* outline = gate->AddComponent<PolygonCollider2D>();
+    outline->isTrigger = true;
+    for (int i = 0; i < 20; ++i) {
+        const float a = glm::two_pi<float>() * static_cast<float>(i) / 20;
+        outline->points.push_back({3 * std::cos(a), 3 * std::sin(a)});
+    }
+    Probe* atGate = Listen(gate);
+    const glm::vec2 along = GetParam(), across{-along.y, along.x};
+    constexpr int kLanes = 30;
+    for (int i = 0; i < kLanes; ++i) {
+        const float lane = -2.5f + 0.17f * static_cast<float>(i);
+        const float phase = 0.5f * std::fmod(0.37f * static_cast<float>(i), 1.0f);  // where the steps fall
+        GameObject* ball = Ball("Ball" + std::to_string(i), -(4 + phase) * along + lane * across, 0.05f);
+        Body(ball).SetVelocity(world.MaxSpeed() * along);
+    }
+    Steps(30);
+    std::map<std::string, std::vector<std::string>> heard;
+    for (const Heard& h : atGate->heard) heard[h.other].push_back(h.what);
+    for (int i = 0; i < kLanes; ++i) EXPECT_THAT(heard["Ball" + std::to_string(i)], ElementsAre("enter", "exit")) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, ManyPieceTriggerTest,
+                         testing::Values(glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1),
+                                         glm::vec2(0.6f, 0.8f), glm::vec2(-0.8f, 0.6f)));
 
 enum class Removal { Destroy, DestroyImmediate, Deactivate, DisableCollider, DestroyTrigger };
 
@@ -52,7 +89,7 @@ TEST_P(RemovedInsideTest, NobodyLeaves) {
     GameObject* gate = Box("Gate", {0, 0}, {2, 2}, true);
     GameObject* ball = Ball("Ball", {0, 0});
     Probe* atGate = Listen(gate);
-    Probe* atBall = Listen(ball);
+    const Ref<Probe> atBall = Listen(ball);  // gone with a destroyed ball
     Frames(3);
     ASSERT_THAT(atGate->Lines(), ElementsAre("enter Ball"));
 
@@ -65,7 +102,10 @@ TEST_P(RemovedInsideTest, NobodyLeaves) {
     }
     Frames(10);
     EXPECT_THAT(atGate->Lines(), ElementsAre("enter Ball"));
-    if (GetParam() != Removal::DestroyImmediate) EXPECT_THAT(atBall->Lines(), ElementsAre("enter Gate"));
+    if (GetParam() == Removal::Destroy || GetParam() == Removal::DestroyImmediate)
+        EXPECT_FALSE(atBall);
+    else
+        EXPECT_THAT(atBall->Lines(), ElementsAre("enter Gate"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, RemovedInsideTest,
@@ -103,8 +143,8 @@ TEST_F(TriggerEventsTest, CallbackRemovingAPartyDropsItsOtherPendingCallbacks) {
 TEST_F(TriggerEventsTest, CallbacksCreateAndDestroyBodies) {
     // An adding gate in miniature: each ball leaving becomes two with its velocity.
     GameObject* gate = Box("Gate", {0, 0}, {2, 0.5f}, true);
-    GameObject* original = Ball("Ball", {0, 1});
-    const GameObject* pattern = original;
+    const Ref<GameObject> original = Ball("Ball", {0, 1});  // freed once destroyed
+    const GameObject* pattern = original.Get();
     int made = 0;
     Listen(gate)->then = [&](const std::string& what, Collider& other) {
         if (what != "exit" || made > 0) return;
@@ -123,7 +163,7 @@ TEST_F(TriggerEventsTest, CallbacksCreateAndDestroyBodies) {
     Seconds(3);
     for (auto& l : log.Lines()) ADD_FAILURE() << l.text;
     ASSERT_EQ(made, 2);
-    EXPECT_FALSE(original->IsAlive());
+    EXPECT_FALSE(original);
     EXPECT_THAT(floor->Lines(), ElementsAre("hit Copy", "hit Copy"));
 }
 
@@ -132,6 +172,10 @@ TEST_F(TriggerEventsTest, RebuiltTriggerKeepsWhatIsInside) {
     GameObject* gate = Box("Gate", {0, 0}, {2, 2}, true);
     Probe* atGate = Listen(gate);
     GameObject* ball = Ball("Ball", {0, 0});
+    float leftAt = 0;
+    atGate->then = [&](const std::string& what, Collider&) {
+        if (what == "exit") leftAt = Where(ball).x;
+    };
     Steps(2);
     gate->GetTransform().SetLocalScale({1.5f, 1.5f, 1});  // rebuilt before the next step
     Steps(3);
@@ -141,24 +185,34 @@ TEST_F(TriggerEventsTest, RebuiltTriggerKeepsWhatIsInside) {
     EXPECT_THAT(atGate->Lines(), ElementsAre("enter Ball"));
     // ... and the bigger volume counts: the ball leaves where the old one would not have held it.
     Body(ball).SetVelocity({5, 0});
-    Steps(10);
+    Steps(30);
     EXPECT_THAT(atGate->Lines(), ElementsAre("enter Ball", "exit Ball"));
-    EXPECT_GT(atGate->heard[1].ownPosition.x, -1.0f);
-    EXPECT_GT(Where(ball).x, 2.25f);
+    EXPECT_GT(leftAt, 1.5f * 3 / 2) << "left past the edge of the scaled, resized volume";
+    EXPECT_LT(leftAt, 1.5f * 3 / 2 + 0.1f + 2 * 5 * kStep) << "radius, and a step or two to notice";
 }
 
-TEST_F(TriggerEventsTest, StaticTriggerMovedByItsTransformMeetsRestingBalls) {
-    // The screen-exit trigger steps down onto balls that lie still.
+// The screen-exit trigger steps down onto balls that lie still; a gate may be switched on over them.
+enum class Arrival { MovedByTransform, Enabled };
+
+class TriggerOverRestingBallTest : public TriggerEventsTest, public testing::WithParamInterface<Arrival> {};
+
+TEST_P(TriggerOverRestingBallTest, MeetsIt) {
     Box("Floor", {0, -0.2f}, {4, 0.2f});
     GameObject* ball = Ball("Ball", {0, 0});
     Seconds(2);
     ASSERT_FALSE(Body(ball).IsAwake());
-    GameObject* trigger = Box("Exit", {0, 5}, {4, 1}, true);
+    const bool moved = GetParam() == Arrival::MovedByTransform;
+    GameObject* trigger = Box("Exit", {0, moved ? 5.0f : 0.0f}, {4, 1}, true);
+    auto* volume = trigger->GetComponent<BoxCollider2D>();
+    if (!moved) volume->SetEnabled(false);
     Probe* atTrigger = Listen(trigger);
     Steps(2);
-    trigger->GetTransform().SetPosition({0, 0, 0});
+    if (moved) trigger->GetTransform().SetPosition({0, 0, 0});
+    else volume->SetEnabled(true);
     Steps(2);
     EXPECT_THAT(atTrigger->Lines(), ElementsAre("enter Ball"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Each, TriggerOverRestingBallTest, testing::Values(Arrival::MovedByTransform, Arrival::Enabled));
 
 }  // namespace

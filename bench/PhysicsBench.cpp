@@ -1,0 +1,204 @@
+// One fixed physics step with 500 and 2000 balls in play on a tall course of walls, zig-zag ramps and
+// full-width gate triggers whose enters reach a gate component, against raw Box2D stepping the same
+// bodies and shapes (with the same top-speed cap) in the same run. Each benchmark times every step
+// of the same stretch of play; the counters give the median and the 99th percentile of a step in
+// milliseconds, and the world benchmark its median against the raw one.
+// Goal with 2000 balls: median <= 8 ms, p99 <= 16.7 ms, median <= 1.15x raw Box2D.
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr float kStep = 0.02f;
+constexpr float kRadius = 0.15f;
+constexpr float kGravity = -9.81f;
+constexpr int kWarmUpSteps = 25;
+constexpr int kTimedSteps = 300;
+
+struct Slab {
+    glm::vec2 centre;
+    glm::vec2 size;
+    float degrees;
+    bool trigger;
+};
+
+// A course 10 wide: ramps every 4 units up to 76 with a gap on alternating sides, and a gate across
+// the whole width between every other pair of ramps.
+std::vector<Slab> Course() {
+    std::vector<Slab> slabs{{{-5, 40}, {0.1f, 80}, 0, false}, {{5, 40}, {0.1f, 80}, 0, false},
+                            {{0, 0}, {10, 0.1f}, 0, false}};
+    for (int i = 1; i < 20; ++i) {
+        const float side = i % 2 ? 1.0f : -1.0f;
+        slabs.push_back({{side, 4.0f * i}, {8, 0.05f}, side * 8, false});
+        if (i % 2) slabs.push_back({{0, 4.0f * i + 2}, {10, 0.4f}, 0, true});
+    }
+    return slabs;
+}
+
+// Balls in play all along the course: five rows of 20 between each pair of ramps, from the top down.
+std::vector<glm::vec2> BallStarts(int count) {
+    std::vector<glm::vec2> starts;
+    for (int i = 0; i < count; ++i) {
+        const int level = 19 - i / 100, row = i % 100 / 20, column = i % 20;
+        starts.push_back({-4.75f + 0.5f * column, 4.0f * level + 1.0f + 0.5f * row});
+    }
+    return starts;
+}
+
+class BenchGate : public engine::Component {
+    GF_TYPE(BenchGate, engine::Component)
+public:
+    int passed = 0;
+    void OnTriggerEnter(engine::Collider& other) override {
+        if (other.GetGameObject().CompareTag("Ball")) ++passed;
+    }
+};
+
+struct StepTimes {
+    std::vector<double> ms;
+    double Percentile(double p) {
+        std::sort(ms.begin(), ms.end());
+        const size_t rank = static_cast<size_t>(std::ceil(p * static_cast<double>(ms.size())));
+        return ms[std::clamp<size_t>(rank, 1, ms.size()) - 1];
+    }
+};
+
+template <class F>
+double TimeOne(F&& step) {
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+StepTimes RunWorld(int balls, int* gatePasses) {
+    engine::Runtime runtime;
+    auto& world = runtime.AddSystem<engine::PhysicsWorld>(glm::vec2(0, kGravity));
+    engine::Scene& scene = runtime.ActiveScene();
+    std::vector<BenchGate*> gates;
+    for (const Slab& slab : Course()) {
+        engine::GameObject* object = scene.CreateGameObject(slab.trigger ? "Gate" : "Wall");
+        object->GetTransform().SetPosition({slab.centre, 0});
+        object->GetTransform().SetRotation(glm::angleAxis(glm::radians(slab.degrees), glm::vec3(0, 0, 1)));
+        auto* box = object->AddComponent<engine::BoxCollider2D>();
+        box->size = slab.size;
+        box->isTrigger = slab.trigger;
+        if (slab.trigger) gates.push_back(object->AddComponent<BenchGate>());
+    }
+    for (const glm::vec2 at : BallStarts(balls)) {
+        engine::GameObject* ball = scene.CreateGameObject("Ball");
+        ball->SetTag("Ball");
+        ball->GetTransform().SetPosition({at, 0});
+        ball->AddComponent<engine::Rigidbody2D>();
+        ball->AddComponent<engine::CircleCollider2D>()->radius = kRadius;
+    }
+    for (int i = 0; i < kWarmUpSteps; ++i) world.Step(kStep);
+    StepTimes times;
+    for (int i = 0; i < kTimedSteps; ++i) times.ms.push_back(TimeOne([&] { world.Step(kStep); }));
+    *gatePasses = 0;
+    for (const BenchGate* gate : gates) *gatePasses += gate->passed;
+    return times;
+}
+
+// What the engine adds to Box2D, done by hand: the enters of balls into gates are counted.
+class RawGateCounter : public b2ContactListener {
+public:
+    int passed = 0;
+    void BeginContact(b2Contact* contact) override {
+        if (contact->GetFixtureA()->IsSensor() != contact->GetFixtureB()->IsSensor()) ++passed;
+    }
+};
+
+StepTimes RunRaw(int balls, int* gatePasses) {
+    b2World world({0, kGravity});
+    RawGateCounter counter;
+    world.SetContactListener(&counter);
+    world.SetContinuousPhysics(false);  // as the engine runs it
+    for (const Slab& slab : Course()) {
+        b2BodyDef def;
+        def.position.Set(slab.centre.x, slab.centre.y);
+        def.angle = glm::radians(slab.degrees);
+        b2PolygonShape shape;
+        shape.SetAsBox(slab.size.x / 2, slab.size.y / 2);
+        b2FixtureDef fixture;
+        fixture.shape = &shape;
+        fixture.friction = 0.4f;
+        fixture.isSensor = slab.trigger;
+        world.CreateBody(&def)->CreateFixture(&fixture);
+    }
+    std::vector<b2Body*> bodies;
+    for (const glm::vec2 at : BallStarts(balls)) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position.Set(at.x, at.y);
+        def.angularDamping = 0.05f;
+        b2CircleShape shape;
+        shape.m_radius = kRadius;
+        b2FixtureDef fixture;
+        fixture.shape = &shape;
+        fixture.friction = 0.4f;
+        fixture.density = 1 / (b2_pi * kRadius * kRadius);  // a mass of 1, as the Rigidbody2D sets
+        b2Body* body = world.CreateBody(&def);
+        body->CreateFixture(&fixture);
+        bodies.push_back(body);
+    }
+    const float cap = engine::PhysicsWorld::kDefaultMaxSpeed;
+    const auto step = [&] {
+        for (b2Body* body : bodies) {
+            if (!body->IsAwake()) continue;
+            const b2Vec2 v = body->GetLinearVelocity();
+            if (v.LengthSquared() > cap * cap) body->SetLinearVelocity((cap / v.Length()) * v);
+        }
+        world.Step(kStep, 8, 3);
+    };
+    for (int i = 0; i < kWarmUpSteps; ++i) step();
+    StepTimes times;
+    for (int i = 0; i < kTimedSteps; ++i) times.ms.push_back(TimeOne(step));
+    *gatePasses = counter.passed;
+    return times;
+}
+
+void Report(benchmark::State& state, StepTimes& times, int gatePasses) {
+    state.counters["median_ms"] = times.Percentile(0.5);
+    state.counters["p99_ms"] = times.Percentile(0.99);
+    state.counters["gate_passes"] = gatePasses;
+}
+
+void BM_PhysicsWorldStep(benchmark::State& state) {
+    const int balls = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        int passes = 0, rawPasses = 0;
+        StepTimes times = RunWorld(balls, &passes);
+        StepTimes raw = RunRaw(balls, &rawPasses);
+        state.SetIterationTime(times.Percentile(0.5) / 1000);
+        Report(state, times, passes);
+        state.counters["vs_raw"] = times.Percentile(0.5) / raw.Percentile(0.5);
+    }
+}
+BENCHMARK(BM_PhysicsWorldStep)->Arg(500)->Arg(2000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PhysicsRawBox2DStep(benchmark::State& state) {
+    const int balls = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        int passes = 0;
+        StepTimes times = RunRaw(balls, &passes);
+        state.SetIterationTime(times.Percentile(0.5) / 1000);
+        Report(state, times, passes);
+    }
+}
+BENCHMARK(BM_PhysicsRawBox2DStep)->Arg(500)->Arg(2000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
