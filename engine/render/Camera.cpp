@@ -81,7 +81,9 @@ glm::mat4 Camera::ViewProjection() const {
     const Transform& t = GetTransform();
     const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), t.Position()) * glm::mat4_cast(t.Rotation());
     const glm::vec2 half = HalfExtent();
-    const glm::mat4 projection = glm::ortho(-half.x, half.x, -half.y, half.y, -1.0f, 1.0f);
+    // The depth range is measured from the camera and reaches farClipPlane to both sides, so the
+    // world plane shows from a camera standing on it as well as from one pulled back along z.
+    const glm::mat4 projection = glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, -farClipPlane, farClipPlane);
     return projection * glm::inverse(cameraToWorld);
 }
 

@@ -58,7 +58,8 @@ public:
     glm::vec3 ScreenToViewportPoint(const glm::vec3& screen) const;
     glm::vec3 ViewportToScreenPoint(const glm::vec3& viewport) const;
 
-    // World to clip space of the x-y plane; the 2D world is drawn in sorting order, not by depth.
+    // World to clip space; the 2D world is drawn in sorting order, not by depth. Whatever lies
+    // within farClipPlane of the camera along its view axis, in front or behind, is drawn.
     glm::mat4 ViewProjection() const;
     // World units covered by one pixel.
     float WorldUnitsPerPixel() const;

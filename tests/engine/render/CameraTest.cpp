@@ -72,6 +72,37 @@ TEST_F(CameraTest, ConversionsFollowSizeScreenAndTurn) {
     ExpectNear(camera->WorldToScreenPoint({0, 2, 0}), {1000, 500, 10}, "and back");
 }
 
+TEST_F(CameraTest, ViewProjectionShowsTheWorldPlaneFromAnyCameraDepth) {
+    // 540 x 960 pixels, size 5: the view reaches 2.8125 units to each side and 5 up and down.
+    struct Case {
+        const char* what;
+        float cameraZ;
+        glm::vec3 world;
+        bool drawn;
+        glm::vec2 ndc;  // where it lands when drawn
+    };
+    const Case cases[] = {
+        {"camera on the world plane, centre", 0, {1, -2, 0}, true, {0, 0}},
+        {"camera pulled back to -10, centre", -10, {1, -2, 0}, true, {0, 0}},
+        {"camera pulled back to -10, top-right corner", -10, {1 + 2.8125f, 3, 0}, true, {1, 1}},
+        {"camera pulled back to -10, bottom-left corner", -10, {1 - 2.8125f, -7, 0}, true, {-1, -1}},
+        {"camera in front of the plane at 10", 10, {1, -2, 0}, true, {0, 0}},
+        {"just inside the far plane", -10, {1, -2, 989}, true, {0, 0}},
+        {"beyond the far plane", -10, {1, -2, 1200}, false, {}},
+        {"beyond the far plane behind the camera", -10, {1, -2, -1200}, false, {}},
+    };
+    for (const Case& c : cases) {
+        Camera* camera = MakeCamera(c.what, {1, -2, c.cameraZ});
+        const glm::vec4 clip = camera->ViewProjection() * glm::vec4(c.world, 1.0f);
+        const glm::vec3 ndc = glm::vec3(clip) / clip.w;
+        EXPECT_EQ(std::abs(ndc.z) <= 1.0f, c.drawn) << c.what << ": depth " << ndc.z;
+        if (c.drawn) {
+            EXPECT_NEAR(ndc.x, c.ndc.x, 1e-4) << c.what;
+            EXPECT_NEAR(ndc.y, c.ndc.y, 1e-4) << c.what;
+        }
+    }
+}
+
 TEST_F(CameraTest, MinimisedScreenKeepsConversionsFinite) {
     Camera* camera = MakeCamera("cam");
     Screen::SetSize(0, 0);
