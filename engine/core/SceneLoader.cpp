@@ -9,20 +9,16 @@ namespace {
 // One file's objects: { "name", "tag", "active", "position", "rotation", "scale", "template",
 // "components": [ { "type", "enabled", "fields" } ], "children": [ ... ] }. On a template
 // instance, a listed component of a type the instance already has overrides that component's
-// fields; other listed components are added.
+// fields; other listed components are added. Likewise a listed child without a template, named as
+// one of the template's own children, changes that child (its place, its components' fields, its
+// children); other listed children are added.
 class ObjectLoader {
 public:
     ObjectLoader(Scene& scene, AssetStore& assets, LoadContext& context) : scene_(scene), assets_(assets), context_(context) {}
 
     GameObject* LoadObject(const Json& entry, Transform* parent) {
         if (!entry.is_object()) detail::WrongKind(context_, "an object entry", entry);
-        static const char* known[] = {"name", "tag", "active", "position", "rotation", "scale", "template", "components", "children"};
-        for (const auto& [key, value] : entry.items()) {
-            if (std::find(std::begin(known), std::end(known), key) == std::end(known)) {
-                LoadPlace place(context_, key);
-                context_.Fail("unknown key of an object (known: name, tag, active, position, rotation, scale, template, components, children)");
-            }
-        }
+        CheckKeys(entry);
         GameObject* object = nullptr;
         if (entry.contains("template")) {
             LoadPlace place(context_, "template");
@@ -42,12 +38,19 @@ public:
         } else if (!entry.contains("template")) {
             context_.Fail("an object needs a \"name\"");
         }
-        Transform& transform = object->GetTransform();
+        Apply(entry, *object);
+        return object;
+    }
+
+private:
+    // Everything of an entry but where the object comes from and its name.
+    void Apply(const Json& entry, GameObject& object) {
+        Transform& transform = object.GetTransform();
         if (entry.contains("tag")) {
             LoadPlace place(context_, "tag");
             std::string tag;
             FieldCodec<std::string>::Load(entry["tag"], tag, context_);
-            object->SetTag(tag);
+            object.SetTag(tag);
         }
         if (entry.contains("position")) {
             LoadPlace place(context_, "position");
@@ -80,22 +83,45 @@ public:
             LoadPlace place(context_, "active");
             bool active = true;
             FieldCodec<bool>::Load(entry["active"], active, context_);
-            object->SetActive(active);
+            object.SetActive(active);
         }
-        if (entry.contains("components")) LoadComponents(entry["components"], *object);
+        if (entry.contains("components")) LoadComponents(entry["components"], object);
         if (entry.contains("children")) {
             LoadPlace place(context_, "children");
             const Json& children = entry["children"];
             if (!children.is_array()) detail::WrongKind(context_, "a list of objects", children);
+            // Only the children the object had before this list can be changed by name.
+            const std::vector<Transform*> own = transform.Children();
             for (size_t i = 0; i < children.size(); ++i) {
                 LoadPlace item(context_, "[" + std::to_string(i) + "]");
-                LoadObject(children[i], &transform);
+                if (GameObject* existing = OwnChildNamed(own, children[i])) {
+                    CheckKeys(children[i]);
+                    Apply(children[i], *existing);
+                } else
+                    LoadObject(children[i], &transform);
             }
         }
-        return object;
     }
 
-private:
+    void CheckKeys(const Json& entry) {
+        static const char* known[] = {"name", "tag", "active", "position", "rotation", "scale", "template", "components", "children"};
+        for (const auto& [key, value] : entry.items()) {
+            if (std::find(std::begin(known), std::end(known), key) == std::end(known)) {
+                LoadPlace place(context_, key);
+                context_.Fail("unknown key of an object (known: name, tag, active, position, rotation, scale, template, components, children)");
+            }
+        }
+    }
+
+    static GameObject* OwnChildNamed(const std::vector<Transform*>& own, const Json& entry) {
+        if (!entry.is_object() || entry.contains("template") || !entry.contains("name") || !entry["name"].is_string())
+            return nullptr;
+        const std::string& name = entry["name"].get_ref<const std::string&>();
+        for (Transform* child : own)
+            if (child->GetGameObject().Name() == name) return &child->GetGameObject();
+        return nullptr;
+    }
+
     void LoadComponents(const Json& list, GameObject& object) {
         LoadPlace place(context_, "components");
         if (!list.is_array()) detail::WrongKind(context_, "a list of components", list);

@@ -127,6 +127,28 @@ TEST_F(LoaderTest, SceneWithFieldsReferencesAssetsAndTemplateInstances) {
     EXPECT_EQ(extra->GetComponent<Widget>()->target.Get(), ActiveScene().Find("Level/Extra/Core"));
 }
 
+TEST_F(LoaderTest, InstanceChangesTheTemplatesOwnChildrenByNameAndAddsOthers) {
+    ASSERT_EQ(LoadError(R"({"objects": [
+        {"name": "Narrow", "template": "ball.json", "children": [
+            {"name": "Core", "position": [2, 0], "components": [{"type": "Widget", "fields": {"size": 5}}]},
+            {"name": "Shell", "components": [{"type": "Widget"}]}
+        ]}]})"), "");
+    GameObject* narrow = ActiveScene().Find("Narrow");
+    ASSERT_TRUE(narrow);
+    EXPECT_EQ(narrow->GetTransform().Children().size(), 2u) << "Core changed, Shell added";
+    GameObject* core = ActiveScene().Find("Narrow/Core");
+    ASSERT_TRUE(core);
+    EXPECT_EQ(core->GetComponents<Widget>().size(), 1u);
+    EXPECT_EQ(core->GetComponent<Widget>()->size, 5);
+    EXPECT_FLOAT_EQ(core->GetTransform().LocalPosition().x, 2.0f);
+    EXPECT_EQ(narrow->GetComponent<Widget>()->target.Get(), core) << "the template's own references still hold";
+    EXPECT_TRUE(ActiveScene().Find("Narrow/Shell"));
+
+    EXPECT_EQ(LoadError(R"({"objects": [{"name": "N", "template": "ball.json", "children": [{"name": "Core", "colour": 1}]}]})"),
+              "scene.json: objects[0].children[0].colour: unknown key of an object (known: name, tag, active, position, "
+              "rotation, scale, template, components, children)");
+}
+
 TEST_F(LoaderTest, InstantiateRemapsReferencesInsideTheCopy) {
     TemplateRef ball = Rt().Assets().LoadTemplate("ball.json");
     GameObject* outside = ActiveScene().CreateGameObject("Outside");
