@@ -22,10 +22,7 @@ int RunValidateLevels(const ValidateOptions& options) {
         ~LogLoud() { engine::Log::SetQuiet(false); }
     } logLoud;
     // The runs are never heard.
-    engine::AudioDevice::Open(engine::AudioMode::Silent);
-    struct AudioClose {
-        ~AudioClose() { engine::AudioDevice::Close(); }
-    } audioClose;
+    const engine::ScopedAudioDevice audio(engine::AudioMode::Silent);
     std::unique_ptr<engine::Platform> platform;
     if (options.window) platform = engine::Platform::Create({.headless = false});
 

@@ -97,4 +97,13 @@ private:
     bool fullWarned_ = false;
 };
 
+// The device of one run of the game: opened on entry, closed (its sounds stopped) on every way out.
+class ScopedAudioDevice {
+public:
+    explicit ScopedAudioDevice(AudioMode mode) { AudioDevice::Open(mode); }
+    ~ScopedAudioDevice() { AudioDevice::Close(); }
+    ScopedAudioDevice(const ScopedAudioDevice&) = delete;
+    ScopedAudioDevice& operator=(const ScopedAudioDevice&) = delete;
+};
+
 }  // namespace engine

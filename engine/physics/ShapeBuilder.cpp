@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Plane.h"
 #include "engine/physics/Collider.h"
 
 #include <box2d/b2_body.h>
@@ -22,14 +23,6 @@ constexpr float kMinLength = b2_linearSlop;
 constexpr float kMinArea = b2_linearSlop * b2_linearSlop;
 
 b2Vec2 ToB2(glm::vec2 v) { return {v.x, v.y}; }
-
-float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
-
-float SignedArea(const std::vector<glm::vec2>& points) {
-    float twice = 0;
-    for (size_t i = 0; i < points.size(); ++i) twice += Cross(points[i], points[(i + 1) % points.size()]);
-    return twice / 2;
-}
 
 bool Finite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 }  // namespace

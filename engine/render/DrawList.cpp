@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/core/Plane.h"
+
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -31,8 +33,6 @@ StrokeSection Section(const DrawList::StrokePoint& point, float feather) {
     if (point.halfWidth < half) s.solid.a *= point.halfWidth / half;
     return s;
 }
-
-float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
 
 // How far, and which way, to move a corner so that both sides next to it move one unit along their
 // normals; capped at four units so that needle-sharp corners do not spike. A side of no length
@@ -67,10 +67,8 @@ void DrawList::AddPolygon(const glm::mat3& toWorld, const std::vector<glm::vec2>
     std::vector<glm::vec2>& world = scratch_;
     world.clear();
     for (const glm::vec2& p : outline) world.push_back(Apply(toWorld, p));
-    float twiceArea = 0;
-    for (size_t i = 0; i < count; ++i) twiceArea += Cross(world[i], world[(i + 1) % count]);
     // Outward is to the right of a counter-clockwise outline; a mirroring transform turns it round.
-    const float outward = twiceArea >= 0 ? 1.0f : -1.0f;
+    const float outward = SignedArea(world) >= 0 ? 1.0f : -1.0f;
     auto edgeNormal = [&](size_t from) {
         const glm::vec2 d = world[(from + 1) % count] - world[from];
         const float length = glm::length(d);

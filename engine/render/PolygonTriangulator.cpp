@@ -1,5 +1,7 @@
 #include "engine/render/PolygonTriangulator.h"
 
+#include "engine/core/Plane.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -7,23 +9,18 @@
 namespace engine {
 namespace {
 
-float Cross(glm::vec2 o, glm::vec2 a, glm::vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
-
-float SignedArea(const std::vector<glm::vec2>& p) {
-    float area = 0;
-    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) area += p[j].x * p[i].y - p[i].x * p[j].y;
-    return area * 0.5f;
-}
+// Above 0 when the path o → a → b turns left.
+float Turn(glm::vec2 o, glm::vec2 a, glm::vec2 b) { return Cross(a - o, b - o); }
 
 bool InsideTriangle(glm::vec2 p, glm::vec2 a, glm::vec2 b, glm::vec2 c) {
-    return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
+    return Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
 }
 
 // A convex corner whose triangle holds no other remaining point.
 bool IsEar(const std::vector<glm::vec2>& p, const std::vector<uint32_t>& ring, size_t i) {
     const size_t n = ring.size();
     const glm::vec2 a = p[ring[(i + n - 1) % n]], b = p[ring[i]], c = p[ring[(i + 1) % n]];
-    if (Cross(a, b, c) <= 0) return false;
+    if (Turn(a, b, c) <= 0) return false;
     for (size_t k = 0; k < n; ++k) {
         if (k == i || k == (i + 1) % n || k == (i + n - 1) % n) continue;
         const glm::vec2 q = p[ring[k]];
@@ -45,7 +42,7 @@ std::vector<uint32_t> PolygonTriangulator::Triangulate(const std::vector<glm::ve
     size_t i = 0, sinceLastEar = 0;
     while (ring.size() > 3 && sinceLastEar < ring.size()) {
         const size_t n = ring.size();
-        const float turn = Cross(outline[ring[(i + n - 1) % n]], outline[ring[i]], outline[ring[(i + 1) % n]]);
+        const float turn = Turn(outline[ring[(i + n - 1) % n]], outline[ring[i]], outline[ring[(i + 1) % n]]);
         if (std::abs(turn) <= 1e-9f) {
             // A straight-through corner covers nothing; without it the ears around it can be cut.
             ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(i));
@@ -61,7 +58,7 @@ std::vector<uint32_t> PolygonTriangulator::Triangulate(const std::vector<glm::ve
             ++sinceLastEar;
         }
     }
-    if (ring.size() == 3 && Cross(outline[ring[0]], outline[ring[1]], outline[ring[2]]) > 0)
+    if (ring.size() == 3 && Turn(outline[ring[0]], outline[ring[1]], outline[ring[2]]) > 0)
         triangles.insert(triangles.end(), {ring[0], ring[1], ring[2]});
     return triangles;
 }

@@ -7,6 +7,7 @@
 #include "app/GameTypes.h"
 #include "engine/core/Errors.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Plane.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -58,13 +59,8 @@ constexpr float kSkyHeight = 1000.0f;
 // A convex outline in the world, counter-clockwise.
 using Outline = std::vector<glm::vec2>;
 
-float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
-
-float SignedArea(const Outline& outline) {
-    float twice = 0;
-    for (size_t i = 0; i < outline.size(); ++i) twice += Cross(outline[i], outline[(i + 1) % outline.size()]);
-    return twice / 2;
-}
+using engine::Cross;
+using engine::SignedArea;
 
 glm::vec2 Middle(const Outline& outline) {
     glm::vec2 sum{0.0f};
