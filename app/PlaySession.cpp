@@ -14,11 +14,12 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderError.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/platform/SqlitePrefsStore.h"
+#include "engine/render/RenderSystem.h"
 #include "game/persistence/Prefs.h"
 
 #include <iostream>
+#include <optional>
 
 namespace gatefall {
 namespace {
@@ -67,22 +68,28 @@ int RunPlay(const PlayOptions& options) {
     struct StoreClose {
         ~StoreClose() { Prefs::UseStore(nullptr); }
     } storeClose;
-    // Headless runs draw offscreen, so screenshots work with no display.
-    const auto platform = engine::Platform::Create({.headless = options.headless});
+    std::optional<Script> script;
+    try {
+        if (!options.script.empty()) script = Script::Load(options.script);
+    } catch (const engine::ContentError& error) {
+        std::cerr << "gatefall: " << error.what() << "\n";
+        return 2;
+    }
+    // A headless run draws (offscreen, so with no display) only when it takes a picture: drawing
+    // every frame on a software renderer costs many times what the game itself does.
+    const bool draws = !options.headless || !options.screenshot.empty() || (script && script->TakesScreenshots());
+    const auto platform = draws ? engine::Platform::Create({.headless = options.headless}) : nullptr;
     engine::Runtime runtime(engine::RuntimeOptions{options.assets, options.seed});
     // A headless run is never heard, even on a machine with a sound card.
-    engine::AudioDevice::Open(options.headless ? engine::AudioMode::Silent : engine::AudioMode::Auto);
-    struct AudioClose {
-        ~AudioClose() { engine::AudioDevice::Close(); }
-    } audioClose;
+    const engine::ScopedAudioDevice audio(options.headless ? engine::AudioMode::Silent : engine::AudioMode::Auto);
 
     std::unique_ptr<TraceWriter> trace;
     PlatformScriptTarget scriptTarget;
     ScriptRunner* runner = nullptr;
     try {
-        if (!options.script.empty()) {
+        if (script) {
             // Before the input system: what the script does in a frame is seen in that frame.
-            runner = &runtime.AddSystem<ScriptRunner>(Script::Load(options.script), options.script, scriptTarget);
+            runner = &runtime.AddSystem<ScriptRunner>(std::move(*script), options.script, scriptTarget);
         }
         AddGameSystems(runtime);
         if (!options.trace.empty()) trace = std::make_unique<TraceWriter>(options.trace);
@@ -100,7 +107,7 @@ int RunPlay(const PlayOptions& options) {
         if (options.seconds && engine::Time::NowPrecise() + 1e-9 >= *options.seconds) return true;
         // A window stays open after its script; a headless run ends with it.
         if (options.headless && !options.frames && !options.seconds && runner && runner->Finished()) return true;
-        return platform->QuitRequested();
+        return platform && platform->QuitRequested();
     };
     if (options.headless) {
         if (!options.frames && !options.seconds && !runner) {

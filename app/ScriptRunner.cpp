@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -79,7 +80,8 @@ ScriptAction ReadAction(const std::string& file, const Json& entry, size_t index
     const std::string name = entry["do"].get<std::string>();
     const auto found = ActionNames().find(name);
     if (found == ActionNames().end()) read.Fail("do", "unknown action \"" + name + "\"");
-    ScriptAction action{found->second};
+    ScriptAction action;
+    action.kind = found->second;
     action.index = index;
     const auto& allowed = ActionKeys().at(action.kind);
     for (const auto& [key, value] : entry.items())
@@ -129,6 +131,11 @@ Script Script::Load(const std::string& file) {
     std::ostringstream text;
     text << in.rdbuf();
     return Parse(file, text.str());
+}
+
+bool Script::TakesScreenshots() const {
+    return std::any_of(actions_.begin(), actions_.end(),
+                       [](const ScriptAction& a) { return a.kind == ScriptAction::Kind::Screenshot; });
 }
 
 ScriptRunner::ScriptRunner(Script script, std::string file, ScriptTarget& target)

@@ -46,6 +46,7 @@ public:
     static Script Load(const std::string& file);
     static Script Parse(const std::string& file, const std::string& text);
     const std::vector<ScriptAction>& Actions() const { return actions_; }
+    bool TakesScreenshots() const;
 
 private:
     std::vector<ScriptAction> actions_;
