@@ -253,6 +253,7 @@ SqlitePrefsStore::SqlitePrefsStore(const std::filesystem::path& folder, Access a
     }
 
     PrepareDataFolder(folder);
+    lock_.emplace(folder);
     std::string problem = ForeignFileProblem(path_).value_or("");
     if (problem.empty()) {
         try {
@@ -260,7 +261,7 @@ SqlitePrefsStore::SqlitePrefsStore(const std::filesystem::path& folder, Access a
             return;
         } catch (const SqliteError& error) {
             // Not the file's fault: moving a sound store aside would only hide the player's progress.
-            if (error.Code() == SQLITE_BUSY) throw DataFolderError(folder, std::string(FileName) + " is in use by another running game");
+            if (error.Code() == SQLITE_BUSY) throw DataFolderError(folder, std::string(FileName) + " is in use by another program");
             if (error.Code() == SQLITE_READONLY) throw DataFolderError(folder, std::string(FileName) + " is read-only");
             problem = error.what();
         }

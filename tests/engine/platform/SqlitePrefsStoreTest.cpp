@@ -5,8 +5,12 @@
 #include "engine/platform/DataFolderError.h"
 #include "tests/support/RuntimeFixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -258,3 +262,58 @@ TEST_F(SqlitePrefsStoreTest, ALookAtTheStoreChangesNothingInTheFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game in another process: opens the store, saves `value`, says so on the pipe, and waits to be killed.
+pid_t StartHolder(const std::filesystem::path& folder, int32_t value) {
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ready[0]);
+        SqlitePrefsStore store(folder);
+        store.SetInt("Rated", value);
+        store.Flush();
+        if (write(ready[1], "x", 1) != 1) _exit(3);
+        for (;;) pause();
+    }
+    close(ready[1]);
+    char byte;
+    const bool started = read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+    return started ? child : -1;
+}
+
+void Stop(pid_t child) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
+}  // namespace
+
+TEST_F(SqlitePrefsStoreTest, ASecondWriterOnTheFolderIsRefusedWhileTheFirstRuns) {
+    const pid_t holder = StartHolder(folder.Path(), 5);
+    ASSERT_GT(holder, 0);
+    // In another process, and a second store in this one alike.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            SqlitePrefsStore second(folder.Path());
+            ADD_FAILURE() << "a second store opened the folder";
+        } catch (const DataFolderError& error) {
+            EXPECT_EQ(error.Folder(), folder.Path());
+            EXPECT_THAT(error.what(), testing::HasSubstr("in use by another running game (process " + std::to_string(holder) + ")"));
+        }
+    }
+    // A look works while the game runs and sees what it saved.
+    EXPECT_EQ(SqlitePrefsStore(folder.Path(), SqlitePrefsStore::Access::ReadOnly).GetInt("Rated", 0), 5);
+    Stop(holder);
+
+    // However the holder ended, the folder is free again, and what it saved is there.
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("Rated", 0), 5);
+    EXPECT_THROW(SqlitePrefsStore{folder.Path()}, DataFolderError);
+    store.reset();
+    EXPECT_NO_THROW(SqlitePrefsStore{folder.Path()});
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
