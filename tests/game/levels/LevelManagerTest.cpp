@@ -173,6 +173,20 @@ INSTANTIATE_TEST_SUITE_P(Results, LevelRepeat,
                                          RepeatCase{"Completed", LevelResult::Completed, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(LevelManagerTest, ALevelChosenAfterAFailureIsBuiltInsteadOfTheRepeat) {
+    MakeLevels(4);
+    SetSaved(2);
+    StartManager();
+    LevelFinished{2, LevelResult::Failed, 0}.Invoke();
+    // The level-select slider: another level is stored, then built without a LevelFinished.
+    SetSaved(0);
+    LevelTransitionStarted{}.Invoke();
+    // The choice ended the repeat: back on the level that failed, it is built as designed.
+    SetSaved(2);
+    LevelTransitionStarted{}.Invoke();
+    EXPECT_THAT(spawned, ElementsAre(2, 0, 2));
+}
+
 TEST_F(LevelManagerTest, TheTestLevelIsAlwaysLoaded) {
     MakeLevels(3);
     auto testLevel = levels[2];
