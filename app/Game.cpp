@@ -25,6 +25,14 @@ int RunGame(int argc, char** argv) {
     app.add_option("--trace", play.trace, "Write every delivered event as a JSON line to FILE (- for standard output)");
     app.add_option("--script", play.script, "Replay the timed actions of a JSON script");
     app.add_option("--screenshot", play.screenshot, "Write the last frame to a PNG file");
+    app.add_option("--scene", play.scene, "Start this scene of the assets instead of scenes/main.json");
+    app.add_option_function<std::string>(
+        "--safe-area",
+        [&play](const std::string& text) {
+            play.safeArea = ParseSafeArea(text);
+            if (!play.safeArea) throw CLI::ValidationError("--safe-area", "expected x,y,width,height in pixels, e.g. 0,60,540,840");
+        },
+        "Simulate a phone's safe area (x,y,width,height in pixels, origin bottom left)");
 
     PrefsDumpOptions dump;
     CLI::App* prefs = app.add_subcommand("prefs", "Look at the stored progress and settings")->require_subcommand(1);
