@@ -27,6 +27,14 @@ int RunGame(int argc, char** argv) {
     app.add_option("--screenshot", play.screenshot, "Write the last frame to a PNG file");
     app.add_option("--language", play.language, "Play as if the device were set to this language (German, Russian, ...)")
         ->check(CLI::Validator(CheckLanguageName, "NAME"));
+    app.add_option("--scene", play.scene, "Start this scene of the assets instead of scenes/main.json");
+    app.add_option_function<std::string>(
+        "--safe-area",
+        [&play](const std::string& text) {
+            play.safeArea = ParseSafeArea(text);
+            if (!play.safeArea) throw CLI::ValidationError("--safe-area", "expected x,y,width,height in pixels, e.g. 0,60,540,840");
+        },
+        "Simulate a phone's safe area (x,y,width,height in pixels, origin bottom left)");
 
     PrefsDumpOptions dump;
     CLI::App* prefs = app.add_subcommand("prefs", "Look at the stored progress and settings")->require_subcommand(1);

@@ -4,6 +4,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UITypes.h"
 #include "game/gameplay/GameplayTypes.h"
 #include "game/input/EscapeManager.h"
 #include "game/input/InputTypes.h"
@@ -16,6 +17,7 @@ void RegisterAllTypes() {
     engine::RegisterAudioTypes();
     engine::RegisterPhysicsTypes();
     engine::RegisterRenderTypes();
+    engine::RegisterUITypes();
     engine::TypeRegistry::Add<EscapeManager>();
     RegisterUtilTypes();
     RegisterInputTypes();

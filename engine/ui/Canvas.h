@@ -20,7 +20,9 @@
 
 namespace engine {
 
+class GameObject;
 class Graphic;
+class LayoutGroup;
 class RectTransform;
 class Transform;
 
@@ -39,6 +41,8 @@ public:
         CanvasGroup::State group;  // of the groups above it
         int32_t clip = -1;         // index into Clips(), -1: not clipped
         float pixelsPerUnit = 1.0f;
+        glm::vec2 displacement{0.0f};  // of the element's own RectTransform
+        bool drawn = true;         // false for a mask's graphic that only clips
     };
 
     // No canvas above this one.
@@ -64,7 +68,9 @@ public:
 private:
     struct Walk;
     void LayoutChildren(Transform& parent, const UIRect& parentRect, const glm::mat3& parentToScreen,
-                        const CanvasGroup::State& group, int32_t clip, Walk& walk);
+                        const CanvasGroup::State& group, int32_t clip, Walk& walk, const LayoutGroup* layout);
+    void AddGraphics(const GameObject& object, const glm::mat3& toScreen, const UIRect& rect,
+                     const CanvasGroup::State& group, int32_t clip, glm::vec2 displacement, bool hidden);
 
     float scaleFactor_ = 1.0f;
     glm::vec2 size_{0.0f};

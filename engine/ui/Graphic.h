@@ -18,6 +18,7 @@ struct UIDrawState {
     UIRect rect;               // the element's rectangle in its own frame, canvas units
     float alpha = 1.0f;        // of the canvas groups above
     float pixelsPerUnit = 1.0f;  // screen pixels a canvas unit covers (the canvas scale times the element's)
+    glm::vec2 displacement{0.0f};  // how far the element is shifted outside the layout (a held button)
 };
 
 class Graphic : public Component {

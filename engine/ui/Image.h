@@ -69,6 +69,8 @@ public:
     void Draw(DrawList& list, const UIDrawState& state) override;
 
 private:
+    void DrawSprite(DrawList& list, const UIDrawState& state, const UIRect& full, const UIRect& shown);
+
     std::shared_ptr<Texture> texture_;
     std::string loadedSprite_;
 };

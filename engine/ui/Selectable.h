@@ -5,13 +5,13 @@
 // tint. It responds when `interactable`, active and enabled, and every canvas group above allows
 // interaction; a control that does not respond still stops presses from reaching what is behind.
 #include "engine/core/Component.h"
+#include "engine/core/References.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
 
 #include <glm/vec4.hpp>
 
 namespace engine {
-
-class Graphic;
 
 class Selectable : public Component, public PointerHandler {
     GF_TYPE(Selectable, Component)

@@ -4,15 +4,14 @@
 // is reported with the new value; values outside the range are clamped.
 //   slider->onValueChanged.AddListener([](float v) { ... });
 //   slider->SetValueWithoutNotify(level + 1);
-#include "engine/core/Object.h"
+#include "engine/core/References.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 
 #include <glm/vec2.hpp>
 
 namespace engine {
-
-class RectTransform;
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 GF_ENUM_NAMES(SliderDirection, LeftToRight, RightToLeft, BottomToTop, TopToBottom)
@@ -37,6 +36,8 @@ public:
     Ref<RectTransform> handleRect;
 
     UIEvent<float> onValueChanged;
+
+    Slider();
 
     float Value() const { return value; }
     // Clamped (and rounded when whole numbers); reports the change when the value differs.

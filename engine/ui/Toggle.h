@@ -3,13 +3,11 @@
 // `graphic` shows while on and `offGraphic` while off (a switch's knob on either side, a tick).
 //   toggle->onValueChanged.AddListener([](bool on) { ... });
 //   toggle->SetIsOnWithoutNotify(saved);   // show the stored setting without reporting a change
-#include "engine/core/Object.h"
+#include "engine/core/References.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {
-
-class GameObject;
 
 class Toggle : public Selectable {
     GF_TYPE(Toggle, Selectable)

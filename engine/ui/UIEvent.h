@@ -1,9 +1,13 @@
 #pragma once
 // A notification of a UI control (a button's click, a toggle's or slider's new value) with its
 // listeners, called in the order they were added. A listener may add or remove listeners while
-// it runs: the call goes on with the list it started with.
+// it runs: the call goes on with the list it started with. A listener that throws is logged and
+// the others still hear about it.
 //   button->onClick.AddListener([] { ... });
+#include "engine/core/Log.h"
+
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -34,7 +38,13 @@ public:
 
     void Invoke(Args... args) const {
         const auto current = listeners_;  // kept alive while listeners change the list
-        for (const Entry& e : *current) e.call(args...);
+        for (const Entry& e : *current) {
+            try {
+                e.call(args...);
+            } catch (const std::exception& error) {
+                Log::Error("[UI] a listener failed: {}", error.what());
+            }
+        }
     }
 
 private:

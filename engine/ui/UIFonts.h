@@ -13,6 +13,7 @@
 namespace engine {
 
 class Font;
+class Scene;
 
 class UIFonts {
 public:
@@ -21,8 +22,9 @@ public:
     // Asset paths of the faces and of the fallback, for messages and start-up checks.
     static std::string FileOf(FontStyle style);
     static std::string FallbackFile();
-    // Throws ContentError naming the first font file that is missing or no font (start-up stops).
-    static void CheckAvailable();
+    // Throws ContentError naming the first font file that a Text or Icon of the scene needs and
+    // that is missing or no font, and the object that needs it (start-up stops).
+    static void CheckUsedBy(const Scene& scene);
 };
 
 }  // namespace engine

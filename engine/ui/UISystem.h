@@ -49,7 +49,9 @@ public:
     static PressResult Press(GameObject& object);
 
 private:
-    void Dispatch();
+    void LayOut();
+    // Tells the pressed element what the pointer did; true when there was a press to tell about.
+    bool Dispatch();
     UIPointerEvent MakeEvent() const;
 
     Ref<GameObject> pressed_;
