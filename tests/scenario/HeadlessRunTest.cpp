@@ -142,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadStart{"UnknownComponent", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", "--headless --frames 1",
                  "scenes/main.json: objects[0].components[0].type: unknown component type \"Nope\""},
         BadStart{"UnknownOption", "", "--headless --frames 1 --colour red", "--colour"},
+        BadStart{"UnknownLanguage", "", "--headless --frames 1 --language Klingon", "unknown language \"Klingon\" (one of Afrikaans"},
         BadStart{"MissingScript", "", "--headless --script /nonexistent/script.json", "/nonexistent/script.json: cannot read the script file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
