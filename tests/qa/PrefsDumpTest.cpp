@@ -1,4 +1,4 @@
-#include "game/persistence/PrefsDump.h"
+#include "qa/PrefsDump.h"
 
 #include "game/persistence/GameState.h"
 #include "game/persistence/LevelIndexSavable.h"

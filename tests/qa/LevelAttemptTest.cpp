@@ -4,7 +4,7 @@
 #include "app/GameTypes.h"
 #include "engine/platform/MemoryPrefsStore.h"
 #include "engine/platform/SqlitePrefsStore.h"
-#include "game/gameplay/LevelAttempt.h"
+#include "qa/LevelAttempt.h"
 #include "game/persistence/GameState.h"
 #include "game/persistence/LevelIndexSavable.h"
 #include "game/persistence/Prefs.h"

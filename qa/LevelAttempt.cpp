@@ -1,4 +1,4 @@
-#include "game/gameplay/LevelAttempt.h"
+#include "qa/LevelAttempt.h"
 
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"

@@ -1,9 +1,9 @@
-#include "game/gameplay/LevelValidator.h"
+#include "qa/LevelValidator.h"
 
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/MemoryPrefsStore.h"
-#include "game/gameplay/LevelAttempt.h"
+#include "qa/LevelAttempt.h"
 #include "game/levels/LevelManager.h"
 
 #include <fmt/format.h>
