@@ -3,7 +3,7 @@
 #include "app/Options.h"
 #include "app/PlaySession.h"
 #include "app/ValidateLevelsCommand.h"
-#include "game/persistence/PrefsDump.h"
+#include "qa/PrefsDump.h"
 
 #include "engine/core/Log.h"
 
