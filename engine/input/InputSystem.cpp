@@ -48,6 +48,12 @@ void CallEach(const std::vector<Ref<Component>>& listeners, const char* hook, F&
     }
 }
 
+// A paused app is in the background: no finger reaches the game.
+bool AppPaused() {
+    const Runtime* runtime = Runtime::Current();
+    return runtime && runtime->ApplicationPaused();
+}
+
 glm::vec2 ToWorld(const Camera& camera, glm::vec2 screen) { return glm::vec2(camera.ScreenToWorldPoint({screen, 0.0f})); }
 
 bool Contains(const std::vector<Ref<Collider>>& list, const Collider* collider) {
@@ -62,6 +68,7 @@ InputSystem::~InputSystem() { Input::Reset(); }
 void InputSystem::OnSceneUnloading() { underPointer_.clear(); }
 
 void InputSystem::PressObject(GameObject& object) {
+    if (AppPaused()) return;
     PointerEventData data;
     data.worldPosition = object.GetTransform().Position();
     if (const Camera* camera = Camera::Main()) data.position = glm::vec2(camera->WorldToScreenPoint(data.worldPosition));
@@ -77,6 +84,10 @@ void InputSystem::OnPhase(FramePhase phase) {
     applicationEvents_.clear();
     Input::BeginFrame(applicationEvents_);
     for (const PlatformEvent& event : applicationEvents_) NotifyApplication(event);
+    if (AppPaused()) {
+        underPointer_.clear();
+        return;
+    }
     DispatchPointer();
 }
 
@@ -93,10 +104,13 @@ void InputSystem::NotifyApplication(const PlatformEvent& event) {
     if (!scene) return;
     std::vector<Ref<Component>> listeners;
     for (Component* c : scene->FindObjectsOfType<Component>()) listeners.emplace_back(c);
-    if (event.kind == PlatformEvent::Kind::Focus)
+    if (event.kind == PlatformEvent::Kind::Focus) {
         CallEach(listeners, "OnApplicationFocus", [&](Component& c) { c.OnApplicationFocus(event.value); });
-    else
-        CallEach(listeners, "OnApplicationPause", [&](Component& c) { c.OnApplicationPause(event.value); });
+        return;
+    }
+    // The game stands still from this frame on (or goes on from it); the components hear it first.
+    CallEach(listeners, "OnApplicationPause", [&](Component& c) { c.OnApplicationPause(event.value); });
+    if (Runtime* runtime = Runtime::Current()) runtime->SetApplicationPaused(event.value);
 }
 
 void InputSystem::DispatchPointer() {

@@ -1,7 +1,8 @@
 #pragma once
 // The Input phase of every frame: pumps the window's events into Input, applies what fits into
-// this frame, tells the scene's components about focus and pause, and turns the primary pointer
-// into presses and pointer-enters on colliders.
+// this frame, tells the scene's components about focus and pause (and pauses or resumes the
+// runtime), and turns the primary pointer into presses and pointer-enters on colliders, except
+// while the app is paused.
 //
 //   auto platform = engine::Platform::Create(options);   // optional: without one only scripted
 //   runtime.AddSystem<engine::InputSystem>();            // input arrives
