@@ -6,6 +6,7 @@
 #include "engine/platform/DataFolderError.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -87,8 +88,8 @@ public:
     Database(const std::filesystem::path& path, Access access) : path_(path.string()) {
         sqlite3* raw = nullptr;
         const int flags = (access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
-                          SQLITE_OPEN_NOMUTEX;
-        const int opened = sqlite3_open_v2(path_.c_str(), &raw, flags, nullptr);
+                          SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI;
+        const int opened = sqlite3_open_v2(Uri(path, access).c_str(), &raw, flags, nullptr);
         db_.reset(raw);
         if (opened != SQLITE_OK) Fail(opened);
         sqlite3_busy_timeout(db_.get(), 2000);
@@ -167,6 +168,22 @@ public:
     }
 
 private:
+    // A look at a store without a -wal file (closed cleanly: everything is in the store file) opens
+    // it immutable: SQLite then neither creates the -wal and -shm files a WAL store otherwise needs,
+    // nor fails in a folder the user cannot write. With a -wal file (a game runs, or was killed)
+    // the look reads it too, through the -shm file beside it.
+    static std::string Uri(const std::filesystem::path& path, Access access) {
+        std::string uri = "file:";
+        for (const char c : path.string()) {
+            if (c == '%' || c == '?' || c == '#') uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+            else uri += c;
+        }
+        if (access == Access::ReadWrite) return uri;
+        std::error_code ignored;
+        const bool hasLog = std::filesystem::exists(path.string() + "-wal", ignored);
+        return uri + (hasLog ? "?mode=ro" : "?mode=ro&immutable=1");
+    }
+
     [[noreturn]] void Fail(int code) const {
         throw SqliteError(code, db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code));
     }

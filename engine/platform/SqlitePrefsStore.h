@@ -28,7 +28,8 @@ class SqlitePrefsStore final : public PrefsStore {
 public:
     static constexpr const char* FileName = "prefs.sqlite3";
 
-    // ReadOnly looks at an existing store without changing anything in the folder (the support dump);
+    // ReadOnly looks at an existing store without making or changing anything in the folder (the
+    // support dump), also in a folder the user cannot write and while a game has the store open;
     // a missing or unusable file is then a DataFolderError, and the setters must not be called.
     enum class Access { ReadWrite, ReadOnly };
 

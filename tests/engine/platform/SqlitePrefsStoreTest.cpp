@@ -3,15 +3,13 @@
 #include "engine/platform/AsideName.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderError.h"
+#include "tests/engine/platform/StoreHolder.h"
 #include "tests/support/RuntimeFixture.h"
 #include "tests/support/Unprivileged.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -254,7 +252,9 @@ TEST_F(SqlitePrefsStoreTest, ALookAtTheStoreChangesNothingInTheFolder) {
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 
     Open()->SetInt("Rated", 1);
+    const auto before = SiblingsOf(folder.Path(), "");
     EXPECT_EQ(SqlitePrefsStore(folder.Path(), SqlitePrefsStore::Access::ReadOnly).GetInt("Rated", 0), 1);
+    EXPECT_EQ(SiblingsOf(folder.Path(), ""), before) << "no -wal or -shm file made by a look";
 
     std::ofstream(StoreFile(), std::ios::binary | std::ios::trunc) << "garbage";
     EXPECT_THROW(SqlitePrefsStore(folder.Path(), SqlitePrefsStore::Access::ReadOnly), DataFolderError);
@@ -266,29 +266,8 @@ TEST_F(SqlitePrefsStoreTest, ALookAtTheStoreChangesNothingInTheFolder) {
 
 namespace {
 
-// A game in another process: opens the store, saves `value`, says so on the pipe, and waits to be killed.
-pid_t StartHolder(const std::filesystem::path& folder, int32_t value) {
-    int ready[2];
-    if (pipe(ready) != 0) return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ready[0]);
-        SqlitePrefsStore store(folder);
-        store.SetInt("Rated", value);
-        store.Flush();
-        if (write(ready[1], "x", 1) != 1) _exit(3);
-        for (;;) pause();
-    }
-    close(ready[1]);
-    char byte;
-    const bool started = read(ready[0], &byte, 1) == 1;
-    close(ready[0]);
-    return started ? child : -1;
-}
-
-void Stop(pid_t child) {
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+pid_t StartHolder(const std::filesystem::path& folder, int32_t rated) {
+    return store_holder::Start(folder, [rated](SqlitePrefsStore& store) { store.SetInt("Rated", rated); });
 }
 
 }  // namespace
@@ -308,7 +287,7 @@ TEST_F(SqlitePrefsStoreTest, ASecondWriterOnTheFolderIsRefusedWhileTheFirstRuns)
     }
     // A look works while the game runs and sees what it saved.
     EXPECT_EQ(SqlitePrefsStore(folder.Path(), SqlitePrefsStore::Access::ReadOnly).GetInt("Rated", 0), 5);
-    Stop(holder);
+    store_holder::Kill(holder);
 
     // However the holder ended, the folder is free again, and what it saved is there.
     auto store = Open();
@@ -332,7 +311,7 @@ class DeniedStoreFile : public SqlitePrefsStoreTest, public testing::WithParamIn
 // A game killed after saving leaves the store with its -wal and -shm; one of the three then loses
 // its permissions. The game, as a user permissions apply to, must refuse to start and move nothing.
 TEST_P(DeniedStoreFile, IsAnErrorNamingItAndNothingIsMoved) {
-    Stop(StartHolder(folder.Path(), 5));
+    store_holder::Kill(StartHolder(folder.Path(), 5));
     const auto denied = std::filesystem::path(StoreFile().string() + GetParam().suffix);
     ASSERT_TRUE(std::filesystem::exists(denied));
     const std::string bytes = ReadBytes(denied);
