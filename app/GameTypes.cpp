@@ -4,10 +4,12 @@
 #include "engine/core/Reflection.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "game/audio/AudioTypes.h"
 #include "game/gameplay/GameplayTypes.h"
 #include "game/input/EscapeManager.h"
 #include "game/input/InputTypes.h"
 #include "game/levels/LevelTypes.h"
+#include "game/ui/effects/EffectsTypes.h"
 #include "game/util/UtilTypes.h"
 
 namespace gatefall {
@@ -21,6 +23,8 @@ void RegisterAllTypes() {
     RegisterInputTypes();
     RegisterLevelTypes();
     RegisterGameplayTypes();
+    RegisterEffectsTypes();
+    RegisterGameAudioTypes();
 }
 
 }  // namespace gatefall
