@@ -10,6 +10,7 @@
 #include "game/input/InputTypes.h"
 #include "game/levels/LevelTypes.h"
 #include "game/ui/effects/EffectsTypes.h"
+#include "game/ui/hud/HudTypes.h"
 #include "game/util/UtilTypes.h"
 
 namespace gatefall {
@@ -24,6 +25,7 @@ void RegisterAllTypes() {
     RegisterLevelTypes();
     RegisterGameplayTypes();
     RegisterEffectsTypes();
+    RegisterHudTypes();
     RegisterGameAudioTypes();
 }
 
