@@ -24,6 +24,7 @@ struct ValidateOptions {
     std::string trace;
     unsigned seed = 0;
     std::string assets;
+    bool logLevelGiven = false;  // --log-level on the command line; else only warnings and errors show
 };
 
 struct PrefsDumpOptions {

@@ -122,11 +122,14 @@ int RunPlay(const PlayOptions& options) {
     } else {
         while (!done()) runtime.Frame(platform->WaitForNextFrame());
     }
-    if (!options.screenshot.empty()) {
-        auto* render = runtime.GetSystem<engine::RenderSystem>();
-        if (!render->SaveScreenshotNow(options.screenshot)) return 1;
+    // Every picture and the whole trace are written, or the run failed.
+    bool written = true;
+    if (auto* render = runtime.GetSystem<engine::RenderSystem>()) {
+        if (!options.screenshot.empty()) render->SaveScreenshotNow(options.screenshot);
+        written = render->AllScreenshotsWritten();
     }
-    return 0;
+    if (trace && !trace->Close()) written = false;
+    return written ? 0 : 1;
 }
 
 }  // namespace gatefall
