@@ -110,6 +110,12 @@ int RunPlay(const PlayOptions& options) {
         if (options.seconds && engine::Time::NowPrecise() + 1e-9 >= *options.seconds) return true;
         // A window stays open after its script; a headless run ends with it.
         if (options.headless && !options.frames && !options.seconds && runner && runner->Finished()) return true;
+        // Headless, only the script can resume a paused game: once it is done, the game would stand
+        // still for ever.
+        if (options.headless && runtime.ApplicationPaused() && (!runner || runner->Finished())) {
+            engine::Log::Warning("[Play] the game is still paused after the script's last action; the run ends here");
+            return true;
+        }
         return platform && platform->QuitRequested();
     };
     if (options.headless) {

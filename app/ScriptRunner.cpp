@@ -167,7 +167,9 @@ void ScriptRunner::OnPhase(engine::FramePhase phase) {
 }
 
 bool ScriptRunner::Step(const ScriptAction& action) {
-    const double now = engine::Time::UnscaledNowPrecise();
+    // The loop's own clock: a paused app's frames pass no time for the game, yet a script waits
+    // through them to resume it.
+    const double now = engine::Time::RealtimeSinceStartup();
     const bool starting = !busy_;
     busy_ = true;
     switch (action.kind) {

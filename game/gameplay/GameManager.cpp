@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/gameplay/BallsSpawner.h"
 
 #include <algorithm>
 
@@ -44,8 +43,6 @@ void GameManager::DestroyBall(engine::GameObject& ball) {
     ball.SetActive(false);
     engine::Destroy(&ball);
 }
-
-bool GameManager::NoBallLeft() { return balls.empty() && !BallsSpawner::AnyBallsToSpawn(); }
 
 void GameManager::Awake() {
     balls.clear();
