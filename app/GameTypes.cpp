@@ -5,10 +5,13 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UITypes.h"
+#include "game/audio/AudioTypes.h"
 #include "game/gameplay/GameplayTypes.h"
 #include "game/input/EscapeManager.h"
 #include "game/input/InputTypes.h"
 #include "game/levels/LevelTypes.h"
+#include "game/ui/effects/EffectsTypes.h"
+#include "game/ui/hud/HudTypes.h"
 #include "game/util/UtilTypes.h"
 
 namespace gatefall {
@@ -23,6 +26,9 @@ void RegisterAllTypes() {
     RegisterInputTypes();
     RegisterLevelTypes();
     RegisterGameplayTypes();
+    RegisterEffectsTypes();
+    RegisterHudTypes();
+    RegisterGameAudioTypes();
 }
 
 }  // namespace gatefall
