@@ -63,6 +63,8 @@ struct BadLevel {
     std::string message;  // the whole place and problem, after the file name
 };
 
+void PrintTo(const BadLevel& c, std::ostream* os) { *os << c.name; }
+
 class BadLevels : public LevelContent, public testing::WithParamInterface<BadLevel> {};
 
 TEST_P(BadLevels, AreRejectedNamingFileAndPlace) {
