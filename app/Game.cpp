@@ -3,7 +3,7 @@
 #include "app/Options.h"
 #include "app/PlaySession.h"
 #include "app/ValidateLevelsCommand.h"
-#include "game/persistence/PrefsDump.h"
+#include "qa/PrefsDump.h"
 
 #include "engine/core/Log.h"
 
@@ -55,6 +55,8 @@ int RunGame(int argc, char** argv) {
     app.add_option("--trace", play.trace, "Write every delivered event as a JSON line to FILE (- for standard output)");
     app.add_option("--script", play.script, "Replay the timed actions of a JSON script");
     app.add_option("--screenshot", play.screenshot, "Write the last frame to a PNG file");
+    app.add_option("--language", play.language, "Play as if the device were set to this language (German, Russian, ...)")
+        ->check(CLI::Validator(CheckLanguageName, "NAME"));
 
     PrefsDumpOptions dump;
     CLI::App* prefs = app.add_subcommand("prefs", "Look at the stored progress and settings")->require_subcommand(1);

@@ -15,6 +15,7 @@ struct PlayOptions {
     std::string trace;    // "-" for standard output
     std::string script;
     std::string screenshot;
+    std::string language;  // empty: the device's language
 };
 
 struct ValidateOptions {
@@ -29,6 +30,9 @@ struct ValidateOptions {
 struct PrefsDumpOptions {
     std::string dataDir;
 };
+
+// Checks a --language value: one of the device-language names ("German"); the message lists them.
+std::string CheckLanguageName(const std::string& name);
 
 // The folder of the game's assets: the given one, else the build tree's, else the installed one.
 std::string ResolveAssetsFolder(const std::string& given, const char* argv0);

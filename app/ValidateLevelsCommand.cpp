@@ -6,7 +6,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
-#include "game/gameplay/LevelValidator.h"
+#include "qa/LevelValidator.h"
 
 #include <iostream>
 #include <memory>

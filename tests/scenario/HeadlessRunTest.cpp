@@ -5,8 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <signal.h>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -83,6 +88,32 @@ TEST_F(HeadlessRun, ScriptedDragTracesTheGesturesInOrder) {
     EXPECT_EQ(nlohmann::json::parse(swipes[0])["Direction"], "Down");
 }
 
+TEST_F(HeadlessRun, ASecondGameOnTheSameDataFolderIsRefused) {
+    const auto data = folder.Path() / "data";
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        execl(GF_GATEFALL_EXE, "gatefall", "--headless", "--seconds", "100000", "--data-dir", data.c_str(), nullptr);
+        _exit(127);
+    }
+    // The first game writes its process id into the lock file once it holds the folder.
+    const auto lockFile = data / "gatefall.lock";
+    std::string holder;
+    for (int wait = 0; wait < 500 && holder.empty(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream(lockFile) >> holder;
+    }
+    const RunResult second = RunGatefall("--headless --frames 1" + DataDir());
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    ASSERT_EQ(holder, std::to_string(first));
+    EXPECT_EQ(second.exitCode, 2) << second.out;
+    EXPECT_THAT(second.out, testing::HasSubstr("data folder " + data.string() + ": is in use by another running game"));
+    // The first one's end, even by a kill, frees the folder.
+    const RunResult third = RunGatefall("--headless --frames 1" + DataDir());
+    EXPECT_EQ(third.exitCode, 0) << third.out;
+}
+
 struct BadStart {
     const char* name;
     const char* sceneText;  // written as the assets' main scene; empty: the game's own assets
@@ -112,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadStart{"UnknownComponent", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", "--headless --frames 1",
                  "scenes/main.json: objects[0].components[0].type: unknown component type \"Nope\""},
         BadStart{"UnknownOption", "", "--headless --frames 1 --colour red", "--colour"},
+        BadStart{"UnknownLanguage", "", "--headless --frames 1 --language Klingon", "unknown language \"Klingon\" (one of Afrikaans"},
         BadStart{"MissingScript", "", "--headless --script /nonexistent/script.json", "/nonexistent/script.json: cannot read the script file"},
         BadStart{"NumberBeyondDoubleInScene", R"({"objects": [{"name": "A", "scale": 1e400}]})", "--headless --frames 1",
                  "scenes/main.json: line 1, column 37: malformed JSON (number overflow parsing '1e400')"},
