@@ -1,9 +1,12 @@
 #include "app/GameTypes.h"
 
+#include "engine/ads/AdsTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "game/ads/AdsTypes.h"
+#include "game/analytics/AnalyticsTypes.h"
 #include "game/gameplay/GameplayTypes.h"
 #include "game/input/EscapeManager.h"
 #include "game/input/InputTypes.h"
@@ -12,6 +15,7 @@
 namespace gatefall {
 
 void RegisterAllTypes() {
+    engine::RegisterAdsTypes();
     engine::RegisterAudioTypes();
     engine::RegisterPhysicsTypes();
     engine::RegisterRenderTypes();
@@ -19,6 +23,8 @@ void RegisterAllTypes() {
     RegisterInputTypes();
     RegisterLevelTypes();
     RegisterGameplayTypes();
+    RegisterAnalyticsTypes();
+    RegisterAdsTypes();
 }
 
 }  // namespace gatefall

@@ -92,6 +92,7 @@ int RunPlay(const PlayOptions& options) {
             runner = &runtime.AddSystem<ScriptRunner>(std::move(*script), options.script, scriptTarget);
         }
         AddGameSystems(runtime);
+        AddLocalAdNetwork(runtime);
         if (!options.trace.empty()) trace = std::make_unique<TraceWriter>(options.trace);
         runtime.LoadScene("scenes/main.json");
     } catch (const engine::ContentError& error) {

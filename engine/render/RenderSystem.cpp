@@ -7,6 +7,9 @@
 #include "engine/render/Font.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenOverlay.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <GLES3/gl3.h>
 
@@ -49,14 +52,31 @@ void RenderSystem::RenderFrame() {
         if (camera->TargetTexture()) Render(*camera);
     if (Camera* camera = Camera::Main()) {
         stats_.renderers = Render(*camera);
-        return;
+    } else {
+        // No camera: an empty screen rather than the last frame's leftovers.
+        const glm::ivec2 size = Platform::Current()->DrawableSize();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, size.x, size.y);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
-    // No camera: an empty screen rather than the last frame's leftovers.
+    DrawOverlays();
+}
+
+void RenderSystem::DrawOverlays() {
     const glm::ivec2 size = Platform::Current()->DrawableSize();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, size.x, size.y);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (size.x <= 0 || size.y <= 0) return;
+    Font* font = Font::Default();
+    const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y));
+    for (const ScreenOverlay* overlay : ScreenOverlay::All()) {
+        if (!overlay->OverlayVisible()) continue;
+        list_.Clear();
+        overlay->DrawOverlay(list_, glm::vec2(size), font);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, size.x, size.y);
+        stats_.drawCalls += gpu_->Draw(list_, pixels, font);
+        stats_.vertices += list_.Vertices().size();
+    }
 }
 
 size_t RenderSystem::Render(const Camera& camera) {

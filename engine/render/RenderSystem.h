@@ -1,6 +1,6 @@
 #pragma once
 // Draws the active scene every frame (Render phase): each camera that has a target texture into
-// it, then the main camera onto the window. Without a GL context (no display, or headless logic
+// it, then the main camera onto the window, then the visible screen overlays over it. Without a GL context (no display, or headless logic
 // without graphics) it does nothing, and screenshots say why they cannot be taken.
 //
 //   auto platform = engine::Platform::Create({.headless = true});
@@ -56,6 +56,8 @@ private:
     // Returns the number of active renderers the camera considered.
     size_t DrawCamera(const Camera& camera, int width, int height, uint32_t framebuffer);
     bool WritePendingScreenshot();
+    // Every visible ScreenOverlay over the window, in screen pixels.
+    void DrawOverlays();
 
     std::unique_ptr<DrawListRenderer> gpu_;
     FrameBuilder builder_;

@@ -1,0 +1,17 @@
+#pragma once
+// A platform-independent key with a production and a development value; the game reads the
+// development one (the production key is kept for release tooling only).
+#include "game/analytics/SecureAssetString.h"
+#include "game/analytics/ServiceKeyCodec.h"
+
+struct UniversalKeyWithEnviro {
+    static constexpr bool kServiceKey = true;
+    static void DeclareFields(engine::Fields<UniversalKeyWithEnviro>& f) {
+        f("prodKey", &UniversalKeyWithEnviro::prodKey)("developKey", &UniversalKeyWithEnviro::developKey);
+    }
+
+    SecureAssetString prodKey;
+    SecureAssetString developKey;
+
+    std::string Key() const { return developKey.GetValue(); }
+};
