@@ -11,6 +11,7 @@
 #include "game/input/EscapeManager.h"
 #include "game/input/InputTypes.h"
 #include "game/levels/LevelTypes.h"
+#include "game/meta/MetaTypes.h"
 
 namespace gatefall {
 
@@ -25,6 +26,7 @@ void RegisterAllTypes() {
     RegisterGameplayTypes();
     RegisterAnalyticsTypes();
     RegisterAdsTypes();
+    RegisterMetaTypes();
 }
 
 }  // namespace gatefall
