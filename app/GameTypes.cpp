@@ -12,6 +12,7 @@
 #include "game/input/InputTypes.h"
 #include "game/levels/LevelTypes.h"
 #include "game/meta/MetaTypes.h"
+#include "game/util/UtilTypes.h"
 
 namespace gatefall {
 
@@ -21,6 +22,7 @@ void RegisterAllTypes() {
     engine::RegisterPhysicsTypes();
     engine::RegisterRenderTypes();
     engine::TypeRegistry::Add<EscapeManager>();
+    RegisterUtilTypes();
     RegisterInputTypes();
     RegisterLevelTypes();
     RegisterGameplayTypes();

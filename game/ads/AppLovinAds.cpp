@@ -72,8 +72,8 @@ void AppLovinAds::Initialize() {
     if (sdkKey_.empty()) return;
     sdk_ = engine::AdMediationSdk::Current();
     if (!sdk_) {
-        // Configured, but nothing to talk to: requests are answered NoConnection.
-        engine::Log::Warning("[AppLovinAds] ads are configured but this build has no ad SDK");
+        // A run without an ad network (the level tools): requests are answered NoConnection.
+        engine::Log::Debug("[AppLovinAds] ads are configured but this run has no ad SDK");
         return;
     }
     engine::Ref<AppLovinAds> self(this);

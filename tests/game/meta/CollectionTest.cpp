@@ -95,6 +95,7 @@ TEST_F(CollectionTest, AnUnlockIsStoredThenAnnouncedAndAnnouncedAgainOnARepeat) 
     EXPECT_EQ(changes, 2u) << "nothing new to store";
     EXPECT_THAT(unlocked, testing::ElementsAre("GoldenBall", "GoldenBall"));
     // It survives a restart: the store holds it.
+    Prefs::UseStore(nullptr);
     Prefs::UseStore(std::make_shared<engine::SqlitePrefsStore>(storeFolder.Path()));
     EXPECT_TRUE(golden.IsUnlocked());
 }
