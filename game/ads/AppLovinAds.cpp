@@ -19,11 +19,19 @@ AdFormat FormatOf(AdType type) { return type == AdType::Rewarded ? AdFormat::Rew
 AdType TypeOf(AdFormat format) { return format == AdFormat::Rewarded ? AdType::Rewarded : AdType::Interstitial; }
 const char* NameOf(AdFormat format) { return format == AdFormat::Rewarded ? "rewarded" : "interstitial"; }
 
-// A key of the wrong shape is as good as none: its service stays off, after one warning.
-std::string Checked(std::string key, bool (*shaped)(const std::string&), const char* what, const char* off) {
-    if (key.empty() || shaped(key)) return key;
-    engine::Log::Warning("[AppLovinAds] the {} in the KeyManager asset is malformed ({} characters); {} are off", what,
-                         key.size(), off);
+// The key's text if it can be used. Otherwise "" after one warning that says what is off: none
+// for a key the asset could not read (its loader has reported it).
+template <class Key>
+std::string Usable(const Key& key, bool (*shaped)(const std::string&), const char* what, const char* off) {
+    const std::string text = key.Key();
+    if (key.unreadable) return "";
+    if (text.empty()) {
+        engine::Log::Warning("[AppLovinAds] the KeyManager asset has no {}; {} count as watched without being shown", what, off);
+        return "";
+    }
+    if (shaped(text)) return text;
+    engine::Log::Warning("[AppLovinAds] the {} in the KeyManager asset is malformed ({} characters); {} count as watched "
+                         "without being shown", what, text.size(), off);
     return "";
 }
 
@@ -59,13 +67,17 @@ void AppLovinAds::ReadKeys() {
         engine::Log::Warning("[AppLovinAds] no KeyManager asset among the game's assets; ads are off");
         return;
     }
-    sdkKey_ = Checked(keys->AppLovinSDK().Key(), IsSdkKeyShaped, "SDK key", "all ads");
+    sdkKey_ = Usable(keys->AppLovinSDK(), IsSdkKeyShaped, "SDK key", "all ads");
+    // Without an SDK the units do not matter: one warning is enough.
+    if (sdkKey_.empty()) return;
     // Off a phone the per-platform pairs read empty: the local ad network's own units serve there.
-    const bool phone = engine::AppPlatform::IsMobile();
-    interstitialUnit_ = Checked(phone ? keys->AppLovinInterstitial().Key() : keys->LocalInterstitial().Key(),
-                                IsAdUnitIdShaped, "interstitial ad unit id", "interstitials");
-    rewardedUnit_ = Checked(phone ? keys->AppLovinRewarded().Key() : keys->LocalRewarded().Key(), IsAdUnitIdShaped,
-                            "rewarded ad unit id", "rewarded ads");
+    if (engine::AppPlatform::IsMobile()) {
+        interstitialUnit_ = Usable(keys->AppLovinInterstitial(), IsAdUnitIdShaped, "interstitial ad unit id", "interstitials");
+        rewardedUnit_ = Usable(keys->AppLovinRewarded(), IsAdUnitIdShaped, "rewarded ad unit id", "rewarded ads");
+    } else {
+        interstitialUnit_ = Usable(keys->LocalInterstitial(), IsAdUnitIdShaped, "interstitial ad unit id", "interstitials");
+        rewardedUnit_ = Usable(keys->LocalRewarded(), IsAdUnitIdShaped, "rewarded ad unit id", "rewarded ads");
+    }
 }
 
 void AppLovinAds::Initialize() {

@@ -12,6 +12,8 @@ struct MobileKeyPair {
 
     SecureAssetString androidKey;
     SecureAssetString iOSKey;
+    // The asset held something unusable here (already reported when it loaded).
+    bool unreadable = false;
 
     std::string Key() const;
 };

@@ -15,6 +15,8 @@ struct MobileKeyPairWithEnviro {
     SecureAssetString prodIOSKey;
     SecureAssetString devAndroidKey;
     SecureAssetString devIOSKey;
+    // The asset held something unusable here (already reported when it loaded).
+    bool unreadable = false;
 
     std::string IOSKey() const { return devIOSKey.GetValue(); }
     std::string AndroidKey() const { return devAndroidKey.GetValue(); }

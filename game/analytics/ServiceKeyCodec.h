@@ -19,6 +19,7 @@ struct FieldCodec<T> {
         } catch (const ContentError& error) {
             Log::Warning("[KeyManager] {}; this key reads empty, so the service that uses it is off", error.what());
             out = T{};
+            out.unreadable = true;
         }
     }
     static Json Dump(const T& v) {

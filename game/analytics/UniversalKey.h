@@ -8,6 +8,8 @@ struct UniversalKey {
     static void DeclareFields(engine::Fields<UniversalKey>& f) { f("key", &UniversalKey::key); }
 
     SecureAssetString key;
+    // The asset held something unusable here (already reported when it loaded).
+    bool unreadable = false;
 
     std::string Key() const { return key.GetValue(); }
 };

@@ -12,6 +12,8 @@ struct UniversalKeyWithEnviro {
 
     SecureAssetString prodKey;
     SecureAssetString developKey;
+    // The asset held something unusable here (already reported when it loaded).
+    bool unreadable = false;
 
     std::string Key() const { return developKey.GetValue(); }
 };

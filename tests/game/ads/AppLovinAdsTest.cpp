@@ -116,15 +116,46 @@ INSTANTIATE_TEST_SUITE_P(
         AtOnceCase{"NoInterstitialLoadedIsNotReady", kKey, "00000000000000a1", "00000000000000b2", kUp, false, AdType::Interstitial, "LevelTransition", {"Interstitial NotReady LevelTransition"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AppLovinAdsTest, MalformedKeysAreReportedOnceAndNeverReachTheSdk) {
-    WriteAdKeys("not-a-key", kInterstitialUnit, kRewardedUnit);
+// A key problem turns off what it configures with exactly one warning, and what it turns off
+// counts as watched at once.
+struct KeyProblemCase {
+    const char* name;
+    std::string sdkKey, rewardedUnit;
+    bool sdkKeyUnreadable;  // stored as plain text, which the asset cannot read
+    const char* warning;
+    std::vector<std::string> answers;  // to a rewarded, then an interstitial request, with the SDK up
+};
+
+class KeyProblemTest : public AppLovinAdsTest, public testing::WithParamInterface<KeyProblemCase> {};
+
+TEST_P(KeyProblemTest, TurnsOffWhatItConfiguresWithOneWarning) {
+    const KeyProblemCase& c = GetParam();
+    WriteKeyManager({{"appLovinSDK", c.sdkKeyUnreadable ? engine::Json{{"key", c.sdkKey}} : Universal(c.sdkKey)},
+                     {"localInterstitial", Universal(kInterstitialUnit)}, {"localRewarded", Universal(c.rewardedUnit)}});
     StartService();
+    sdk.FinishInitialising();
+    sdk.ready[AdFormat::Interstitial] = sdk.ready[AdFormat::Rewarded] = true;
     Request(AdType::Rewarded, "Revive");
     Request(AdType::Interstitial, "LevelTransition");
-    EXPECT_THAT(sdk.calls, IsEmpty());
+    EXPECT_EQ(events, c.answers);
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
-    EXPECT_TRUE(log.Contains("SDK key in the KeyManager asset is malformed", LogLevel::Warning));
+    EXPECT_TRUE(log.Contains(c.warning, LogLevel::Warning)) << (log.Lines().empty() ? "" : log.Lines().front().text);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyProblemTest,
+    testing::Values(
+        KeyProblemCase{"NoSdkKey", "", "00000000000000b2", false, "has no SDK key",
+                       {"Rewarded Watched Revive", "Interstitial Watched LevelTransition"}},
+        KeyProblemCase{"UnreadableSdkKey", std::string(86, 'a'), "00000000000000b2", true, "fields.appLovinSDK.key",
+                       {"Rewarded Watched Revive", "Interstitial Watched LevelTransition"}},
+        KeyProblemCase{"MalformedSdkKey", "not-a-key", "00000000000000b2", false, "SDK key in the KeyManager asset is malformed",
+                       {"Rewarded Watched Revive", "Interstitial Watched LevelTransition"}},
+        KeyProblemCase{"NoRewardedUnit", std::string(86, 'a'), "", false, "has no rewarded ad unit id",
+                       {"Rewarded Watched Revive", "AdStarted"}},
+        KeyProblemCase{"SdkKeyWhereTheRewardedUnitBelongs", std::string(86, 'a'), std::string(86, 'a'), false,
+                       "rewarded ad unit id in the KeyManager asset is malformed", {"Rewarded Watched Revive", "AdStarted"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppLovinAdsTest, SimulatedAdsMakeTheServiceSilent) {
     StartReady();
