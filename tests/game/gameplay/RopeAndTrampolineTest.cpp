@@ -134,6 +134,8 @@ struct DrawnRopeCase {
     float along;  // where the swipe crosses the drawn rope: 0 at the door, 1 at the knot
 };
 
+void PrintTo(const DrawnRopeCase& c, std::ostream* os) { *os << c.name; }
+
 class DrawnRopeTest : public GameplayTest, public testing::WithParamInterface<DrawnRopeCase> {
 protected:
     DrawnRopeTest() {
@@ -267,5 +269,36 @@ TEST_F(TrampolineTest, OtherObjectsDoNotBounceIt) {
     EXPECT_FALSE(finish->isBouncing);
     EXPECT_EQ(finish->weight, 0.5f);
 }
+
+struct RelaxCase {
+    const char* name;
+    LevelResult result;
+    bool frozenByTheWin;
+};
+
+void PrintTo(const RelaxCase& c, std::ostream* os) { *os << c.name; }
+
+class TrampolineRelaxTest : public TrampolineTest, public testing::WithParamInterface<RelaxCase> {};
+
+TEST_P(TrampolineRelaxTest, SpringsBackStraightOnceTheLevelsBallsAreGone) {
+    finish->weight = 0.75f;
+    Frames(1);
+    ASSERT_NEAR(parts[1]->Position().y, -1.5f, 1e-5f);
+    if (GetParam().frozenByTheWin) finish->SetEnabled(false);
+    LevelFinished{0, GetParam().result, 3}.Invoke();
+    Seconds(0.25f);
+    EXPECT_EQ(finish->weight, 0.0f);
+    EXPECT_TRUE(finish->Enabled());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(parts[i]->Position().y, 0.0f, 1e-5f) << "part " << i << " is still bent";
+        EXPECT_NEAR(parts[i]->EulerZ(), 0.0f, 1e-3f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Trampoline, TrampolineRelaxTest,
+                         testing::Values(RelaxCase{"AfterAWin", LevelResult::Completed, true},
+                                         RelaxCase{"AfterALoss", LevelResult::Failed, false},
+                                         RelaxCase{"WhenThePlayerLeaves", LevelResult::Exited, false}),
+                         [](const testing::TestParamInfo<RelaxCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
