@@ -1,6 +1,8 @@
 // The balls in play, the spawner that fills the start container, the lid, the start label and the
 // finger trail.
+#include "engine/core/Template.h"
 #include "engine/render/ParticleTrail.h"
+#include "engine/render/ShapeRenderer.h"
 #include "game/gameplay/BallsMultiplier.h"
 #include "game/gameplay/BallsSpawner.h"
 #include "game/gameplay/BottomLid.h"
@@ -165,6 +167,34 @@ TEST_F(LidTest, APressWhilePlayingSlidesTheLidFourUnitsInHalfASecondAndEachPress
     Press();
     Seconds(0.6f);
     EXPECT_FLOAT_EQ(lid->Position().x, 8.0f);
+}
+
+// The game's own start container and side wall, placed as every course places them: the opened
+// lid slides into the side wall, drawn under it, never over it.
+TEST_F(GameplayTest, TheOpenedLidGoesUnderTheSideWall) {
+    const glm::quat upright(1, 0, 0, 0);
+    engine::Instantiate(*Rt().Assets().LoadTemplate("levels/parts/start.json"), {0, 3.5f, 0}, upright);
+    engine::GameObject* side = engine::Instantiate(*Rt().Assets().LoadTemplate("templates/wall.json"), {4.35f, 0.1f, 0}, upright);
+    side->GetTransform().SetLocalScale({0.3f, 16.8f, 1});
+    engine::GameObject& lid = *ActiveScene().Find("Start/Lid");
+    Frames(1);
+    Started();
+    engine::InputSystem::PressObject(lid);
+    Seconds(1);
+    ASSERT_NEAR(lid.GetTransform().Position().x, BottomLid::kSlide, 1e-4f) << "the lid did not open";
+
+    const auto drawn = [](const engine::GameObject& o) {
+        const auto* shape = o.GetComponent<engine::ShapeRenderer>();
+        const glm::vec2 half = shape->size * glm::vec2(o.GetTransform().LossyScale()) * 0.5f;
+        const glm::vec2 at(o.GetTransform().Position());
+        return std::pair{at - half, at + half};
+    };
+    const auto [lidMin, lidMax] = drawn(lid);
+    const auto [wallMin, wallMax] = drawn(*side);
+    ASSERT_TRUE(lidMax.x > wallMin.x && lidMin.x < wallMax.x && lidMax.y > wallMin.y && lidMin.y < wallMax.y)
+        << "the lid no longer reaches the wall: this check has nothing to look at";
+    EXPECT_GT(side->GetComponent<engine::ShapeRenderer>()->sortingOrder, lid.GetComponent<engine::ShapeRenderer>()->sortingOrder)
+        << "the opened lid is drawn over the side wall";
 }
 
 TEST_F(GameplayTest, StartLabelShowsTheBallsTheLevelStartsWith) {
