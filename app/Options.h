@@ -15,6 +15,7 @@ struct PlayOptions {
     std::string trace;    // "-" for standard output
     std::string script;
     std::string screenshot;
+    std::string language;  // empty: the device's language
 };
 
 struct ValidateOptions {
@@ -23,11 +24,15 @@ struct ValidateOptions {
     std::string trace;
     unsigned seed = 0;
     std::string assets;
+    bool logLevelGiven = false;  // --log-level on the command line; else only warnings and errors show
 };
 
 struct PrefsDumpOptions {
     std::string dataDir;
 };
+
+// Checks a --language value: one of the device-language names ("German"); the message lists them.
+std::string CheckLanguageName(const std::string& name);
 
 // The folder of the game's assets: the given one, else the build tree's, else the installed one.
 std::string ResolveAssetsFolder(const std::string& given, const char* argv0);

@@ -13,6 +13,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderError.h"
+#include "engine/platform/FixedLocaleProvider.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SqlitePrefsStore.h"
 #include "engine/render/RenderSystem.h"
@@ -56,6 +57,8 @@ void PlatformScriptTarget::Screenshot(const std::string& file) {
 
 int RunPlay(const PlayOptions& options) {
     RegisterAllTypes();
+    if (!options.language.empty())
+        engine::LocaleProvider::Use(std::make_shared<engine::FixedLocaleProvider>(options.language));
     try {
         const std::filesystem::path folder =
             options.dataDir.empty() ? engine::DefaultDataFolder() : std::filesystem::path(options.dataDir);
@@ -125,11 +128,14 @@ int RunPlay(const PlayOptions& options) {
     } else {
         while (!done()) runtime.Frame(platform->WaitForNextFrame());
     }
-    if (!options.screenshot.empty()) {
-        auto* render = runtime.GetSystem<engine::RenderSystem>();
-        if (!render->SaveScreenshotNow(options.screenshot)) return 1;
+    // Every picture and the whole trace are written, or the run failed.
+    bool written = true;
+    if (auto* render = runtime.GetSystem<engine::RenderSystem>()) {
+        if (!options.screenshot.empty()) render->SaveScreenshotNow(options.screenshot);
+        written = render->AllScreenshotsWritten();
     }
-    return 0;
+    if (trace && !trace->Close()) written = false;
+    return written ? 0 : 1;
 }
 
 }  // namespace gatefall
