@@ -209,6 +209,34 @@ TEST_F(GameplayTest, StartLabelShowsTheBallsTheLevelStartsWith) {
     }
 }
 
+// A finger still down when the level ends: its trail ends with the level, so the first touch of
+// the next level starts a fresh trail there instead of a streak from where the last one ended.
+TEST_F(GameplayTest, TrailEndsWithTheLevelEvenWhileTheFingerIsDown) {
+    engine::ParticleTrail* effect = nullptr;
+    Build("Trail", {0, 0}, [&](engine::GameObject& o) { effect = o.AddComponent<engine::ParticleTrail>(); });
+    Build("TrailManager", {0, 0}, [&](engine::GameObject& o) { o.AddComponent<TrailManager>()->trail = effect; });
+    const engine::Camera& view = *engine::Camera::Main();
+    const glm::vec3 first = view.WorldToScreenPoint({2, 2, 0});
+    const glm::vec3 second = view.WorldToScreenPoint({-2, -2, 0});
+
+    Started();
+    engine::Input::InjectPointerDown({first.x, first.y});
+    Frames(2);
+    ASSERT_TRUE(effect->IsPlaying());
+    LevelFinished{0, LevelResult::Completed, 1}.Invoke();
+    Frames(1);
+    EXPECT_FALSE(effect->IsPlaying()) << "the trail outlived its level";
+    engine::Input::InjectPointerUp({first.x, first.y});
+    Frames(1);
+
+    effect->Clear();
+    Started(1);
+    engine::Input::InjectPointerDown({second.x, second.y});
+    Frames(1);
+    ASSERT_EQ(effect->Particles().size(), 1u) << "a streak from the last level's finger";
+    EXPECT_NEAR(effect->Particles().front().position.x, -2.0f, 0.02f);
+}
+
 TEST_F(GameplayTest, TrailFollowsTheHeldPointerOnTheGamePlaneWhilePlaying) {
     engine::ParticleTrail* effect = nullptr;
     Build("Trail", {0, 0}, [&](engine::GameObject& o) { effect = o.AddComponent<engine::ParticleTrail>(); });
