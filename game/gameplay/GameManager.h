@@ -37,4 +37,5 @@ public:
 private:
     void OnLevelStarted(const LevelStarted& e);
     void OnLevelFinished(const LevelFinished& e);
+    void OnLevelTransitionStarted(const LevelTransitionStarted& e);
 };

@@ -60,6 +60,32 @@ TEST_F(HeadlessRun, ScriptedDragTracesTheGesturesInOrder) {
     EXPECT_EQ(nlohmann::json::parse(swipes[0])["Direction"], "Down");
 }
 
+TEST_F(HeadlessRun, ASecondGameOnTheSameDataFolderIsRefused) {
+    const auto data = folder.Path() / "data";
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        execl(GF_GATEFALL_EXE, "gatefall", "--headless", "--seconds", "100000", "--data-dir", data.c_str(), nullptr);
+        _exit(127);
+    }
+    // The first game writes its process id into the lock file once it holds the folder.
+    const auto lockFile = data / "gatefall.lock";
+    std::string holder;
+    for (int wait = 0; wait < 500 && holder.empty(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream(lockFile) >> holder;
+    }
+    const RunResult second = RunGatefall("--headless --frames 1" + DataDir());
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    ASSERT_EQ(holder, std::to_string(first));
+    EXPECT_EQ(second.exitCode, 2) << second.out;
+    EXPECT_THAT(second.out, testing::HasSubstr("data folder " + data.string() + ": is in use by another running game"));
+    // The first one's end, even by a kill, frees the folder.
+    const RunResult third = RunGatefall("--headless --frames 1" + DataDir());
+    EXPECT_EQ(third.exitCode, 0) << third.out;
+}
+
 // Each traced event without its frame number, and the frame number.
 struct Traced {
     std::string body;
@@ -101,32 +127,6 @@ TEST_F(HeadlessRun, PausedAppStandsStillAndThenPlaysOnAsIfNeverPaused) {
         shift = later;
     }
     EXPECT_GE(shift, 180) << "the level went on while the app was paused";
-}
-
-TEST_F(HeadlessRun, ASecondGameOnTheSameDataFolderIsRefused) {
-    const auto data = folder.Path() / "data";
-    const pid_t first = fork();
-    ASSERT_GE(first, 0);
-    if (first == 0) {
-        execl(GF_GATEFALL_EXE, "gatefall", "--headless", "--seconds", "100000", "--data-dir", data.c_str(), nullptr);
-        _exit(127);
-    }
-    // The first game writes its process id into the lock file once it holds the folder.
-    const auto lockFile = data / "gatefall.lock";
-    std::string holder;
-    for (int wait = 0; wait < 500 && holder.empty(); ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::ifstream(lockFile) >> holder;
-    }
-    const RunResult second = RunGatefall("--headless --frames 1" + DataDir());
-    kill(first, SIGKILL);
-    waitpid(first, nullptr, 0);
-    ASSERT_EQ(holder, std::to_string(first));
-    EXPECT_EQ(second.exitCode, 2) << second.out;
-    EXPECT_THAT(second.out, testing::HasSubstr("data folder " + data.string() + ": is in use by another running game"));
-    // The first one's end, even by a kill, frees the folder.
-    const RunResult third = RunGatefall("--headless --frames 1" + DataDir());
-    EXPECT_EQ(third.exitCode, 0) << third.out;
 }
 
 struct BadStart {
