@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -60,7 +61,11 @@ void Tell(GameObject* object, const char* hook, F&& call) {
 }  // namespace
 
 UISystem::UISystem() {
-    Input::SetUIRaycast([](glm::vec2 screen) { return static_cast<bool>(UIRaycast(screen)); });
+    // The input system may ask before this system's turn in the frame: the layout is made fresh then.
+    Input::SetUIRaycast([this](glm::vec2 screen) {
+        LayOutOncePerFrame();
+        return static_cast<bool>(UIRaycast(screen));
+    });
 }
 
 UISystem::~UISystem() { Input::SetUIRaycast(nullptr); }
@@ -79,13 +84,19 @@ UIRaycastHit UISystem::UIRaycast(glm::vec2 screen) {
 
 void UISystem::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Input) return;
-    LayOut();
+    LayOutOncePerFrame();
     // What the press changed (a button sinking, a slider's fill) is in place for the frame's hooks.
     if (Dispatch()) LayOut();
 }
 
 void UISystem::LayOut() {
     for (Canvas* canvas : Canvas::RootCanvases()) canvas->Layout();
+}
+
+void UISystem::LayOutOncePerFrame() {
+    if (laidOutFrame_ == Time::FrameCount()) return;
+    laidOutFrame_ = Time::FrameCount();
+    LayOut();
 }
 
 UIPointerEvent UISystem::MakeEvent() const {

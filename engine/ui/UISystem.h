@@ -12,6 +12,8 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -50,6 +52,7 @@ public:
 
 private:
     void LayOut();
+    void LayOutOncePerFrame();
     // Tells the pressed element what the pointer did; true when there was a press to tell about.
     bool Dispatch();
     UIPointerEvent MakeEvent() const;
@@ -58,6 +61,7 @@ private:
     glm::vec2 pressPosition_{0.0f};
     bool inside_ = false;
     bool dragging_ = false;
+    std::optional<int64_t> laidOutFrame_;
 };
 
 }  // namespace engine
