@@ -1,0 +1,56 @@
+// Tweens of UI elements: an element moved by its anchored position lands where the layout puts
+// it (a tween of its Transform would be overwritten by the layout), fades and fills reach their
+// ends, and a tween dies with its element.
+#include "engine/core/Scene.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UITweens.h"
+#include "tests/engine/ui/UIFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class UITweensTest : public ui_testing::UIFixture {
+protected:
+    void SetUp() override {
+        UIFixture::SetUp();
+        tweens = &Rt().AddSystem<tween::TweenSystem>();
+    }
+    tween::TweenSystem* tweens = nullptr;
+};
+
+TEST_F(UITweensTest, AnAnchoredMoveEndsWhereTheLayoutPlacesTheElement) {
+    GameObject* panel = Element("Panel", {0, 0}, {200, 200});
+    auto* rect = panel->GetComponent<RectTransform>();
+    tween::AnchoredMoveTo(*rect, {400, -600}, 0.25f);
+    Seconds(0.3f);
+    EXPECT_EQ(rect->anchoredPosition, glm::vec2(400, -600));
+    Frames(1);
+    EXPECT_EQ(rect->ScreenCenter(), Screen({400, -600}));
+}
+
+TEST_F(UITweensTest, FadesAndFillsReachTheirEnds) {
+    Image* bar = Box("Bar", {0, 0}, {600, 40});
+    bar->imageType = ImageType::Filled;
+    bar->fillAmount = 0;
+    auto* group = bar->GetGameObject().AddComponent<CanvasGroup>();
+    tween::FadeTo(*group, 0.0f, 0.2f);
+    tween::FillTo(*bar, 0.75f, 0.2f);
+    tween::ColorTo(*bar, {1, 0, 0, 0.5f}, 0.2f);
+    Seconds(0.25f);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(bar->FillAmount(), 0.75f);
+    EXPECT_EQ(bar->Color(), glm::vec4(1, 0, 0, 0.5f));
+}
+
+TEST_F(UITweensTest, ATweenDiesWithItsElement) {
+    GameObject* toast = Element("Toast", {0, 0}, {200, 100});
+    tween::AnchoredMoveTo(*toast->GetComponent<RectTransform>(), {0, 500}, 1.0f);
+    Frames(2);
+    ActiveScene().Destroy(*toast);
+    Frames(2);
+    EXPECT_EQ(tweens->Runner().ActiveCount(), 0u);
+}
+
+}  // namespace
