@@ -30,6 +30,23 @@ TEST_F(UITweensTest, AnAnchoredMoveEndsWhereTheLayoutPlacesTheElement) {
     EXPECT_EQ(rect->ScreenCenter(), Screen({400, -600}));
 }
 
+// A particle sent to another element's place on screen, inside a turned and scaled parent.
+TEST_F(UITweensTest, AnElementMovedToAScreenPointStaysThereInTheLayout) {
+    GameObject* parent = Element("Parent", {100, 50}, {400, 400});
+    parent->GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 0, 1)));
+    parent->GetTransform().SetLocalScale({2, 2, 1});
+    GameObject* target = Element("Target", {-300, 400}, {50, 50});
+    GameObject* particle = Element("Particle", {0, 0}, {40, 40}, parent);
+    Frames(1);
+    auto* rect = particle->GetComponent<RectTransform>();
+    const glm::vec2 goal = target->GetComponent<RectTransform>()->ScreenCenter();
+    rect->SetPivotScreenPosition(goal);
+    EXPECT_EQ(rect->PivotScreenPosition(), goal) << "at once";
+    Frames(1);
+    EXPECT_NEAR(rect->PivotScreenPosition().x, goal.x, 1e-3f) << "and after the next layout";
+    EXPECT_NEAR(rect->PivotScreenPosition().y, goal.y, 1e-3f);
+}
+
 TEST_F(UITweensTest, FadesAndFillsReachTheirEnds) {
     Image* bar = Box("Bar", {0, 0}, {600, 40});
     bar->imageType = ImageType::Filled;
