@@ -23,7 +23,7 @@ GameObject* HandlerObject(const Graphic& graphic) {
         GameObject& object = t->GetGameObject();
         for (const auto& c : object.Components())
             if (c->IsAlive() && c->IsActiveAndEnabled() && dynamic_cast<PointerHandler*>(c.get())) return &object;
-        if (object.GetComponent<Canvas>() && object.GetComponent<Canvas>()->IsRoot()) break;
+        if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsRoot()) break;
     }
     return nullptr;
 }
@@ -151,16 +151,25 @@ bool UISystem::Dispatch() {
 }
 
 UISystem::PressResult UISystem::Press(GameObject& object) {
-    const bool handles = std::any_of(object.Components().begin(), object.Components().end(),
-                                     [](const auto& c) { return c->IsAlive() && dynamic_cast<PointerHandler*>(c.get()); });
-    if (!handles) return PressResult::NotUI;
-    if (!object.ActiveInHierarchy() || !object.GetComponentInParent<Canvas>() || !CanvasGroup::Resolve(object).blocksRaycasts)
+    auto handles = [](const GameObject& o) {
+        return std::any_of(o.Components().begin(), o.Components().end(),
+                           [](const auto& c) { return c->IsAlive() && dynamic_cast<PointerHandler*>(c.get()); });
+    };
+    // A graphic on a control (a button's label) passes the tap on, as under a finger.
+    GameObject* target = &object;
+    if (!handles(object)) {
+        const Graphic* graphic = object.GetComponent<Graphic>();
+        target = graphic ? HandlerObject(*graphic) : nullptr;
+    }
+    if (!target || !handles(*target)) return PressResult::NotUI;
+    if (!object.ActiveInHierarchy() || !target->ActiveInHierarchy() || !target->GetComponentInParent<Canvas>() ||
+        !CanvasGroup::Resolve(object).blocksRaycasts)
         return PressResult::NotTakingInput;
     UIPointerEvent event;
-    if (const auto* rect = object.GetComponent<RectTransform>()) event.position = event.pressPosition = rect->ScreenCenter();
-    Tell(&object, "OnUIPointerDown", [&](PointerHandler& h) { h.OnUIPointerDown(event); });
-    Tell(&object, "OnUIPointerUp", [&](PointerHandler& h) { h.OnUIPointerUp(event); });
-    Tell(&object, "OnUIPointerClick", [&](PointerHandler& h) { h.OnUIPointerClick(event); });
+    if (const auto* rect = target->GetComponent<RectTransform>()) event.position = event.pressPosition = rect->ScreenCenter();
+    Tell(target, "OnUIPointerDown", [&](PointerHandler& h) { h.OnUIPointerDown(event); });
+    Tell(target, "OnUIPointerUp", [&](PointerHandler& h) { h.OnUIPointerUp(event); });
+    Tell(target, "OnUIPointerClick", [&](PointerHandler& h) { h.OnUIPointerClick(event); });
     return PressResult::Pressed;
 }
 

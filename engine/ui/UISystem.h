@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
 namespace engine {
 
@@ -45,8 +44,9 @@ public:
     // Uses the last layout.
     static UIRaycastHit UIRaycast(glm::vec2 screenPoint);
 
-    // What a finger tapping the element does: down, up and click to the handlers of the object.
-    // Scripts press UI elements by path with it.
+    // What a finger tapping the element does: down, up and click to the handlers of the object
+    // (or, for a graphic without its own, of the control it belongs to). Scripts press UI
+    // elements by path with it.
     enum class PressResult { Pressed, NotUI, NotTakingInput };
     static PressResult Press(GameObject& object);
 
