@@ -61,6 +61,16 @@ TEST_F(DemoSceneTest, TappingThePlayButtonClicksIt) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(DemoSceneTest, HoldingThePlayButtonPressesItIn) {
+    auto* play = Get<Button>("UI/Panel/Play");
+    auto* rect = play->GetComponent<RectTransform>();
+    const glm::vec2 resting = rect->ScreenCenter();
+    Input::InjectPointerDown(resting);
+    Frames(2);
+    EXPECT_TRUE(play->IsPressed());
+    EXPECT_NEAR(rect->ScreenCenter().y, resting.y - 6, 0.01f) << "12 canvas units, 6 pixels, down";
+}
+
 class Recorder : public Component {
     GF_TYPE(Recorder, Component)
 public:
