@@ -8,6 +8,8 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Icon.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UITypes.h"
@@ -102,6 +104,15 @@ TEST_F(UIOverTheWorld, APressOnTheUIDoesNotReachTheColliderBeneath) {
     EXPECT_EQ(recorder->downs, 0);
     Tap({300, 0});  // beside the button, still on the lid
     EXPECT_EQ(recorder->downs, 1);
+}
+
+TEST_F(UIOverTheWorld, ALabelOrIconOverTheCourseLetsPressesThrough) {
+    Element("Score", {300, 0}, {300, 100})->AddComponent<Text>()->SetText("12");
+    Element("Star", {-300, 0}, {100, 100})->AddComponent<Icon>()->SetIcon({"star"});
+    Frames(1);
+    Tap({300, 0});
+    Tap({-300, 0});
+    EXPECT_EQ(recorder->downs, 2);
 }
 
 TEST_F(UIOverTheWorld, AGroupThatLetsPressesThroughLetsTheSceneHaveThem) {
