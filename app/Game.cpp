@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "app/PlaySession.h"
+#include "app/SoakCommand.h"
 #include "app/ValidateLevelsCommand.h"
 #include "qa/PrefsDump.h"
 
@@ -41,6 +42,13 @@ int RunGame(int argc, char** argv) {
     validateLevels->add_option("--seed", validate.seed, "Seed of the one random generator");
     validateLevels->add_option("--assets", validate.assets, "Folder the asset store reads from");
 
+    SoakCommandOptions soak;
+    CLI::App* soakCommand = app.add_subcommand("soak", "Play level after level headless; fail on a leak, a slowdown or an error line");
+    soakCommand->add_option("--levels", soak.levels, "How many levels to play")->check(CLI::PositiveNumber);
+    soakCommand->add_option("--seed", soak.seed, "Seed of the one random generator");
+    soakCommand->add_option("--assets", soak.assets, "Folder the asset store reads from");
+    soakCommand->add_option("--data-dir", soak.dataDir, "Save to the store in this folder, and print each save (default: in memory)");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -55,6 +63,10 @@ int RunGame(int argc, char** argv) {
     if (validateLevels->parsed()) {
         validate.assets = ResolveAssetsFolder(validate.assets, argv[0]);
         return RunValidateLevels(validate);
+    }
+    if (soakCommand->parsed()) {
+        soak.assets = ResolveAssetsFolder(soak.assets, argv[0]);
+        return RunSoakCommand(soak);
     }
     play.assets = ResolveAssetsFolder(play.assets, argv[0]);
     return RunPlay(play);

@@ -26,6 +26,13 @@ struct ValidateOptions {
     std::string assets;
 };
 
+struct SoakCommandOptions {
+    int levels = 1000;
+    unsigned seed = 0;
+    std::string assets;
+    std::string dataDir;  // empty: an in-memory store
+};
+
 struct PrefsDumpOptions {
     std::string dataDir;
 };

@@ -3,7 +3,6 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/MemoryPrefsStore.h"
-#include "qa/LevelAttempt.h"
 #include "game/levels/LevelManager.h"
 
 #include <fmt/format.h>
@@ -14,37 +13,10 @@
 
 namespace {
 
-struct Trial {
-    std::optional<std::string> cut;
-    AttemptResult result;
-};
-
 std::string CutName(const std::optional<std::string>& cut) { return cut ? "cut " + *cut : "no cut"; }
 
-struct LevelReport {
-    int32_t index = 0;
-    std::string asset;
-    std::vector<Trial> trials;
+}  // namespace
 
-    // The run the level's line speaks of: the first win, else the run that landed the most balls.
-    const Trial& Best() const {
-        const Trial* best = &trials.front();
-        for (const Trial& trial : trials) {
-            if (trial.result.Won()) return trial;
-            if (trial.result.landed > best->result.landed) best = &trial;
-        }
-        return *best;
-    }
-    bool Winnable() const { return Best().result.Won(); }
-    std::string WinningCuts() const {
-        std::string cuts;
-        for (const Trial& trial : trials)
-            if (trial.result.Won()) cuts += (cuts.empty() ? "" : ", ") + CutName(trial.cut);
-        return cuts.empty() ? "-" : cuts;
-    }
-};
-
-// The designed levels of the main scene's level manager, by asset path.
 std::vector<std::string> DesignedLevels(const ValidatorOptions& options) {
     engine::Runtime runtime(engine::RuntimeOptions{options.assets, options.seed});
     options.addSystems(runtime);
@@ -65,15 +37,56 @@ std::vector<std::string> DesignedLevels(const ValidatorOptions& options) {
     return levels;
 }
 
+namespace {
+
+AttemptResult Play(const ValidatorOptions& options, int32_t index, const std::optional<std::string>& cut) {
+    AttemptSetup setup;
+    setup.assets = options.assets;
+    // Trying levels never touches the player's progress, nor needs a folder.
+    setup.store = std::make_shared<engine::MemoryPrefsStore>();
+    setup.seed = options.seed;
+    setup.levelIndex = index;
+    setup.cut = cut;
+    setup.timeLimit = options.timeLimit;
+    setup.addSystems = options.addSystems;
+    setup.afterFrame = options.afterFrame;
+    return PlayLevelAttempt(setup);
+}
+
+}  // namespace
+
+const Trial& LevelReport::Best() const {
+    const Trial* best = &trials.front();
+    for (const Trial& trial : trials) {
+        if (trial.result.Won()) return trial;
+        if (trial.result.landed > best->result.landed) best = &trial;
+    }
+    return *best;
+}
+
+std::string LevelReport::WinningCuts() const {
+    std::string cuts;
+    for (const Trial& trial : trials)
+        if (trial.result.Won()) cuts += (cuts.empty() ? "" : ", ") + CutName(trial.cut);
+    return cuts.empty() ? "-" : cuts;
+}
+
+LevelReport ValidateLevel(const ValidatorOptions& options, int32_t index, const std::string& asset) {
+    LevelReport report{index, asset, {}};
+    report.trials.push_back({std::nullopt, Play(options, index, std::nullopt)});
+    const std::vector<std::string> pieces = report.trials.front().result.ropeParts;
+    for (const std::string& piece : pieces) report.trials.push_back({piece, Play(options, index, piece)});
+    return report;
+}
+
+namespace {
+
 class Validator {
 public:
     Validator(const ValidatorOptions& options, std::ostream& out) : options_(options), out_(out) {}
 
     LevelReport Validate(int32_t index, const std::string& asset) {
-        LevelReport report{index, asset, {}};
-        report.trials.push_back({std::nullopt, Play(index, std::nullopt)});
-        const std::vector<std::string> pieces = report.trials.front().result.ropeParts;
-        for (const std::string& piece : pieces) report.trials.push_back({piece, Play(index, piece)});
+        LevelReport report = ValidateLevel(options_, index, asset);
         PrintLine(report);
         return report;
     }
@@ -94,20 +107,6 @@ public:
     }
 
 private:
-    AttemptResult Play(int32_t index, const std::optional<std::string>& cut) {
-        AttemptSetup setup;
-        setup.assets = options_.assets;
-        // Trying levels never touches the player's progress, nor needs a folder.
-        setup.store = std::make_shared<engine::MemoryPrefsStore>();
-        setup.seed = options_.seed;
-        setup.levelIndex = index;
-        setup.cut = cut;
-        setup.timeLimit = options_.timeLimit;
-        setup.addSystems = options_.addSystems;
-        setup.afterFrame = options_.afterFrame;
-        return PlayLevelAttempt(setup);
-    }
-
     //   level 3 (levels/two-doors.json): can be won with cut Level/Left/Rope; landed 12 of 12; finished at 14.2 s
     //     [no cut: Failed 3/12 at 9.1 s; cut Level/Left/Rope: Completed 12/12 at 14.2 s]
     void PrintLine(const LevelReport& report) const {

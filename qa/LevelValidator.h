@@ -5,12 +5,15 @@
 // game time to the finish) and a table of all levels at the end.
 // Wired to `gatefall validate-levels [--level N] [--window] [--trace FILE] [--seed N]`.
 #include "engine/core/Runtime.h"
+#include "qa/LevelAttempt.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <optional>
+#include <string>
+#include <vector>
 
 struct ValidatorOptions {
     std::filesystem::path assets;
@@ -29,3 +32,30 @@ struct ValidatorOptions {
 
 // 0 when every validated level can be won, 1 when one cannot, 2 for bad content or options.
 int RunLevelValidator(const ValidatorOptions& options);
+
+// One run of a level: with which cut, and how it went.
+struct Trial {
+    std::optional<std::string> cut;
+    AttemptResult result;
+};
+
+// Every run of one level: without a cut, then one for each rope piece.
+struct LevelReport {
+    int32_t index = 0;
+    std::string asset;
+    std::vector<Trial> trials;
+
+    // The run the level's line speaks of: the first win, else the run that landed the most balls.
+    const Trial& Best() const;
+    bool Winnable() const { return Best().result.Won(); }
+    // "no cut, cut Level/Left/Rope", or "-" when no run won.
+    std::string WinningCuts() const;
+};
+
+// The designed levels of the main scene's level manager, by asset path. Throws
+// engine::ContentError when the scene has none, or plays a test level instead.
+std::vector<std::string> DesignedLevels(const ValidatorOptions& options);
+
+// Plays the level every way the validator tries it, each run on a fresh in-memory store.
+// Throws engine::ContentError for a level it cannot play.
+LevelReport ValidateLevel(const ValidatorOptions& options, int32_t index, const std::string& asset);

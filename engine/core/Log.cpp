@@ -9,10 +9,12 @@ Log::Sink& CurrentSink() {
     return sink;
 }
 bool quietLog = false;
+size_t errorCount = 0;
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
     if (level == LogLevel::Log && quietLog) return;
+    if (level == LogLevel::Error) ++errorCount;
     if (auto& sink = CurrentSink()) {
         sink(level, message);
         return;
@@ -28,5 +30,7 @@ Log::Sink Log::SetSink(Sink sink) {
 }
 
 void Log::SetQuiet(bool quiet) { quietLog = quiet; }
+
+size_t Log::ErrorCount() { return errorCount; }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // The engine's log: three levels, one line each, tagged by the caller ("[LevelManager] ...").
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ public:
     static Sink SetSink(Sink sink);
     // Plain log lines (not warnings or errors) are dropped when quiet, e.g. in benchmarks.
     static void SetQuiet(bool quiet);
+    // Error lines written since the program started, wherever they went (a long run's verdict).
+    static size_t ErrorCount();
 };
 
 }  // namespace engine
