@@ -4,9 +4,11 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/MemoryPrefsStore.h"
 #include "game/levels/LevelManager.h"
+#include "qa/LayoutCheck.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -87,6 +89,7 @@ public:
 
     LevelReport Validate(int32_t index, const std::string& asset) {
         LevelReport report = ValidateLevel(options_, index, asset);
+        report.layoutFaults = LayoutFaults(asset);
         PrintLine(report);
         return report;
     }
@@ -103,10 +106,20 @@ public:
                                 report.Winnable() ? "yes" : "NO", fmt::format("{}/{}", best.landed, best.needed),
                                 best.seconds, report.WinningCuts());
         }
-        out_ << fmt::format("{} of {} levels can be won\n", winnable, reports.size()) << std::flush;
+        const auto faulty = std::count_if(reports.begin(), reports.end(), [](const LevelReport& r) { return !r.layoutFaults.empty(); });
+        out_ << fmt::format("{} of {} levels can be won\n", winnable, reports.size())
+             << (faulty ? fmt::format("{} of {} levels have layout faults\n", faulty, reports.size()) : "every layout is clear\n")
+             << std::flush;
     }
 
 private:
+    // The level spawned on its own in a fresh game, and checked as it lies.
+    std::vector<std::string> LayoutFaults(const std::string& asset) const {
+        engine::Runtime runtime(engine::RuntimeOptions{options_.assets, options_.seed});
+        options_.addSystems(runtime);
+        return LayoutCheck::SpawnAndCheck(runtime, asset);
+    }
+
     //   level 3 (levels/two-doors.json): can be won with cut Level/Left/Rope; landed 12 of 12; finished at 14.2 s
     //     [no cut: Failed 3/12 at 9.1 s; cut Level/Left/Rope: Completed 12/12 at 14.2 s]
     void PrintLine(const LevelReport& report) const {
@@ -120,7 +133,9 @@ private:
             tries += fmt::format("{}{}{}: {} {}/{} at {:.1f} s", tries.empty() ? "" : "; ", CutName(trial.cut),
                                  trial.cut && !trial.result.cutMade ? " (never on screen)" : "", trial.result.Outcome(),
                                  trial.result.landed, trial.result.needed, trial.result.seconds);
-        out_ << line << "  [" << tries << "]\n" << std::flush;
+        out_ << line << "  [" << tries << "]\n";
+        for (const std::string& fault : report.layoutFaults) out_ << "  layout: " << fault << "\n";
+        out_ << std::flush;
     }
 
     const ValidatorOptions& options_;
@@ -153,7 +168,7 @@ int RunLevelValidator(const ValidatorOptions& options) {
             if (!options.level || *options.level == i) reports.push_back(validator.Validate(i, levels[i]));
         validator.PrintTable(reports);
         for (const LevelReport& report : reports)
-            if (!report.Winnable()) return 1;
+            if (!report.Winnable() || !report.layoutFaults.empty()) return 1;
         return 0;
     } catch (const engine::ContentError& error) {
         err << "gatefall: " << error.what() << "\n";

@@ -2,7 +2,7 @@
 // The level validator, a tool for designers: plays every designed level (or one) headless the way a
 // player would, once without cutting a rope and once for each rope piece the level offers, and
 // prints one line per level (whether it can be won, with which cuts, balls landed of balls needed,
-// game time to the finish) and a table of all levels at the end.
+// game time to the finish, and the faults the layout check finds) and a table of all levels at the end.
 // Wired to `gatefall validate-levels [--level N] [--window] [--trace FILE] [--seed N]`.
 #include "engine/core/Runtime.h"
 #include "qa/LevelAttempt.h"
@@ -30,7 +30,8 @@ struct ValidatorOptions {
     std::ostream* err = nullptr;  // bad content and options; standard error when null
 };
 
-// 0 when every validated level can be won, 1 when one cannot, 2 for bad content or options.
+// 0 when every validated level can be won and its layout is clear, 1 when one cannot or is not,
+// 2 for bad content or options.
 int RunLevelValidator(const ValidatorOptions& options);
 
 // One run of a level: with which cut, and how it went.
@@ -44,6 +45,8 @@ struct LevelReport {
     int32_t index = 0;
     std::string asset;
     std::vector<Trial> trials;
+    // What the layout check found (qa/LayoutCheck.h); a level with faults does not pass.
+    std::vector<std::string> layoutFaults;
 
     // The run the level's line speaks of: the first win, else the run that landed the most balls.
     const Trial& Best() const;

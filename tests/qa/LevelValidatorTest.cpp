@@ -184,6 +184,24 @@ TEST_F(LevelValidation, OneLevelWithTheSameSeedPlaysTheSameEveryTime) {
     EXPECT_EQ(firstText, secondText);
 }
 
+// A level that can be won but whose gate reaches into the side wall: the validator prints what its
+// layout check found and the level does not pass.
+TEST_F(LevelValidation, ALevelWithALayoutFaultDoesNotPass) {
+    std::ifstream in(fs::path(GF_TEST_FIXTURES) / "levels" / "levels" / "courses" / "straight.json");
+    Json course = Json::parse(in);
+    course["root"]["children"].push_back(
+        {{"name", "Plus"}, {"template", "templates/gates/adding.json"}, {"position", {4.2, 0}}});
+    assets.Write("levels/courses/overlap.json", course.dump(2));
+    assets.Write("levels/overlap.json", R"({"type": "CustomLevel", "fields": {"levelTemplate": "levels/courses/overlap.json",
+        "ballsStartCount": 6, "amountBallsToWin": 5}})");
+    UseLevels(Json::array({"levels/overlap.json"}));
+    const CommandRun run = Validate({});
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    EXPECT_THAT(Line(run.out, "level 0 "), HasSubstr("can be won with no cut"));
+    EXPECT_THAT(run.out, HasSubstr("\n  layout: levels/overlap.json: gate Level/Plus overlaps the wall Level/SideR around "));
+    EXPECT_THAT(run.out, HasSubstr("\n1 of 1 levels can be won\n1 of 1 levels have layout faults\n"));
+}
+
 // The game's own levels, as designed: a change of the physics or the pieces that makes one of them
 // unwinnable shows here.
 TEST(DesignedLevels, EveryOneCanBeWon) {
