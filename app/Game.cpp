@@ -2,9 +2,9 @@
 
 #include "app/Options.h"
 #include "app/PlaySession.h"
+#include "app/PrefsDumpCommand.h"
 #include "app/SoakCommand.h"
 #include "app/ValidateLevelsCommand.h"
-#include "qa/PrefsDump.h"
 
 #include <CLI/CLI.hpp>
 
@@ -12,17 +12,26 @@
 
 namespace gatefall {
 
+namespace {
+
+void AddRuntimeArguments(CLI::App& command, RuntimeArguments& arguments) {
+    command.add_option("--seed", arguments.seed, "Seed of the one random generator");
+    command.add_option("--assets", arguments.assets, "Folder the asset store reads from");
+}
+
+}  // namespace
+
 int RunGame(int argc, char** argv) {
     CLI::App app{"Gatefall: drop the balls, pass the gates, fill the cup."};
     app.set_version_flag("--version", std::string(GF_VERSION));
 
     PlayOptions play;
+    RuntimeArguments playRuntime;
     app.add_flag("--headless", play.headless, "Run without a window at a fixed 1/60 s frame");
     app.add_option("--frames", play.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     app.add_option("--seconds", play.seconds, "Stop after this many seconds of game time")->check(CLI::NonNegativeNumber);
-    app.add_option("--seed", play.seed, "Seed of the one random generator");
+    AddRuntimeArguments(app, playRuntime);
     app.add_option("--data-dir", play.dataDir, "Folder of the stored progress and settings");
-    app.add_option("--assets", play.assets, "Folder the asset store reads from");
     app.add_option("--trace", play.trace, "Write every delivered event as a JSON line to FILE (- for standard output)");
     app.add_option("--script", play.script, "Replay the timed actions of a JSON script");
     app.add_option("--screenshot", play.screenshot, "Write the last frame to a PNG file");
@@ -35,18 +44,18 @@ int RunGame(int argc, char** argv) {
     prefsDump->add_option("--data-dir", dump.dataDir, "Folder of the store (default: the game's per-user folder)");
 
     ValidateOptions validate;
+    RuntimeArguments validateRuntime;
     CLI::App* validateLevels = app.add_subcommand("validate-levels", "Play every designed level headless and tell which can be won");
     validateLevels->add_option("--level", validate.level, "Only this level (0-based, as the saved level index)")->check(CLI::NonNegativeNumber);
     validateLevels->add_flag("--window", validate.window, "Show the runs in a window at the normal frame rate");
     validateLevels->add_option("--trace", validate.trace, "Write every delivered event of every run as a JSON line to FILE (- for standard output)");
-    validateLevels->add_option("--seed", validate.seed, "Seed of the one random generator");
-    validateLevels->add_option("--assets", validate.assets, "Folder the asset store reads from");
+    AddRuntimeArguments(*validateLevels, validateRuntime);
 
     SoakCommandOptions soak;
+    RuntimeArguments soakRuntime;
     CLI::App* soakCommand = app.add_subcommand("soak", "Play level after level headless; fail on a leak, a slowdown or an error line");
     soakCommand->add_option("--levels", soak.levels, "How many levels to play")->check(CLI::PositiveNumber);
-    soakCommand->add_option("--seed", soak.seed, "Seed of the one random generator");
-    soakCommand->add_option("--assets", soak.assets, "Folder the asset store reads from");
+    AddRuntimeArguments(*soakCommand, soakRuntime);
     soakCommand->add_option("--data-dir", soak.dataDir, "Save to the store in this folder, and print each save (default: in memory)");
 
     try {
@@ -59,16 +68,16 @@ int RunGame(int argc, char** argv) {
         std::cerr << "gatefall: " << error.what() << " (gatefall --help lists the options)\n";
         return 2;
     }
-    if (prefsDump->parsed()) return RunPrefsDump(dump.dataDir, std::cout, std::cerr);
+    if (prefsDump->parsed()) return RunPrefsDumpCommand(dump);
     if (validateLevels->parsed()) {
-        validate.assets = ResolveAssetsFolder(validate.assets, argv[0]);
+        validate.runtime = validateRuntime.Resolve(argv[0]);
         return RunValidateLevels(validate);
     }
     if (soakCommand->parsed()) {
-        soak.assets = ResolveAssetsFolder(soak.assets, argv[0]);
+        soak.runtime = soakRuntime.Resolve(argv[0]);
         return RunSoakCommand(soak);
     }
-    play.assets = ResolveAssetsFolder(play.assets, argv[0]);
+    play.runtime = playRuntime.Resolve(argv[0]);
     return RunPlay(play);
 }
 

@@ -23,8 +23,7 @@ int RunSoakCommand(const SoakCommandOptions& options) {
     const engine::ScopedAudioDevice audio(engine::AudioMode::Silent);
 
     SoakOptions soak;
-    soak.assets = options.assets;
-    soak.seed = options.seed;
+    soak.runtime = options.runtime;
     soak.levels = options.levels;
     soak.addSystems = AddGameSystems;
     try {

@@ -26,7 +26,7 @@ constexpr float kRestSeconds = 1.5f;
 class Attempt {
 public:
     explicit Attempt(const AttemptSetup& setup)
-        : setup_(setup), store_(setup.store), runtime_(engine::RuntimeOptions{setup.assets, setup.seed}),
+        : setup_(setup), store_(setup.store), runtime_(setup.runtime),
           player_(runtime_, setup.afterFrame) {
         engine::Input::Reset();
         if (setup.addSystems) setup.addSystems(runtime_);

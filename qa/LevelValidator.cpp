@@ -20,7 +20,7 @@ std::string CutName(const std::optional<std::string>& cut) { return cut ? "cut "
 }  // namespace
 
 std::vector<std::string> DesignedLevels(const ValidatorOptions& options) {
-    engine::Runtime runtime(engine::RuntimeOptions{options.assets, options.seed});
+    engine::Runtime runtime(options.runtime);
     options.addSystems(runtime);
     runtime.LoadScene("scenes/main.json");
     const LevelManager* manager = engine::FindObjectOfType<LevelManager>();
@@ -43,10 +43,9 @@ namespace {
 
 AttemptResult Play(const ValidatorOptions& options, int32_t index, const std::optional<std::string>& cut) {
     AttemptSetup setup;
-    setup.assets = options.assets;
+    setup.runtime = options.runtime;
     // Trying levels never touches the player's progress, nor needs a folder.
     setup.store = std::make_shared<engine::MemoryPrefsStore>();
-    setup.seed = options.seed;
     setup.levelIndex = index;
     setup.cut = cut;
     setup.timeLimit = options.timeLimit;
@@ -115,7 +114,7 @@ public:
 private:
     // The level spawned on its own in a fresh game, and checked as it lies.
     std::vector<std::string> LayoutFaults(const std::string& asset) const {
-        engine::Runtime runtime(engine::RuntimeOptions{options_.assets, options_.seed});
+        engine::Runtime runtime(options_.runtime);
         options_.addSystems(runtime);
         return LayoutCheck::SpawnAndCheck(runtime, asset);
     }

@@ -16,10 +16,10 @@
 #include <vector>
 
 struct ValidatorOptions {
-    std::filesystem::path assets;
+    // The assets and the seed of every run.
+    engine::RuntimeOptions runtime;
     // 0-based, as the saved level index; every designed level when absent.
     std::optional<int32_t> level;
-    uint32_t seed = 0;
     // Adds the engine systems the game runs with to each fresh runtime. Required.
     std::function<void(engine::Runtime&)> addSystems;
     // Called after every frame of every run (a window shows it and keeps the frame rate).

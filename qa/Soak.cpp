@@ -55,7 +55,7 @@ class Soak {
 public:
     Soak(const SoakOptions& options, std::map<std::string, std::optional<std::string>> cuts, std::ostream& out)
         : options_(options), cuts_(std::move(cuts)), out_(out), store_(options.store),
-          runtime_(engine::RuntimeOptions{options.assets, options.seed}), player_(runtime_, {}) {
+          runtime_(options.runtime), player_(runtime_, {}) {
         engine::Input::Reset();
         options.addSystems(runtime_);
     }
@@ -181,8 +181,7 @@ private:
 // For each designed level, the cut of the validator's best run (none: no cut).
 std::map<std::string, std::optional<std::string>> ValidatorCuts(const SoakOptions& options) {
     ValidatorOptions validator;
-    validator.assets = options.assets;
-    validator.seed = options.seed;
+    validator.runtime = options.runtime;
     validator.addSystems = options.addSystems;
     validator.timeLimit = options.levelTimeLimit;
     std::map<std::string, std::optional<std::string>> cuts;

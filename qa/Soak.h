@@ -23,8 +23,8 @@
 #include <memory>
 
 struct SoakOptions {
-    std::filesystem::path assets;
-    uint32_t seed = 0;
+    // The assets and the seed of the run.
+    engine::RuntimeOptions runtime;
     int32_t levels = 1000;
     // Where the run saves, from the level index it holds on; Prefs has it for the run. Required.
     std::shared_ptr<engine::PrefsStore> store;

@@ -21,7 +21,7 @@ TEST(Soak, PlaysLevelAfterLevelAndSavesEachAdvanceBeforeSayingSo) {
     const auto store = std::make_shared<engine::MemoryPrefsStore>();
     std::ostringstream out, err;
     SoakOptions options;
-    options.assets = GF_TEST_ASSETS;
+    options.runtime.assets = GF_TEST_ASSETS;
     options.levels = 3;
     options.store = store;
     options.reportSaves = true;
