@@ -60,9 +60,9 @@ public:
         options.addSystems(runtime_);
     }
 
-    int Run() {
+    // errorsBefore: the count of error lines when the soak began.
+    int Run(size_t errorsBefore) {
         const auto wallStart = std::chrono::steady_clock::now();
-        const size_t errorsBefore = engine::Log::ErrorCount();
         Listening<LevelSpawned> spawned([this](const LevelSpawned& e) { asset_ = e.CustomLevel->AssetPath(); });
         Listening<LevelStarted> started([this](const LevelStarted&) { started_ = true; });
         Listening<LevelWin> won([this](const LevelWin&) { decided_ = true; });
@@ -201,8 +201,9 @@ int RunSoak(const SoakOptions& options) {
         return 2;
     }
     try {
+        const size_t errorsBefore = engine::Log::ErrorCount();
         auto cuts = ValidatorCuts(options);
-        return Soak(options, std::move(cuts), out).Run();
+        return Soak(options, std::move(cuts), out).Run(errorsBefore);
     } catch (const engine::ContentError& error) {
         err << "gatefall: " << error.what() << "\n";
         return 2;

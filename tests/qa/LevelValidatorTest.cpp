@@ -1,6 +1,7 @@
 // `gatefall validate-levels` on small level sets: a level won without a cut, one that cannot be
 // won, one won only by cutting its rope; its lines, its exit code, and the trace of its runs.
 #include "app/Game.h"
+#include "tests/qa/LevelAssets.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gmock/gmock.h>
@@ -28,27 +29,6 @@ struct CommandRun {
 
 class LevelValidation : public testing::Test {
 protected:
-    LevelValidation() {
-        const fs::path game(GF_TEST_ASSETS);
-        fs::copy(game / "templates", assets.Path() / "templates", fs::copy_options::recursive);
-        fs::create_directories(assets.Path() / "levels");
-        fs::copy(game / "levels" / "parts", assets.Path() / "levels" / "parts", fs::copy_options::recursive);
-        fs::copy(fs::path(GF_TEST_FIXTURES) / "levels", assets.Path(), fs::copy_options::recursive);
-    }
-
-    // The game's own main scene with these levels in its level manager's list.
-    void UseLevels(const Json& levels, const std::string& testLevel = "") {
-        std::ifstream in(fs::path(GF_TEST_ASSETS) / "scenes" / "main.json");
-        Json scene = Json::parse(in);
-        for (Json& object : scene["objects"])
-            for (Json& component : object["components"]) {
-                if (component["type"] != "LevelManager") continue;
-                component["fields"]["_customLevels"] = levels;
-                if (!testLevel.empty()) component["fields"]["_testLevel"] = testLevel;
-            }
-        assets.Write("scenes/main.json", scene.dump(2));
-    }
-
     CommandRun Validate(const std::vector<std::string>& options) {
         std::vector<std::string> args = {"gatefall", "validate-levels", "--assets", assets.Path().string()};
         args.insert(args.end(), options.begin(), options.end());
@@ -94,7 +74,7 @@ protected:
         return "";
     }
 
-    testing_support::TempFolder assets;
+    LevelAssets assets;
 };
 
 // The events of a run after LevelSpawned and LevelStarted: ScoreAdded counting up by one, the
@@ -126,7 +106,7 @@ int ExpectFinish(const std::vector<Json>& run, const std::string& decision, cons
 }
 
 TEST_F(LevelValidation, TellsWhichLevelsCanBeWonAndHow) {
-    UseLevels(Json::array({"levels/straight-win.json", "levels/minus-lose.json", "levels/door-cut-wins.json"}));
+    assets.UseLevels(Json::array({"levels/straight-win.json", "levels/minus-lose.json", "levels/door-cut-wins.json"}));
     const CommandRun run = Validate({"--trace", TraceFile()});
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
 
@@ -168,7 +148,7 @@ TEST_F(LevelValidation, TellsWhichLevelsCanBeWonAndHow) {
 }
 
 TEST_F(LevelValidation, OneLevelWithTheSameSeedPlaysTheSameEveryTime) {
-    UseLevels(Json::array({"levels/straight-win.json", "levels/minus-lose.json", "levels/door-cut-wins.json"}));
+    assets.UseLevels(Json::array({"levels/straight-win.json", "levels/minus-lose.json", "levels/door-cut-wins.json"}));
     const CommandRun first = Validate({"--level", "2", "--seed", "9", "--trace", TraceFile()});
     std::ifstream firstTrace(TraceFile());
     const std::string firstText((std::istreambuf_iterator<char>(firstTrace)), std::istreambuf_iterator<char>());
@@ -194,7 +174,7 @@ TEST_F(LevelValidation, ALevelWithALayoutFaultDoesNotPass) {
     assets.Write("levels/courses/overlap.json", course.dump(2));
     assets.Write("levels/overlap.json", R"({"type": "CustomLevel", "fields": {"levelTemplate": "levels/courses/overlap.json",
         "ballsStartCount": 6, "amountBallsToWin": 5}})");
-    UseLevels(Json::array({"levels/overlap.json"}));
+    assets.UseLevels(Json::array({"levels/overlap.json"}));
     const CommandRun run = Validate({});
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
     EXPECT_THAT(Line(run.out, "level 0 "), HasSubstr("can be won with no cut"));
@@ -237,7 +217,7 @@ TEST_P(BadValidations, StopWithCodeTwoAndOneClearMessage) {
         levels.push_back("levels/bad.json");
     }
     if (*GetParam().course) assets.Write("levels/courses/bad.json", GetParam().course);
-    UseLevels(levels, GetParam().testLevel);
+    assets.UseLevels(levels, GetParam().testLevel);
     const CommandRun run = Validate(GetParam().options);
     EXPECT_EQ(run.exitCode, 2) << run.out << run.err;
     EXPECT_THAT(run.err, HasSubstr(GetParam().message));
