@@ -1,84 +1,26 @@
 #include "app/Game.h"
 
-#include "app/Options.h"
+#include "app/CommandLine.h"
 #include "app/PlaySession.h"
 #include "app/PrefsDumpCommand.h"
 #include "app/SoakCommand.h"
 #include "app/ValidateLevelsCommand.h"
 
-#include <CLI/CLI.hpp>
-
 #include <iostream>
 
 namespace gatefall {
 
-namespace {
-
-void AddRuntimeArguments(CLI::App& command, RuntimeArguments& arguments) {
-    command.add_option("--seed", arguments.seed, "Seed of the one random generator");
-    command.add_option("--assets", arguments.assets, "Folder the asset store reads from");
-}
-
-}  // namespace
-
 int RunGame(int argc, char** argv) {
-    CLI::App app{"Gatefall: drop the balls, pass the gates, fill the cup."};
-    app.set_version_flag("--version", std::string(GF_VERSION));
-
-    PlayOptions play;
-    RuntimeArguments playRuntime;
-    app.add_flag("--headless", play.headless, "Run without a window at a fixed 1/60 s frame");
-    app.add_option("--frames", play.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
-    app.add_option("--seconds", play.seconds, "Stop after this many seconds of game time")->check(CLI::NonNegativeNumber);
-    AddRuntimeArguments(app, playRuntime);
-    app.add_option("--data-dir", play.dataDir, "Folder of the stored progress and settings");
-    app.add_option("--trace", play.trace, "Write every delivered event as a JSON line to FILE (- for standard output)");
-    app.add_option("--script", play.script, "Replay the timed actions of a JSON script");
-    app.add_option("--screenshot", play.screenshot, "Write the last frame to a PNG file");
-    app.add_option("--language", play.language, "Play as if the device were set to this language (German, Russian, ...)")
-        ->check(CLI::Validator(CheckLanguageName, "NAME"));
-
-    PrefsDumpOptions dump;
-    CLI::App* prefs = app.add_subcommand("prefs", "Look at the stored progress and settings")->require_subcommand(1);
-    CLI::App* prefsDump = prefs->add_subcommand("dump", "Print every stored key with its kind and value");
-    prefsDump->add_option("--data-dir", dump.dataDir, "Folder of the store (default: the game's per-user folder)");
-
-    ValidateOptions validate;
-    RuntimeArguments validateRuntime;
-    CLI::App* validateLevels = app.add_subcommand("validate-levels", "Play every designed level headless and tell which can be won");
-    validateLevels->add_option("--level", validate.level, "Only this level (0-based, as the saved level index)")->check(CLI::NonNegativeNumber);
-    validateLevels->add_flag("--window", validate.window, "Show the runs in a window at the normal frame rate");
-    validateLevels->add_option("--trace", validate.trace, "Write every delivered event of every run as a JSON line to FILE (- for standard output)");
-    AddRuntimeArguments(*validateLevels, validateRuntime);
-
-    SoakCommandOptions soak;
-    RuntimeArguments soakRuntime;
-    CLI::App* soakCommand = app.add_subcommand("soak", "Play level after level headless; fail on a leak, a slowdown or an error line");
-    soakCommand->add_option("--levels", soak.levels, "How many levels to play")->check(CLI::PositiveNumber);
-    AddRuntimeArguments(*soakCommand, soakRuntime);
-    soakCommand->add_option("--data-dir", soak.dataDir, "Save to the store in this folder, and print each save (default: in memory)");
-
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& help) {
-        return app.exit(help);
-    } catch (const CLI::CallForVersion& version) {
-        return app.exit(version);
-    } catch (const CLI::ParseError& error) {
-        std::cerr << "gatefall: " << error.what() << " (gatefall --help lists the options)\n";
-        return 2;
+    Command command = CommandLine::Parse(argc, argv, std::cout, std::cerr);
+    if (command.logLevel) engine::Log::SetLevel(*command.logLevel);
+    switch (command.kind) {
+        case Command::Kind::Answered: return command.exitCode;
+        case Command::Kind::PrefsDump: return RunPrefsDumpCommand(command.dump);
+        case Command::Kind::ValidateLevels: return RunValidateLevels(command.validate);
+        case Command::Kind::Soak: return RunSoakCommand(command.soak);
+        case Command::Kind::Play: return RunPlay(command.play);
     }
-    if (prefsDump->parsed()) return RunPrefsDumpCommand(dump);
-    if (validateLevels->parsed()) {
-        validate.runtime = validateRuntime.Resolve(argv[0]);
-        return RunValidateLevels(validate);
-    }
-    if (soakCommand->parsed()) {
-        soak.runtime = soakRuntime.Resolve(argv[0]);
-        return RunSoakCommand(soak);
-    }
-    play.runtime = playRuntime.Resolve(argv[0]);
-    return RunPlay(play);
+    return 2;
 }
 
 }  // namespace gatefall

@@ -4,10 +4,14 @@
 #include "engine/core/Reflection.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UITypes.h"
+#include "game/audio/AudioTypes.h"
 #include "game/gameplay/GameplayTypes.h"
 #include "game/input/EscapeManager.h"
 #include "game/input/InputTypes.h"
 #include "game/levels/LevelTypes.h"
+#include "game/ui/effects/EffectsTypes.h"
+#include "game/ui/hud/HudTypes.h"
 #include "game/util/UtilTypes.h"
 
 namespace gatefall {
@@ -16,11 +20,15 @@ void RegisterAllTypes() {
     engine::RegisterAudioTypes();
     engine::RegisterPhysicsTypes();
     engine::RegisterRenderTypes();
+    engine::RegisterUITypes();
     engine::TypeRegistry::Add<EscapeManager>();
     RegisterUtilTypes();
     RegisterInputTypes();
     RegisterLevelTypes();
     RegisterGameplayTypes();
+    RegisterEffectsTypes();
+    RegisterHudTypes();
+    RegisterGameAudioTypes();
 }
 
 }  // namespace gatefall

@@ -4,6 +4,7 @@
 #include "engine/platform/LanguageNames.h"
 
 #include <filesystem>
+#include <sstream>
 
 namespace gatefall {
 
@@ -38,6 +39,16 @@ engine::RuntimeOptions RuntimeArguments::Resolve(const char* argv0) const {
 
 std::filesystem::path ResolveDataFolder(const std::string& given) {
     return given.empty() ? engine::DefaultDataFolder() : std::filesystem::path(given);
+}
+
+std::optional<glm::vec4> ParseSafeArea(const std::string& text) {
+    std::istringstream in(text);
+    glm::vec4 rect;
+    char comma[3] = {};
+    if (!(in >> rect.x >> comma[0] >> rect.y >> comma[1] >> rect.z >> comma[2] >> rect.w)) return std::nullopt;
+    if (comma[0] != ',' || comma[1] != ',' || comma[2] != ',' || !(in >> std::ws).eof()) return std::nullopt;
+    if (rect.z <= 0 || rect.w <= 0) return std::nullopt;
+    return rect;
 }
 
 }  // namespace gatefall

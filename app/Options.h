@@ -4,6 +4,8 @@
 // to whatever runs the game (the play session, the level validator and its attempts, the soak).
 #include "engine/core/Runtime.h"
 
+#include <glm/vec4.hpp>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,19 +32,26 @@ struct PlayOptions {
     std::string script;
     std::string screenshot;
     std::string language;  // empty: the device's language
+    std::string scene = "scenes/main.json";  // the scene to start, in the assets
+    std::optional<glm::vec4> safeArea;        // x, y, width, height in pixels; none: the whole screen
 };
+
+// "x,y,width,height" in pixels; nullopt when it is not four numbers with a positive size.
+std::optional<glm::vec4> ParseSafeArea(const std::string& text);
 
 struct ValidateOptions {
     std::optional<int> level;
     bool window = false;
     std::string trace;
     engine::RuntimeOptions runtime;
+    bool logLevelGiven = false;  // --log-level on the command line; else only warnings and errors show
 };
 
 struct SoakCommandOptions {
     int levels = 1000;
     engine::RuntimeOptions runtime;
     std::string dataDir;  // empty: an in-memory store
+    bool logLevelGiven = false;  // as for the validator
 };
 
 struct PrefsDumpOptions {

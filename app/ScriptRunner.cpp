@@ -1,10 +1,14 @@
 #include "app/ScriptRunner.h"
 
 #include "engine/core/Errors.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <fstream>
 #include <map>
 #include <set>
@@ -13,7 +17,7 @@
 namespace gatefall {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using engine::Json;
 using Kind = ScriptAction::Kind;
 
 const std::map<std::string, Kind>& ActionNames() {
@@ -23,7 +27,8 @@ const std::map<std::string, Kind>& ActionNames() {
         {"press", Kind::Press},       {"pointer-down", Kind::PointerDown},
         {"pointer-move", Kind::PointerMove}, {"pointer-up", Kind::PointerUp},
         {"tap", Kind::Tap},           {"drag", Kind::Drag},
-        {"screenshot", Kind::Screenshot}};
+        {"screenshot", Kind::Screenshot}, {"toggle", Kind::Toggle},
+        {"slide", Kind::Slide},       {"safe-area", Kind::SafeArea}};
     return names;
 }
 
@@ -33,7 +38,8 @@ const std::map<Kind, std::set<std::string>>& ActionKeys() {
         {Kind::Wait, {"seconds", "frames"}}, {Kind::Back, {}},          {Kind::Focus, {"value"}},
         {Kind::Pause, {"value"}},            {Kind::Press, {"path"}},   {Kind::PointerDown, {"at"}},
         {Kind::PointerMove, {"at"}},         {Kind::PointerUp, {"at"}}, {Kind::Tap, {"at"}},
-        {Kind::Drag, {"from", "to", "seconds"}}, {Kind::Screenshot, {"file"}}};
+        {Kind::Drag, {"from", "to", "seconds"}}, {Kind::Screenshot, {"file"}},
+        {Kind::Toggle, {"path", "value"}},   {Kind::Slide, {"path", "value"}}, {Kind::SafeArea, {"rect"}}};
     return keys;
 }
 
@@ -45,11 +51,21 @@ public:
         throw engine::ContentError(file_, "[" + std::to_string(index_) + "]" + (key.empty() ? "" : "." + key), problem);
     }
     bool Has(const std::string& key) const { return entry_.contains(key); }
-    double Number(const std::string& key, double minimum) const {
+    // Seconds: a finite number, 0 or more.
+    double Seconds(const std::string& key) const {
         const Json& v = entry_.at(key);
-        if (!v.is_number() || v.get<double>() < minimum)
-            Fail(key, "expected a number of at least " + std::to_string(static_cast<int>(minimum)) + ", found " + v.dump());
+        if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0)
+            Fail(key, "expected a number of at least 0, found " + engine::JsonText::Quote(v));
         return v.get<double>();
+    }
+    // A count of frames: a whole number from 0 to the largest int.
+    int Frames(const std::string& key) const {
+        const Json& v = entry_.at(key);
+        const double d = v.is_number() ? v.get<double>() : -1;
+        if (!v.is_number() || std::floor(d) != d || d < 0 || d > std::numeric_limits<int>::max())
+            Fail(key, "expected a whole number from 0 to " + std::to_string(std::numeric_limits<int>::max()) +
+                          ", found " + engine::JsonText::Quote(v));
+        return static_cast<int>(d);
     }
     bool Bool(const std::string& key) const {
         if (!Has(key) || !entry_[key].is_boolean()) Fail(key, "expected true or false");
@@ -59,12 +75,29 @@ public:
         if (!Has(key) || !entry_[key].is_string() || entry_[key].get<std::string>().empty()) Fail(key, "expected a text");
         return entry_[key].get<std::string>();
     }
+    double AnyNumber(const std::string& key) const {
+        if (!Has(key) || !entry_[key].is_number()) Fail(key, "expected a number");
+        return entry_[key].get<double>();
+    }
+    glm::vec4 Rect(const std::string& key) const {
+        const Json* v = Has(key) ? &entry_[key] : nullptr;
+        if (!v || !v->is_array() || v->size() != 4 || !std::all_of(v->begin(), v->end(), [](const Json& n) { return n.is_number(); }) ||
+            (*v)[2].get<double>() <= 0 || (*v)[3].get<double>() <= 0)
+            Fail(key, "expected [x, y, width, height] in screen pixels with a positive width and height");
+        return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(), (*v)[3].get<float>()};
+    }
+    // A point on the screen: a finger cannot touch outside it.
     glm::vec2 Point(const std::string& key) const {
         if (!Has(key)) Fail(key, "missing: expected [x, y] in screen pixels");
         const Json& v = entry_[key];
         if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-            Fail(key, "expected [x, y] in screen pixels, found " + v.dump());
-        return {v[0].get<float>(), v[1].get<float>()};
+            Fail(key, "expected [x, y] in screen pixels, found " + engine::JsonText::Quote(v));
+        const glm::vec2 size = engine::Screen::Size();
+        const double x = v[0].get<double>(), y = v[1].get<double>();
+        if (!(x >= 0 && x <= size.x && y >= 0 && y <= size.y))
+            Fail(key, fmt::format("{} is outside the screen (0 to {} by 0 to {} pixels)", engine::JsonText::Quote(v),
+                                  size.x, size.y));
+        return {static_cast<float>(x), static_cast<float>(y)};
     }
 
 private:
@@ -76,7 +109,7 @@ private:
 ScriptAction ReadAction(const std::string& file, const Json& entry, size_t index) {
     ActionReader read(file, entry, index);
     if (!entry.is_object() || !entry.contains("do") || !entry["do"].is_string())
-        read.Fail("", "an action needs {\"do\": \"wait|back|focus|pause|press|pointer-down|pointer-move|pointer-up|tap|drag|screenshot\", ...}");
+        read.Fail("", "an action needs {\"do\": \"wait|back|focus|pause|press|pointer-down|pointer-move|pointer-up|tap|drag|screenshot|toggle|slide|safe-area\", ...}");
     const std::string name = entry["do"].get<std::string>();
     const auto found = ActionNames().find(name);
     if (found == ActionNames().end()) read.Fail("do", "unknown action \"" + name + "\"");
@@ -89,8 +122,8 @@ ScriptAction ReadAction(const std::string& file, const Json& entry, size_t index
     switch (action.kind) {
         case Kind::Wait:
             if (read.Has("seconds") == read.Has("frames")) read.Fail("", "\"wait\" takes either \"seconds\" or \"frames\"");
-            if (read.Has("seconds")) action.seconds = read.Number("seconds", 0);
-            else action.frames = static_cast<int>(read.Number("frames", 0));
+            if (read.Has("seconds")) action.seconds = read.Seconds("seconds");
+            else action.frames = read.Frames("frames");
             break;
         case Kind::Focus:
         case Kind::Pause: action.value = read.Bool("value"); break;
@@ -103,8 +136,17 @@ ScriptAction ReadAction(const std::string& file, const Json& entry, size_t index
         case Kind::Drag:
             action.from = read.Point("from");
             action.to = read.Point("to");
-            action.seconds = read.Has("seconds") ? read.Number("seconds", 0) : 0.25;
+            action.seconds = read.Has("seconds") ? read.Seconds("seconds") : 0.25;
             break;
+        case Kind::Toggle:
+            action.text = read.Text("path");
+            if (read.Has("value")) action.toggleTo = read.Bool("value");
+            break;
+        case Kind::Slide:
+            action.text = read.Text("path");
+            action.sliderValue = static_cast<float>(read.AnyNumber("value"));
+            break;
+        case Kind::SafeArea: action.rect = read.Rect("rect"); break;
         case Kind::Back: break;
     }
     return action;
@@ -113,12 +155,7 @@ ScriptAction ReadAction(const std::string& file, const Json& entry, size_t index
 }  // namespace
 
 Script Script::Parse(const std::string& file, const std::string& text) {
-    Json json;
-    try {
-        json = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        throw engine::ContentError(file, "", std::string("malformed JSON (") + error.what() + ")");
-    }
+    const Json json = engine::JsonText::Parse(file, text);
     if (!json.is_array()) throw engine::ContentError(file, "", "a script is a list of actions: [ {\"do\": ...}, ... ]");
     Script script;
     for (size_t i = 0; i < json.size(); ++i) script.actions_.push_back(ReadAction(file, json[i], i));
@@ -152,7 +189,9 @@ void ScriptRunner::OnPhase(engine::FramePhase phase) {
 }
 
 bool ScriptRunner::Step(const ScriptAction& action) {
-    const double now = engine::Time::UnscaledNowPrecise();
+    // The loop's own clock: a paused app's frames pass no time for the game, yet a script waits
+    // through them to resume it.
+    const double now = engine::Time::RealtimeSinceStartup();
     const bool starting = !busy_;
     busy_ = true;
     switch (action.kind) {
@@ -175,6 +214,15 @@ bool ScriptRunner::Step(const ScriptAction& action) {
         case Kind::PointerMove: target_.PointerMove(action.from); return true;
         case Kind::PointerUp: target_.PointerUp(action.from); return true;
         case Kind::Screenshot: target_.Screenshot(action.text); return true;
+        case Kind::Toggle:
+            if (!target_.Toggle(action.text, action.toggleTo))
+                engine::Log::Warning("[Script] {}: [{}].path: no toggle at \"{}\"", file_, action.index, action.text);
+            return true;
+        case Kind::Slide:
+            if (!target_.Slide(action.text, action.sliderValue))
+                engine::Log::Warning("[Script] {}: [{}].path: no slider at \"{}\"", file_, action.index, action.text);
+            return true;
+        case Kind::SafeArea: target_.SafeArea(action.rect); return true;
         case Kind::Tap:
             // Down in one frame, up in the next: a tap as short as a finger can make it.
             if (starting) {

@@ -15,11 +15,14 @@ namespace gatefall {
 
 int RunSoakCommand(const SoakCommandOptions& options) {
     RegisterAllTypes();
-    // The summary and the saves: the game's per-ball log lines would bury them (warnings still show).
-    engine::Log::SetQuiet(true);
-    struct LogLoud {
-        ~LogLoud() { engine::Log::SetQuiet(false); }
-    } logLoud;
+    // The summary and the saves: the game's own log lines would bury them (warnings and errors
+    // still show), unless asked for with --log-level.
+    const engine::LogLevel before = engine::Log::Level();
+    if (!options.logLevelGiven) engine::Log::SetLevel(engine::LogLevel::Warning);
+    struct LogBack {
+        engine::LogLevel level;
+        ~LogBack() { engine::Log::SetLevel(level); }
+    } logBack{before};
     const engine::ScopedAudioDevice audio(engine::AudioMode::Silent);
 
     SoakOptions soak;

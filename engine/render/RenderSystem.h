@@ -1,6 +1,6 @@
 #pragma once
 // Draws the active scene every frame (Render phase): each camera that has a target texture into
-// it, then the main camera onto the window. Without a GL context (no display, or headless logic
+// it, then the main camera onto the window, then the screen overlays (the UI) over it. Without a GL context (no display, or headless logic
 // without graphics) it does nothing, and screenshots say why they cannot be taken.
 //
 //   auto platform = engine::Platform::Create({.headless = true});
@@ -21,9 +21,10 @@ class Camera;
 class DrawListRenderer;
 
 struct RenderStats {
-    int drawCalls = 0;        // of the last frame, all cameras
+    int drawCalls = 0;        // of the last frame, all cameras and the overlays
     size_t vertices = 0;
     size_t renderers = 0;     // active renderers considered by the main camera
+    int overlayDrawCalls = 0;  // of those, the screen overlays'
 };
 
 class RenderSystem : public System {
@@ -47,6 +48,8 @@ public:
     void SaveScreenshot(std::filesystem::path file);
     // Draws the scene as it is now and writes it; false (with one error line) when it cannot.
     bool SaveScreenshotNow(const std::filesystem::path& file);
+    // False once a screenshot asked for could not be taken or written.
+    bool AllScreenshotsWritten() const { return !screenshotFailed_; }
 
     // Show each frame on the window after drawing it (off when headless: nobody looks).
     void SetPresentFrames(bool present) { presentFrames_ = present; }
@@ -55,14 +58,18 @@ public:
 private:
     // Returns the number of active renderers the camera considered.
     size_t DrawCamera(const Camera& camera, int width, int height, uint32_t framebuffer);
+    // The screen overlays over what the window shows.
+    void DrawOverlays(glm::ivec2 size);
     bool WritePendingScreenshot();
 
     std::unique_ptr<DrawListRenderer> gpu_;
     FrameBuilder builder_;
     DrawList list_;
+    DrawList overlayList_;
     RenderStats stats_;
     std::optional<std::filesystem::path> pendingScreenshot_;
     bool presentFrames_ = true;
+    bool screenshotFailed_ = false;
 };
 
 }  // namespace engine

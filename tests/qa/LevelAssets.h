@@ -16,6 +16,9 @@ public:
         namespace fs = std::filesystem;
         const fs::path game(GF_TEST_ASSETS);
         fs::copy(game / "templates", Path() / "templates", fs::copy_options::recursive);
+        // What the main scene's feedback and sound objects read.
+        for (const char* scenePart : {"feedback", "audio"})
+            fs::copy(game / scenePart, Path() / scenePart, fs::copy_options::recursive);
         fs::create_directories(Path() / "levels");
         fs::copy(game / "levels" / "parts", Path() / "levels" / "parts", fs::copy_options::recursive);
         fs::copy(fs::path(GF_TEST_FIXTURES) / "levels", Path(), fs::copy_options::recursive);

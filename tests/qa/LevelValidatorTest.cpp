@@ -206,6 +206,8 @@ struct BadValidation {
     const char* testLevel = "";
 };
 
+void PrintTo(const BadValidation& c, std::ostream* os) { *os << c.name; }
+
 class BadValidations : public LevelValidation, public testing::WithParamInterface<BadValidation> {};
 
 TEST_P(BadValidations, StopWithCodeTwoAndOneClearMessage) {

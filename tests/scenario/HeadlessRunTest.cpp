@@ -135,12 +135,56 @@ TEST_F(HeadlessRun, UnreadableStoredProgressIsKeptAsideAndTheLevelSpawns) {
     EXPECT_TRUE(keptAside);
 }
 
+// Each traced event without its frame number, and the frame number.
+struct Traced {
+    std::string body;
+    int64_t frame;
+};
+
+std::vector<Traced> TracedEvents(const std::string& out) {
+    std::vector<Traced> events;
+    for (const auto& line : LinesWith(out, "\"event\"")) {
+        nlohmann::ordered_json json = nlohmann::ordered_json::parse(line);
+        const int64_t frame = json["frame"];
+        json.erase("frame");
+        events.push_back({json.dump(), frame});
+    }
+    return events;
+}
+
+// The app put into the background just after the lid opens: the level waits for it, and on the
+// resume plays out exactly as it would have, at the same game times, only later in frames.
+TEST_F(HeadlessRun, PausedAppStandsStillAndThenPlaysOnAsIfNeverPaused) {
+    const std::string play = R"({"do": "wait", "seconds": 1.5}, {"do": "press", "path": "Level/Start/Lid"}, {"do": "wait", "seconds": 0.2})";
+    const auto straight = folder.Write("straight.json", "[" + play + R"(, {"do": "wait", "seconds": 8}])");
+    const auto paused = folder.Write("paused.json", "[" + play + R"(, {"do": "pause", "value": true}, {"do": "wait", "seconds": 3},
+        {"do": "pause", "value": false}, {"do": "wait", "seconds": 8}])");
+    const RunResult reference = RunGatefall("--headless --seed 3 --trace - --script " + straight.string() + DataDir());
+    testing_support::TempFolder other;
+    const RunResult run = RunGatefall("--headless --seed 3 --trace - --script " + paused.string() + " --data-dir " +
+                                      (other.Path() / "data").string());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    ASSERT_THAT(LinesWith(reference.out, "\"LevelResult\":\"Completed\""), testing::SizeIs(1)) << reference.out;
+
+    const std::vector<Traced> expected = TracedEvents(reference.out), actual = TracedEvents(run.out);
+    ASSERT_EQ(actual.size(), expected.size()) << run.out;
+    int64_t shift = 0;
+    for (size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_EQ(actual[i].body, expected[i].body) << "event " << i;
+        const int64_t later = actual[i].frame - expected[i].frame;
+        EXPECT_TRUE(later == shift || (shift == 0 && later >= 180)) << "event " << i << " came " << later << " frames late";
+        shift = later;
+    }
+    EXPECT_GE(shift, 180) << "the level went on while the app was paused";
+}
+
 struct BadStart {
     const char* name;
     const char* sceneText;  // written as the assets' main scene; empty: the game's own assets
     const char* arguments;
     const char* message;
 };
+void PrintTo(const BadStart& c, std::ostream* os) { *os << c.name; }
 
 class BadStarts : public HeadlessRun, public testing::WithParamInterface<BadStart> {};
 
@@ -164,7 +208,67 @@ INSTANTIATE_TEST_SUITE_P(
                  "scenes/main.json: objects[0].components[0].type: unknown component type \"Nope\""},
         BadStart{"UnknownOption", "", "--headless --frames 1 --colour red", "--colour"},
         BadStart{"UnknownLanguage", "", "--headless --frames 1 --language Klingon", "unknown language \"Klingon\" (one of Afrikaans"},
-        BadStart{"MissingScript", "", "--headless --script /nonexistent/script.json", "/nonexistent/script.json: cannot read the script file"}),
+        BadStart{"MissingScript", "", "--headless --script /nonexistent/script.json", "/nonexistent/script.json: cannot read the script file"},
+        BadStart{"NumberBeyondDoubleInScene", R"({"objects": [{"name": "A", "scale": 1e400}]})", "--headless --frames 1",
+                 "scenes/main.json: line 1, column 37: malformed JSON (number overflow parsing '1e400')"},
+        BadStart{"SecondsNotANumber", "", "--headless --seconds nan", "--seconds: expected a finite number of seconds, 0 or more, found nan"},
+        BadStart{"SecondsInfinite", "", "--headless --seconds inf", "--seconds: expected a finite number of seconds, 0 or more, found inf"},
+        BadStart{"SecondsNegative", "", "--headless --seconds -1", "--seconds"},
+        BadStart{"UnknownLogLevel", "", "--headless --frames 1 --log-level loud", "--log-level: expected debug, log, warning or error, found loud"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A level played with the lid opened: balls spawn, pass gates and land.
+constexpr const char* kOpenTheLid =
+    R"([{"do": "wait", "seconds": 1}, {"do": "press", "path": "Level/Start/Lid"}, {"do": "wait", "seconds": 4}])";
+
+TEST_F(HeadlessRun, PerBallLinesShowOnlyAtTheDebugLevel) {
+    const auto script = folder.Write("lid.json", kOpenTheLid);
+    const RunResult normal = RunGatefall("--headless --script " + script.string() + DataDir());
+    EXPECT_EQ(normal.exitCode, 0) << normal.out;
+    EXPECT_THAT(LinesWith(normal.out, "Balls in play"), testing::IsEmpty()) << normal.out;
+    const RunResult debug = RunGatefall("--headless --log-level debug --script " + script.string() + DataDir());
+    EXPECT_EQ(debug.exitCode, 0) << debug.out;
+    EXPECT_THAT(LinesWith(debug.out, "debug: [GameManager] Balls in play: 1"), testing::Not(testing::IsEmpty())) << debug.out;
+    const RunResult quiet = RunGatefall("--headless --log-level warning --script " + script.string() + DataDir());
+    EXPECT_THAT(LinesWith(quiet.out, "[Pallex]"), testing::IsEmpty()) << quiet.out;
+}
+
+TEST_F(HeadlessRun, OneLevelOutsideTheDesignedOnesNamesTheRealRange) {
+    const RunResult run = RunGatefall("validate-levels --level -1");
+    EXPECT_EQ(run.exitCode, 2) << run.out;
+    EXPECT_EQ(run.out, "gatefall: --level -1 is not a designed level (0 to 15)\n");
+}
+
+// Writes that are the job of the run, to a disk that is always full.
+struct FailedWrite {
+    const char* name;
+    const char* arguments;
+    const char* script;  // empty: none
+    const char* error;
+};
+void PrintTo(const FailedWrite& c, std::ostream* os) { *os << c.name; }
+
+class FailedWrites : public HeadlessRun, public testing::WithParamInterface<FailedWrite> {};
+
+TEST_P(FailedWrites, EndWithCodeOneAndOneError) {
+    std::string args = GetParam().arguments;
+    if (*GetParam().script) args += " --script " + folder.Write("s.json", GetParam().script).string();
+    if (args.rfind("validate-levels", 0) != 0) args += DataDir();
+    const RunResult run = RunGatefall(args);
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    const auto errors = LinesWith(run.out, "error: ");
+    ASSERT_EQ(errors.size(), 1u) << run.out;
+    EXPECT_THAT(errors[0], testing::HasSubstr(GetParam().error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedWrites,
+    testing::Values(
+        FailedWrite{"Trace", "--headless --frames 30 --trace /dev/full", "", "[Trace] writing the trace to /dev/full failed"},
+        FailedWrite{"Screenshot", "--headless --frames 2 --screenshot /dev/full", "", "[Render] cannot write the picture /dev/full"},
+        FailedWrite{"ScriptedScreenshot", "--headless", R"([{"do": "wait", "frames": 2}, {"do": "screenshot", "file": "/dev/full"}, {"do": "wait", "frames": 2}])",
+                    "[Render] cannot write the picture /dev/full"},
+        FailedWrite{"ValidatorTrace", "validate-levels --level 0 --trace /dev/full", "", "[Trace] writing the trace to /dev/full failed"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
