@@ -53,5 +53,6 @@ for ((round = 1; round <= rounds; ++round)); do
   [ "$stored" -ge "$acked" ] || fail "the store holds level index $stored, the game had acknowledged $acked"
   [ "$stored" -ge "$held" ] || fail "the store went back from level index $held to $stored"
   held=$stored
+  if ((round % 100 == 0)); then echo "kill-test: $round rounds passed ($((SECONDS - start)) s), level index $held"; fi
 done
 echo "kill-test: $rounds rounds passed in $((SECONDS - start)) s; $saving_rounds rounds were killed after a save, the store holds level index $held"
