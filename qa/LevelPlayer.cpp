@@ -10,7 +10,7 @@
 #include "game/gameplay/GameManager.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 namespace {
 // Time a player takes to look at the full container before opening it.
@@ -20,10 +20,20 @@ constexpr float kSettleSeconds = 0.5f;
 LevelPlayer::LevelPlayer(engine::Runtime& runtime, std::function<void()> afterFrame)
     : runtime_(runtime), afterFrame_(std::move(afterFrame)) {}
 
+namespace {
+// CPU time of this thread: what a frame costs the game, without the time the machine gave to
+// other programs meanwhile (on a shared machine that would be most of a short frame's wall time).
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+}  // namespace
+
 void LevelPlayer::Step() {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadSeconds();
     runtime_.Frame(kFrame);
-    lastFrameSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    lastFrameSeconds_ = ThreadSeconds() - start;
     if (afterFrame_) afterFrame_();
 }
 

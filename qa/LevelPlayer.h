@@ -27,7 +27,7 @@ public:
     // Balls in play that no longer move (an empty list is left to the cup to decide).
     static bool AllBallsAtRest();
 
-    // Wall-clock seconds the last frame took.
+    // CPU seconds the last frame took on the game's thread.
     double LastFrameSeconds() const { return lastFrameSeconds_; }
 
 private:

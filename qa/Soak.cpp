@@ -153,7 +153,7 @@ private:
                             tally_.completed, tally_.failed, tally_.abandoned, tally_.frames, seconds)
              << fmt::format("resident memory: {:.1f} MB after level {}, {:.1f} MB after level {}: {:+.1f} % (goal: under +{:.0f} %)\n",
                             warmedUp_ / 1e6, std::min(kWarmUpLevels, levels), end / 1e6, levels, growth * 100, kMemoryGrowth * 100)
-             << fmt::format("frame time, 99th percentile: {:.3f} ms in levels 1-{}, {:.3f} ms in levels {}-{}: {:+.1f} % (goal: under +{:.0f} %)\n",
+             << fmt::format("frame time (CPU), 99th percentile: {:.3f} ms in levels 1-{}, {:.3f} ms in levels {}-{}: {:+.1f} % (goal: under +{:.0f} %)\n",
                             firstP99 * 1e3, firstEnd, lastP99 * 1e3, lastStart, levels, slower * 100, kFrameTimeGrowth * 100)
              << fmt::format("errors logged: {}\n", errors);
         const bool passed = errors == 0 && growth < kMemoryGrowth && slower < kFrameTimeGrowth;

@@ -3,11 +3,12 @@
 // game's own flow as far as it goes (the start request, the lid opened and the rope piece cut with
 // which the level validator wins the level, the finish, the saved level index advanced as the
 // level summary advances it, the transition to the next level), and watches for what a long
-// session shows: a leak, a slowdown, an error line.
+// session shows: a leak, a slowdown, an error line. Frame times are the CPU time of the game's
+// thread, so that other programs on the machine do not count as the game slowing down.
 //
 //   soak: 1000 levels played (1000 completed, 0 failed, 0 abandoned), 612000 frames, 48.2 s
 //   resident memory: 61.4 MB after level 50, 61.5 MB after level 1000: +0.2 % (goal: under +5 %)
-//   frame time, 99th percentile: 0.092 ms in levels 1-100, 0.094 ms in levels 901-1000: +2.2 % (goal: under +10 %)
+//   frame time (CPU), 99th percentile: 0.092 ms in levels 1-100, 0.094 ms in levels 901-1000: +2.2 % (goal: under +10 %)
 //   errors logged: 0
 //   soak: passed
 //
