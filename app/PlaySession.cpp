@@ -136,7 +136,9 @@ int RunPlay(const PlayOptions& options) {
         AddLocalAdNetwork(runtime);
         if (!options.trace.empty()) trace = std::make_unique<TraceWriter>(options.trace);
         if (options.safeArea) engine::ScreenSafeArea::Set(*options.safeArea);
-        engine::UIFonts::CheckUsedBy(runtime.LoadScene(options.scene));
+        engine::Scene& scene = runtime.LoadScene(options.scene);
+        engine::UIFonts::CheckUsedBy(scene);
+        if (draws) engine::UIFonts::Prepare(scene);
     } catch (const engine::ContentError& error) {
         std::cerr << "gatefall: " << error.what() << "\n";
         return 2;
