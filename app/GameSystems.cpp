@@ -5,11 +5,14 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UISystem.h"
 
 namespace gatefall {
 
 void AddGameSystems(engine::Runtime& runtime) {
     runtime.AddSystem<engine::InputSystem>();
+    // Right after the input: presses on the UI are known before the scene hears about any.
+    runtime.AddSystem<engine::UISystem>();
     runtime.AddSystem<engine::PhysicsWorld>();
     runtime.AddSystem<engine::tween::TweenSystem>();
     // Draws only when a platform with graphics exists; otherwise it stays idle.

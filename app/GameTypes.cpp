@@ -5,13 +5,17 @@
 #include "engine/core/Reflection.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UITypes.h"
 #include "game/ads/AdsTypes.h"
 #include "game/analytics/AnalyticsTypes.h"
+#include "game/audio/AudioTypes.h"
 #include "game/gameplay/GameplayTypes.h"
 #include "game/input/EscapeManager.h"
 #include "game/input/InputTypes.h"
 #include "game/levels/LevelTypes.h"
 #include "game/meta/MetaTypes.h"
+#include "game/ui/effects/EffectsTypes.h"
+#include "game/ui/hud/HudTypes.h"
 #include "game/util/UtilTypes.h"
 
 namespace gatefall {
@@ -21,6 +25,7 @@ void RegisterAllTypes() {
     engine::RegisterAudioTypes();
     engine::RegisterPhysicsTypes();
     engine::RegisterRenderTypes();
+    engine::RegisterUITypes();
     engine::TypeRegistry::Add<EscapeManager>();
     RegisterUtilTypes();
     RegisterInputTypes();
@@ -29,6 +34,9 @@ void RegisterAllTypes() {
     RegisterAnalyticsTypes();
     RegisterAdsTypes();
     RegisterMetaTypes();
+    RegisterEffectsTypes();
+    RegisterHudTypes();
+    RegisterGameAudioTypes();
 }
 
 }  // namespace gatefall

@@ -2,12 +2,12 @@
 
 #include "engine/ads/OverlayCloseButton.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 
 #include <algorithm>
+#include <random>
 
 namespace engine {
 namespace {
@@ -168,7 +168,7 @@ void LocalAdNetwork::AdvanceLoads(float seconds) {
         *unit.loadLeft -= seconds;
         if (*unit.loadLeft > 0) continue;
         unit.loadLeft.reset();
-        unit.lastLoadFailed = Random::Range(0.0f, 1.0f) >= settings_->fillRate;
+        unit.lastLoadFailed = std::uniform_real_distribution<float>(0.0f, 1.0f)(fills_) >= settings_->fillRate;
         unit.loaded = !unit.lastLoadFailed;
         if (unit.lastLoadFailed) NotifyLoadFailed(unit.spec.format, unit.spec.id, {kNoFill, "no fill"});
     }

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -107,6 +108,9 @@ private:
     std::vector<RewardCallback> rewarded_;
     std::vector<Later> later_;
     std::set<std::string> warned_;
+    // Its own generator with a fixed seed: which loads fill repeats from run to run, and never
+    // shifts the random numbers of the game (a load ends on real time, which a pause does not stop).
+    std::mt19937 fills_{20261224u};
 
     AdOverlay overlay_;
     MediationDebugger debugger_;

@@ -5,13 +5,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawListRenderer.h"
 #include "engine/render/Font.h"
+#include "engine/render/PlatformOverlay.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenOverlay.h"
 
+#include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <GLES3/gl3.h>
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -50,33 +52,44 @@ void RenderSystem::RenderFrame() {
     // Texture targets first: the view may show them.
     for (Camera* camera : Camera::AllCameras())
         if (camera->TargetTexture()) Render(*camera);
+    const glm::ivec2 size = Platform::Current()->DrawableSize();
     if (Camera* camera = Camera::Main()) {
         stats_.renderers = Render(*camera);
     } else {
         // No camera: an empty screen rather than the last frame's leftovers.
-        const glm::ivec2 size = Platform::Current()->DrawableSize();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, size.x, size.y);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    DrawOverlays();
+    if (size.x > 0 && size.y > 0) DrawOverlays(size);
 }
 
-void RenderSystem::DrawOverlays() {
-    const glm::ivec2 size = Platform::Current()->DrawableSize();
-    if (size.x <= 0 || size.y <= 0) return;
-    Font* font = Font::Default();
+void RenderSystem::DrawOverlays(glm::ivec2 size) {
+    std::vector<ScreenOverlay*> overlays = ScreenOverlay::ActiveOverlays();
+    const auto platformVisible = [](const PlatformOverlay* p) { return p->OverlayVisible(); };
+    if (overlays.empty() && std::none_of(PlatformOverlay::All().begin(), PlatformOverlay::All().end(), platformVisible)) return;
+    std::sort(overlays.begin(), overlays.end(), [](const ScreenOverlay* a, const ScreenOverlay* b) {
+        if (a->OverlayOrder() != b->OverlayOrder()) return a->OverlayOrder() < b->OverlayOrder();
+        return a->EnableSequence() < b->EnableSequence();
+    });
+    DrawContext context;
+    context.viewMax = glm::vec2(size);
+    context.worldUnitsPerPixel = 1.0f;
+    context.font = Font::Default();
+    overlayList_.Clear();
+    for (ScreenOverlay* overlay : overlays) overlay->DrawOverlay(overlayList_, context);
+    // The platform's own views cover the game and its UI.
+    for (const PlatformOverlay* overlay : PlatformOverlay::All())
+        if (overlay->OverlayVisible()) overlay->DrawOverlay(overlayList_, context);
+    // Pixels, origin bottom-left, onto what the window already shows.
     const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y));
-    for (const ScreenOverlay* overlay : ScreenOverlay::All()) {
-        if (!overlay->OverlayVisible()) continue;
-        list_.Clear();
-        overlay->DrawOverlay(list_, glm::vec2(size), font);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, size.x, size.y);
-        stats_.drawCalls += gpu_->Draw(list_, pixels, font);
-        stats_.vertices += list_.Vertices().size();
-    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    const int calls = gpu_->Draw(overlayList_, pixels);
+    stats_.overlayDrawCalls += calls;
+    stats_.drawCalls += calls;
+    stats_.vertices += overlayList_.Vertices().size();
 }
 
 size_t RenderSystem::Render(const Camera& camera) {
@@ -97,7 +110,7 @@ size_t RenderSystem::DrawCamera(const Camera& camera, int width, int height, uin
     glViewport(0, 0, width, height);
     glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    stats_.drawCalls += gpu_->Draw(list_, camera.ViewProjection(), font);
+    stats_.drawCalls += gpu_->Draw(list_, camera.ViewProjection());
     stats_.vertices += list_.Vertices().size();
     return renderers;
 }
