@@ -9,6 +9,7 @@
 #include "game/input/EscapeManager.h"
 #include "game/input/InputTypes.h"
 #include "game/levels/LevelTypes.h"
+#include "game/ui/panels/PanelTypes.h"
 #include "game/util/UtilTypes.h"
 
 namespace gatefall {
@@ -23,6 +24,7 @@ void RegisterAllTypes() {
     RegisterInputTypes();
     RegisterLevelTypes();
     RegisterGameplayTypes();
+    RegisterPanelTypes();
 }
 
 }  // namespace gatefall

@@ -5,10 +5,12 @@
 #include "engine/platform/MemoryPrefsStore.h"
 #include "qa/LevelAttempt.h"
 #include "game/levels/LevelManager.h"
+#include "game/persistence/ScopedPrefsStore.h"
 
 #include <fmt/format.h>
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +48,12 @@ struct LevelReport {
 
 // The designed levels of the main scene's level manager, by asset path.
 std::vector<std::string> DesignedLevels(const ValidatorOptions& options) {
+    // The scene's screens read the stored settings as they load; this look at the list keeps
+    // nothing. The store outlives the scene, and is given once the runtime has begun its clock, so
+    // a trace of every validation starts the same.
+    std::optional<ScopedPrefsStore> store;
     engine::Runtime runtime(engine::RuntimeOptions{options.assets, options.seed});
+    store.emplace(std::make_shared<engine::MemoryPrefsStore>());
     options.addSystems(runtime);
     runtime.LoadScene("scenes/main.json");
     const LevelManager* manager = engine::FindObjectOfType<LevelManager>();

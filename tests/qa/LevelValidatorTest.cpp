@@ -31,6 +31,8 @@ protected:
     LevelValidation() {
         const fs::path game(GF_TEST_ASSETS);
         fs::copy(game / "templates", assets.Path() / "templates", fs::copy_options::recursive);
+        // The main scene's screens name the designer's addresses.
+        fs::copy(game / "variables", assets.Path() / "variables", fs::copy_options::recursive);
         fs::create_directories(assets.Path() / "levels");
         fs::copy(game / "levels" / "parts", assets.Path() / "levels" / "parts", fs::copy_options::recursive);
         fs::copy(fs::path(GF_TEST_FIXTURES) / "levels", assets.Path(), fs::copy_options::recursive);
