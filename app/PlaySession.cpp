@@ -141,6 +141,7 @@ int RunPlay(const PlayOptions& options) {
             runner = &runtime.AddSystem<ScriptRunner>(std::move(*script), options.script, scriptTarget);
         }
         AddGameSystems(runtime);
+        AddLocalAdNetwork(runtime);
         if (!options.trace.empty()) trace = std::make_unique<TraceWriter>(options.trace);
         if (options.safeArea) engine::ScreenSafeArea::Set(*options.safeArea);
         engine::UIFonts::CheckUsedBy(runtime.LoadScene(options.scene));

@@ -8,6 +8,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenOverlay.h"
+#include "engine/render/WindowOverlay.h"
 
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -61,7 +62,10 @@ void RenderSystem::RenderFrame() {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    if (size.x > 0 && size.y > 0) DrawOverlays(size);
+    if (size.x > 0 && size.y > 0) {
+        DrawOverlays(size);
+        DrawWindowOverlays(size);
+    }
 }
 
 void RenderSystem::DrawOverlays(glm::ivec2 size) {
@@ -77,14 +81,28 @@ void RenderSystem::DrawOverlays(glm::ivec2 size) {
     context.font = Font::Default();
     overlayList_.Clear();
     for (ScreenOverlay* overlay : overlays) overlay->DrawOverlay(overlayList_, context);
+    DrawInPixels(overlayList_, size);
+}
+
+void RenderSystem::DrawWindowOverlays(glm::ivec2 size) {
+    Font* font = Font::Default();
+    for (const WindowOverlay* overlay : WindowOverlay::All()) {
+        if (!overlay->OverlayVisible()) continue;
+        overlayList_.Clear();
+        overlay->DrawOverlay(overlayList_, glm::vec2(size), font);
+        DrawInPixels(overlayList_, size);
+    }
+}
+
+void RenderSystem::DrawInPixels(const DrawList& list, glm::ivec2 size) {
     // Pixels, origin bottom-left, onto what the window already shows.
     const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
-    const int calls = gpu_->Draw(overlayList_, pixels);
+    const int calls = gpu_->Draw(list, pixels);
     stats_.overlayDrawCalls += calls;
     stats_.drawCalls += calls;
-    stats_.vertices += overlayList_.Vertices().size();
+    stats_.vertices += list.Vertices().size();
 }
 
 size_t RenderSystem::Render(const Camera& camera) {

@@ -7,6 +7,7 @@
 #include "game/gameplay/FinishRope.h"
 #include "game/gameplay/RopePart.h"
 #include "tests/game/gameplay/GameplayFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <gmock/gmock.h>
@@ -237,7 +238,8 @@ TEST_P(TrampolinePoseTest, PartsBlendFromStraightToBentByTheClampedWeight) {
 
 INSTANTIATE_TEST_SUITE_P(Trampoline, TrampolinePoseTest,
                          testing::Values(PoseCase{0, 0}, PoseCase{0.25f, 0.25f}, PoseCase{0.5f, 0.5f}, PoseCase{1, 1},
-                                         PoseCase{1.75f, 1}, PoseCase{-0.5f, 0}));
+                                         PoseCase{1.75f, 1}, PoseCase{-0.5f, 0}),
+                         [](const auto& info) { return "Weight" + testing_support::CaseName::Number(info.param.weight); });
 
 TEST_F(TrampolineTest, APlayerLandingBouncesItFullyAndBackStraight) {
     finish->weight = 0.5f;

@@ -142,6 +142,8 @@ struct RepeatCase {
     bool repeats;
 };
 
+void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
+
 class LevelRepeat : public LevelManagerTest, public testing::WithParamInterface<RepeatCase> {};
 
 TEST_P(LevelRepeat, AFailedOrAbandonedLevelIsSpawnedAgainUntilCompleted) {
@@ -234,6 +236,8 @@ struct SettingCase {
     int32_t playedLevelsSize;
     const char* warning;  // empty: none
 };
+
+void PrintTo(const SettingCase& c, std::ostream* os) { *os << c.name; }
 
 class LevelSettings : public LevelManagerTest, public testing::WithParamInterface<SettingCase> {};
 

@@ -10,6 +10,7 @@
 #include "game/persistence/MusicSettingSavable.h"
 #include "game/persistence/PolicyAcceptedSavable.h"
 #include "game/persistence/VibrationsSettingSavable.h"
+#include "game/ui/effects/FeedbackEventManager.h"
 #include "game/ui/panels/BackToHomeButton.h"
 #include "game/ui/panels/HomePanel.h"
 #include "game/ui/panels/LevelSelectSlider.h"
@@ -34,6 +35,17 @@ protected:
         Build(name, [&](engine::GameObject& o) { control = o.AddComponent<T>(); });
         return *control;
     }
+    // The scene's feedback table with one moment, the click, which asks for a vibration: each
+    // VibrationRequested in the trace is one click heard.
+    void MakeClickFeedback() {
+        auto table = std::make_shared<FeedbackPlacementData>();
+        FeedbackEventData click;
+        click.feedbackEventType = FeedbackEventData::FeedbackEventType::UiButtonClicked;
+        click.vibrationType = VibrationType::Selection;
+        table->feedbacks.push_back(click);
+        Build("Feedback", [&](engine::GameObject& o) { o.AddComponent<FeedbackEventManager>()->feedbackPlacementData = table; });
+    }
+    size_t Clicks() const { return Trace({"VibrationRequested"}).size(); }
     static void AcceptPolicy(bool accepted) { GameState::Default().Get<PolicyAcceptedSavable>()->SetValue(accepted); }
     // The same data folder opened again, as the next start of the game does.
     void Restart() {
@@ -123,6 +135,7 @@ TEST_F(ScreensTest, PlayAsksForTheStoredLevel) {
 }
 
 TEST_F(ScreensTest, ThePolicyIsAcceptedOnceAndForAllStarts) {
+    MakeClickFeedback();
     AcceptPolicy(false);
     engine::Button& accept = Control<engine::Button>("Accept");
     PolicyPanel& policy = MakePanel<PolicyPanel>("Policy", [&](PolicyPanel& p) { p.acceptButton = &accept; });
@@ -132,6 +145,7 @@ TEST_F(ScreensTest, ThePolicyIsAcceptedOnceAndForAllStarts) {
     accept.Press();  // while the screen goes away
     EXPECT_THAT(Trace({"PolicyAccepted"}), ElementsAre("PolicyAccepted"));
     EXPECT_FALSE(policy.IsShown());
+    EXPECT_EQ(Clicks(), 2u);  // as the screen came, and the accept
     Restart();
     EXPECT_TRUE(GameState::Default().Get<PolicyAcceptedSavable>()->Value());
     PolicyPanel& next = MakePanel<PolicyPanel>("NextStart");
@@ -177,6 +191,7 @@ TEST_F(SettingsTest, TheSwitchesShowTheStoredSettingsWithoutWritingThem) {
 }
 
 TEST_F(SettingsTest, EverySwitchWritesItsOwnSettingAndTheSettingsSurviveARestart) {
+    MakeClickFeedback();
     MakeSettings();
     music->SetIsOn(false);
     music->SetIsOn(true);
@@ -185,13 +200,15 @@ TEST_F(SettingsTest, EverySwitchWritesItsOwnSettingAndTheSettingsSurviveARestart
     EXPECT_THAT(Trace({"SavableChanged"}),
                 ElementsAre("SavableChanged {Savable:MusicSettingSavable}", "SavableChanged {Savable:MusicSettingSavable}",
                             "SavableChanged {Savable:AudioSettingSavable}", "SavableChanged {Savable:VibrationsSettingSavable}"));
+    EXPECT_EQ(Clicks(), 4u);
     Restart();
     EXPECT_TRUE(GameSettings::Default().Get<MusicSettingSavable>()->Value());
     EXPECT_FALSE(GameSettings::Default().Get<AudioSettingSavable>()->Value());
     EXPECT_FALSE(GameSettings::Default().Get<VibrationsSettingSavable>()->Value());
 }
 
-TEST_F(SettingsTest, OpenedOnRequestAndClosedByTheBackKey) {
+TEST_F(SettingsTest, OpenedOnRequestAndClosedByTheBackKeyWithAClick) {
+    MakeClickFeedback();
     SettingsPanel& settings = MakeSettings();
     Frames(1);
     SettingsPanelRequested{}.Invoke();
@@ -199,6 +216,7 @@ TEST_F(SettingsTest, OpenedOnRequestAndClosedByTheBackKey) {
     EscapeClicked{}.Invoke();
     EXPECT_THAT(Trace({"BackToHomeRequested"}), ElementsAre("BackToHomeRequested"));
     EXPECT_FALSE(settings.IsShown());
+    EXPECT_EQ(Clicks(), 1u);
 }
 
 class LevelSelectTest : public ScreensTest {
