@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSafeArea.h"
 #include "game/ui/panels/AspectRatioScaler.h"
+#include "game/ui/panels/HideUI.h"
 #include "game/ui/panels/SafeArea.h"
 #include "tests/game/ui/panels/PanelsFixture.h"
 
@@ -96,6 +97,20 @@ INSTANTIATE_TEST_SUITE_P(
                     SafeCase{"NotchAndHomeBar", {0, 30, 540, 870}, {0, 60}, {0, -120}},
                     SafeCase{"RoundedSides", {20, 0, 500, 960}, {40, 0}, {-40, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PanelsTest, HiddenItemsShrinkToNothingAndComeBackWhereTheyWere) {
+    engine::RectTransform* item = nullptr;
+    Build("Item", [&](engine::GameObject& o) {
+        item = o.AddComponent<engine::RectTransform>();
+        item->anchoredPosition = {40, 80};
+    });
+    engine::GameObject& hider = Build("Hider", [&](engine::GameObject& o) { o.AddComponent<HideUI>()->hideItems = {item}; });
+    EXPECT_FLOAT_EQ(item->GetTransform().LocalScale().x, 0.001f);
+    EXPECT_TRUE(item->GetGameObject().ActiveSelf());
+    hider.SetActive(false);
+    EXPECT_FLOAT_EQ(item->GetTransform().LocalScale().x, 1.0f);
+    EXPECT_EQ(item->anchoredPosition, glm::vec2(40, 80));
+}
 
 }  // namespace
 }  // namespace panels_test
