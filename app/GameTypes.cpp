@@ -13,6 +13,7 @@
 #include "game/input/EscapeManager.h"
 #include "game/input/InputTypes.h"
 #include "game/levels/LevelTypes.h"
+#include "game/localization/LocalizationTypes.h"
 #include "game/ui/effects/EffectsTypes.h"
 #include "game/ui/hud/HudTypes.h"
 #include "game/meta/MetaTypes.h"
@@ -33,6 +34,7 @@ void RegisterAllTypes() {
     RegisterLevelTypes();
     RegisterGameplayTypes();
     RegisterEffectsTypes();
+    RegisterLocalizationTypes();
     RegisterHudTypes();
     RegisterGameAudioTypes();
     RegisterAnalyticsTypes();

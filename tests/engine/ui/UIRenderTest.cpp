@@ -2,6 +2,7 @@
 // world in screen pixels, shapes where their rectangles say with rounded corners, group alpha,
 // masks, text from the atlas, and the whole canvas in one draw call.
 #include "engine/platform/Platform.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
@@ -128,6 +129,54 @@ TEST_F(UIRenderTest, TextIsDrawnInsideItsRectangleOnly) {
         }
     EXPECT_GT(inside, 100) << "the letters have ink";
     EXPECT_EQ(outside, 0);
+}
+
+// Pictures from the assets: a stretched one, and one sliced in nine whose red border keeps its
+// width while its blue middle stretches.
+TEST_F(UIRenderTest, SpritesStretchOrKeepTheirBorders) {
+    const std::filesystem::path assets = folder.Path() / "assets";
+    std::filesystem::create_directories(assets / "shaders");
+    for (const char* shader : {"world.vert", "world.frag"})
+        std::filesystem::copy_file(std::filesystem::path(GF_TEST_ASSETS) / "shaders" / shader, assets / "shaders" / shader);
+    ASSERT_TRUE(PngFile::WriteBottomUp(assets / "sprites/halves.png", 2, 1, {255, 0, 0, 255, 0, 255, 0, 255}));
+    std::vector<uint8_t> framed;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const bool border = x < 3 || y < 3 || x > 5 || y > 5;
+            framed.insert(framed.end(), {static_cast<uint8_t>(border ? 255 : 0), 0, static_cast<uint8_t>(border ? 0 : 255), 255});
+        }
+    ASSERT_TRUE(PngFile::WriteBottomUp(assets / "sprites/framed.png", 9, 9, framed));
+    RestartWithAssets(assets);
+    BuildUI();
+    render = &Rt().AddSystem<RenderSystem>();
+    ASSERT_TRUE(render->CanDraw());
+
+    Image* halves = Box("Halves", {0, 400}, {400, 200});
+    halves->shape = ImageShape::Sprite;
+    halves->sprite = "sprites/halves.png";
+    Image* framedImage = Box("Framed", {0, -300}, {600, 400});
+    framedImage->shape = ImageShape::Sprite;
+    framedImage->sprite = "sprites/framed.png";
+    framedImage->imageType = ImageType::Sliced;
+    framedImage->border = {3, 3, 3, 3};
+    framedImage->borderScale = 20;  // 60 canvas units of border
+    Frames(1);
+    Draw();
+
+    const struct {
+        const char* what;
+        glm::vec2 at;
+        Rgb expected;
+    } cases[] = {
+        {"the stretched picture's left half", {-150, 400}, {255, 0, 0}},
+        {"its right half", {150, 400}, {0, 255, 0}},
+        {"the sliced picture's corner", {-280, -120}, {255, 0, 0}},
+        {"its left edge, stretched upwards", {-280, -300}, {255, 0, 0}},
+        {"inside the border, past the blend into the middle", {-150, -300}, {0, 0, 255}},
+        {"its middle", {0, -300}, {0, 0, 255}},
+    };
+    for (const auto& c : cases) EXPECT_THAT(At(c.at), NearColor(c.expected, 10)) << c.what;
+    EXPECT_EQ(render->LastFrameStats().overlayDrawCalls, 2) << "one draw call for each picture";
 }
 
 TEST_F(UIRenderTest, ACanvasOfShapesAndTextIsOneDrawCall) {
