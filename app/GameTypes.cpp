@@ -17,6 +17,7 @@
 #include "game/ui/effects/EffectsTypes.h"
 #include "game/ui/hud/HudTypes.h"
 #include "game/meta/MetaTypes.h"
+#include "game/ui/panels/PanelTypes.h"
 #include "game/util/UtilTypes.h"
 
 namespace gatefall {
@@ -39,6 +40,7 @@ void RegisterAllTypes() {
     RegisterAnalyticsTypes();
     RegisterAdsTypes();
     RegisterMetaTypes();
+    RegisterPanelTypes();
 }
 
 }  // namespace gatefall

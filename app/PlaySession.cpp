@@ -13,7 +13,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DataFolderError.h"
 #include "engine/platform/FixedLocaleProvider.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/SdlUrlOpener.h"
 #include "engine/platform/SqlitePrefsStore.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
@@ -54,18 +56,18 @@ engine::GameObject* FindObject(const std::string& path) {
 }
 
 // A UI element is tapped as a finger would tap it; it may not take presses just now.
-void TapUI(engine::GameObject& object, const std::string& path) {
-    if (engine::UISystem::Press(object) == engine::UISystem::PressResult::NotTakingInput)
+// Tapped once: a second tap would click a button twice and switch a toggle back.
+engine::UISystem::PressResult TapUI(engine::GameObject& object, const std::string& path) {
+    const auto result = engine::UISystem::Press(object);
+    if (result == engine::UISystem::PressResult::NotTakingInput)
         engine::Log::Warning("[Script] \"{}\" takes no presses now (hidden, or a canvas group above blocks them)", path);
+    return result;
 }
 
 bool PlatformScriptTarget::Press(const std::string& path) {
     engine::GameObject* object = FindObject(path);
     if (!object) return false;
-    if (engine::UISystem::Press(*object) == engine::UISystem::PressResult::NotUI)
-        engine::InputSystem::PressObject(*object);
-    else
-        TapUI(*object, path);
+    if (TapUI(*object, path) == engine::UISystem::PressResult::NotUI) engine::InputSystem::PressObject(*object);
     return true;
 }
 
@@ -97,6 +99,9 @@ void PlatformScriptTarget::Screenshot(const std::string& file) {
 
 int RunPlay(const PlayOptions& options) {
     RegisterAllTypes();
+    engine::Application::SetVersion(GF_VERSION);
+    // A headless run has no browser: a link pressed there logs that it could not be opened.
+    engine::Application::SetUrlOpener(options.headless ? nullptr : std::make_shared<engine::SdlUrlOpener>());
     if (!options.language.empty())
         engine::LocaleProvider::Use(std::make_shared<engine::FixedLocaleProvider>(options.language));
     try {

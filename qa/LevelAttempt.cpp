@@ -14,6 +14,7 @@
 #include "game/levels/CustomLevel.h"
 #include "game/persistence/GameState.h"
 #include "game/persistence/LevelIndexSavable.h"
+#include "game/persistence/PolicyAcceptedSavable.h"
 #include "game/persistence/ScopedPrefsStore.h"
 
 #include <algorithm>
@@ -34,6 +35,8 @@ public:
 
     AttemptResult Play() {
         GameState::Default().Get<LevelIndexSavable>()->SetValue(setup_.levelIndex);
+        // A player past the consent screen, which would otherwise cover the course.
+        GameState::Default().Get<PolicyAcceptedSavable>()->SetValue(true);
         Listening<LevelSpawned> spawned([this](const LevelSpawned& e) {
             level_ = e.CustomLevel;
             result_.needed = e.CustomLevel->amountBallsToWin;

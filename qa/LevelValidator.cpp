@@ -4,12 +4,14 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/MemoryPrefsStore.h"
 #include "game/levels/LevelManager.h"
+#include "game/persistence/ScopedPrefsStore.h"
 #include "qa/LayoutCheck.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,12 @@ std::string CutName(const std::optional<std::string>& cut) { return cut ? "cut "
 }  // namespace
 
 std::vector<std::string> DesignedLevels(const ValidatorOptions& options) {
+    // The scene's screens read the stored settings as they load; this look at the list keeps
+    // nothing. The store outlives the scene, and is given once the runtime has begun its clock, so
+    // a trace of every validation starts the same.
+    std::optional<ScopedPrefsStore> store;
     engine::Runtime runtime(options.runtime);
+    store.emplace(std::make_shared<engine::MemoryPrefsStore>());
     options.addSystems(runtime);
     runtime.LoadScene("scenes/main.json");
     const LevelManager* manager = engine::FindObjectOfType<LevelManager>();

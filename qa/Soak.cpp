@@ -12,6 +12,7 @@
 #include "game/levels/CustomLevel.h"
 #include "game/persistence/GameState.h"
 #include "game/persistence/LevelIndexSavable.h"
+#include "game/persistence/PolicyAcceptedSavable.h"
 #include "game/persistence/ScopedPrefsStore.h"
 #include "qa/FrameTimeHistogram.h"
 #include "qa/LevelPlayer.h"
@@ -69,6 +70,8 @@ public:
         Listening<LevelFailed> failed([this](const LevelFailed&) { decided_ = true; });
         Listening<LevelFinished> finished([this](const LevelFinished& e) { result_ = e.LevelResult; });
 
+        // A player past the consent screen, which would otherwise cover the course.
+        GameState::Default().Get<PolicyAcceptedSavable>()->SetValue(true);
         runtime_.LoadScene("scenes/main.json");
         Step();  // the level manager spawns the saved level before the first frame
         const int32_t windowStart = std::max(options_.levels - kWindowLevels, 0);

@@ -9,6 +9,8 @@
 #include "tests/support/RuntimeFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -37,8 +39,11 @@ TEST(Soak, PlaysLevelAfterLevelAndSavesEachAdvanceBeforeSayingSo) {
     EXPECT_THAT(out.str(), HasSubstr("soak: 3 levels played (3 completed, 0 failed, 0 abandoned)"));
     EXPECT_THAT(out.str(), HasSubstr("errors logged: 0\nsoak: passed\n"));
     const auto saved = nlohmann::json::parse(store->GetString("DefaultGameState", "[]"));
-    ASSERT_EQ(saved.size(), 1u) << saved.dump();
-    EXPECT_EQ(saved[0]["Value"], 3);
+    const auto levelIndex = std::find_if(saved.begin(), saved.end(), [](const nlohmann::json& savable) {
+        return savable["$type"] == "LevelIndexSavable, Gatefall";
+    });
+    ASSERT_NE(levelIndex, saved.end()) << saved.dump();
+    EXPECT_EQ((*levelIndex)["Value"], 3);
     EXPECT_EQ(Prefs::CurrentStore(), nullptr) << "the soak's store stays the soak's";
 }
 

@@ -18,7 +18,7 @@ namespace {
 // What the three runs below trace, as FNV-1a 64 of their traces one after the other. A change in
 // what the game does (physics, a level, an event and its fields) changes it: update it in the
 // same commit, and say in the commit message why the game now plays differently.
-constexpr uint64_t kKnownTraceHash = 0x2c615f64df211371ull;
+constexpr uint64_t kKnownTraceHash = 0xba850a556a2a2d59ull;
 
 struct PlayedLevel {
     int32_t index;
@@ -26,10 +26,11 @@ struct PlayedLevel {
 };
 
 // The first drop, a multiplying gate, and the first rope to cut before the lid opens.
+// Each is started from the home screen's play button, the policy having been accepted before.
 const PlayedLevel kLevels[] = {
-    {0, R"([{"do": "wait", "seconds": 1.5}, {"do": "press", "path": "Level/Start/Lid"}, {"do": "wait", "seconds": 8}])"},
-    {2, R"([{"do": "wait", "seconds": 1.5}, {"do": "press", "path": "Level/Start/Lid"}, {"do": "wait", "seconds": 8}])"},
-    {3, R"([{"do": "wait", "seconds": 1.5}, {"do": "press", "path": "Level/Door/Rope"},
+    {0, R"([{"do": "wait", "frames": 2}, {"do": "press", "path": "UI/Home/Play"}, {"do": "wait", "seconds": 1.5}, {"do": "press", "path": "Level/Start/Lid"}, {"do": "wait", "seconds": 8}])"},
+    {2, R"([{"do": "wait", "frames": 2}, {"do": "press", "path": "UI/Home/Play"}, {"do": "wait", "seconds": 1.5}, {"do": "press", "path": "Level/Start/Lid"}, {"do": "wait", "seconds": 8}])"},
+    {3, R"([{"do": "wait", "frames": 2}, {"do": "press", "path": "UI/Home/Play"}, {"do": "wait", "seconds": 1.5}, {"do": "press", "path": "Level/Door/Rope"},
             {"do": "press", "path": "Level/Start/Lid"}, {"do": "wait", "seconds": 8}])"},
 };
 
@@ -57,7 +58,7 @@ std::string PlayThreeLevels() {
         const auto data = folder.Path() / fmt::format("data{}", level.index);
         {
             engine::SqlitePrefsStore store(data);
-            store.SetString("DefaultGameState", fmt::format(R"([{{"$type": "LevelIndexSavable, Gatefall", "Value": {}}}])", level.index));
+            store.SetString("DefaultGameState", fmt::format(R"([{{"$type": "LevelIndexSavable, Gatefall", "Value": {}}}, {{"$type": "PolicyAcceptedSavable, Gatefall", "Value": true}}])", level.index));
             store.Flush();
         }
         const auto script = folder.Write(fmt::format("level{}.json", level.index), level.script);

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <stb_image.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <signal.h>
@@ -128,7 +130,9 @@ std::vector<Traced> TracedEvents(const std::string& out) {
 // The app put into the background just after the lid opens: the level waits for it, and on the
 // resume plays out exactly as it would have, at the same game times, only later in frames.
 TEST_F(HeadlessRun, PausedAppStandsStillAndThenPlaysOnAsIfNeverPaused) {
-    const std::string play = R"({"do": "wait", "seconds": 1.5}, {"do": "press", "path": "Level/Start/Lid"}, {"do": "wait", "seconds": 0.2})";
+    const std::string play = R"({"do": "wait", "frames": 2}, {"do": "press", "path": "UI/Policy/Accept"}, {"do": "wait", "frames": 20},
+        {"do": "press", "path": "UI/Home/Play"}, {"do": "wait", "seconds": 1.5}, {"do": "press", "path": "Level/Start/Lid"},
+        {"do": "wait", "seconds": 0.2})";
     const auto straight = folder.Write("straight.json", "[" + play + R"(, {"do": "wait", "seconds": 8}])");
     const auto paused = folder.Write("paused.json", "[" + play + R"(, {"do": "pause", "value": true}, {"do": "wait", "seconds": 3},
         {"do": "pause", "value": false}, {"do": "wait", "seconds": 8}])");
@@ -149,6 +153,34 @@ TEST_F(HeadlessRun, PausedAppStandsStillAndThenPlaysOnAsIfNeverPaused) {
         shift = later;
     }
     EXPECT_GE(shift, 180) << "the level went on while the app was paused";
+}
+
+// A new player's first minute: the policy screen, the home screen, play, and the back key out of
+// the level through the curtain and home again, with the pause marked around it.
+TEST_F(HeadlessRun, AcceptPlayAndBackLeaveTheLevelThroughTheCurtain) {
+    const auto script = folder.Write("first-minute.json", R"([{"do": "wait", "frames": 2},
+        {"do": "press", "path": "UI/Policy/Accept"}, {"do": "wait", "frames": 20},
+        {"do": "press", "path": "UI/Home/Play"}, {"do": "wait", "frames": 30},
+        {"do": "back"}, {"do": "wait", "frames": 60}])");
+    const RunResult run = RunGatefall("--headless --script " + script.string() + " --trace -" + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const std::vector<std::string> flow = {"PolicyAccepted", "LevelStartRequested", "LevelStarted", "PauseToggled",
+                                           "LevelFinished", "LevelTransitionStarted", "LevelSpawned",
+                                           "LevelTransitionFinished"};
+    std::vector<std::string> seen;
+    for (const auto& line : LinesWith(run.out, "\"event\"")) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        const std::string type = event["event"];
+        if (std::find(flow.begin(), flow.end(), type) == flow.end()) continue;
+        if (seen.empty() && type != "PolicyAccepted") continue;  // the level spawned at start
+        if (type == "PauseToggled") seen.push_back(type + (event["IsPaused"].get<bool>() ? " true" : " false"));
+        else if (type == "LevelFinished") seen.push_back(type + " " + event["LevelResult"].get<std::string>());
+        else seen.push_back(type);
+    }
+    EXPECT_THAT(seen, testing::ElementsAre("PolicyAccepted", "LevelStartRequested", "LevelStarted", "PauseToggled true",
+                                           "LevelFinished Exited", "LevelTransitionStarted", "LevelSpawned",
+                                           "PauseToggled false", "LevelTransitionFinished"))
+        << run.out;
 }
 
 // The demonstration screen driven by a script: a switch flipped and the slider moved by their

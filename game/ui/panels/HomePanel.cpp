@@ -4,6 +4,7 @@
 #include "game/persistence/LevelIndexSavable.h"
 #include "game/persistence/PolicyAcceptedSavable.h"
 #include "game/ui/panels/ButtonBinding.h"
+#include "game/ui/panels/ClickFeedback.h"
 
 void HomePanel::Awake() {
     Ostra::Event<PolicyAccepted>::AddListener({this, &HomePanel::OnPolicyAccepted});
@@ -43,7 +44,10 @@ void HomePanel::TryShow() {
 
 void HomePanel::Play() { LevelStartRequested{GameState::Default().Get<LevelIndexSavable>()->Value()}.Invoke(); }
 
-void HomePanel::OpenCollection() { CollectionPanelRequested{}.Invoke(); }
+void HomePanel::OpenCollection() {
+    PlayClickFeedback();
+    CollectionPanelRequested{}.Invoke();
+}
 
 void HomePanel::OnPolicyAccepted(const PolicyAccepted&) { TryShow(); }
 

@@ -4,12 +4,15 @@
 #include "game/persistence/GameState.h"
 #include "game/persistence/PolicyAcceptedSavable.h"
 #include "game/ui/panels/ButtonBinding.h"
+#include "game/ui/panels/ClickFeedback.h"
 
 void PolicyPanel::Awake() { BindClick(*this, acceptButton.Get(), [this] { Accept(); }, "acceptButton"); }
 
 void PolicyPanel::Start() {
     Panel::Start();
-    if (!GameState::Default().Get<PolicyAcceptedSavable>()->Value()) Show(false);
+    if (GameState::Default().Get<PolicyAcceptedSavable>()->Value()) return;
+    PlayClickFeedback();
+    Show(false);
 }
 
 void PolicyPanel::Accept() {
@@ -17,5 +20,6 @@ void PolicyPanel::Accept() {
     if (!isShown) return;
     GameState::Default().Get<PolicyAcceptedSavable>()->SetValue(true);
     Hide(true);
+    PlayClickFeedback();
     PolicyAccepted{}.Invoke();
 }

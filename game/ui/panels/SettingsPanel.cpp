@@ -7,6 +7,7 @@
 #include "game/persistence/GameSettings.h"
 #include "game/persistence/MusicSettingSavable.h"
 #include "game/persistence/VibrationsSettingSavable.h"
+#include "game/ui/panels/ClickFeedback.h"
 
 void SettingsPanel::Awake() {
     SavableSet& settings = GameSettings::Default();
@@ -34,12 +35,15 @@ void SettingsPanel::Bind(engine::Toggle* toggle, std::shared_ptr<SingleValueSava
     // The listener comes after, so showing the stored value is not a change.
     toggle->SetIsOnWithoutNotify(setting->Value());
     toggle->onValueChanged.AddListener([life = LifeToken(), setting = std::move(setting)](bool on) {
-        if (!life.expired()) setting->SetValue(on);
+        if (life.expired()) return;
+        setting->SetValue(on);
+        PlayClickFeedback();
     });
 }
 
 void SettingsPanel::OnBackToHomeRequested(const BackToHomeRequested&) {
     // Also when the panel is not shown: the hide then runs again on hidden content.
+    PlayClickFeedback();
     Hide(true);
 }
 
