@@ -6,16 +6,17 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UITypes.h"
+#include "game/audio/AudioTypes.h"
 #include "game/ads/AdsTypes.h"
 #include "game/analytics/AnalyticsTypes.h"
-#include "game/audio/AudioTypes.h"
 #include "game/gameplay/GameplayTypes.h"
 #include "game/input/EscapeManager.h"
 #include "game/input/InputTypes.h"
 #include "game/levels/LevelTypes.h"
-#include "game/meta/MetaTypes.h"
+#include "game/localization/LocalizationTypes.h"
 #include "game/ui/effects/EffectsTypes.h"
 #include "game/ui/hud/HudTypes.h"
+#include "game/meta/MetaTypes.h"
 #include "game/util/UtilTypes.h"
 
 namespace gatefall {
@@ -31,12 +32,13 @@ void RegisterAllTypes() {
     RegisterInputTypes();
     RegisterLevelTypes();
     RegisterGameplayTypes();
+    RegisterEffectsTypes();
+    RegisterLocalizationTypes();
+    RegisterHudTypes();
+    RegisterGameAudioTypes();
     RegisterAnalyticsTypes();
     RegisterAdsTypes();
     RegisterMetaTypes();
-    RegisterEffectsTypes();
-    RegisterHudTypes();
-    RegisterGameAudioTypes();
 }
 
 }  // namespace gatefall

@@ -2,12 +2,12 @@
 
 #include "engine/ads/OverlayCloseButton.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 
 #include <algorithm>
-#include <random>
 
 namespace engine {
 namespace {
@@ -25,7 +25,8 @@ const char* NameOf(AdFormat format) { return format == AdFormat::Rewarded ? "Rew
 }  // namespace
 
 LocalAdNetwork::LocalAdNetwork(std::shared_ptr<const LocalAdNetworkSettings> settings)
-    : settings_(settings ? std::move(settings) : std::make_shared<const LocalAdNetworkSettings>()) {
+    : settings_(settings ? std::move(settings) : std::make_shared<const LocalAdNetworkSettings>()),
+      fills_(static_cast<uint32_t>(Random::Range(1, INT32_MAX))) {
     for (const LocalAdUnit& configured : settings_->units) {
         Unit unit;
         unit.config = configured;

@@ -59,23 +59,6 @@ private:
     std::string problem_;
 };
 
-}  // namespace
-
-Json JsonText::Parse(const std::string& file, const std::string& text) {
-    if (const auto at = FirstTooDeep(text))
-        throw ContentError(file, LineAndColumn(text, *at),
-                           "nested deeper than " + std::to_string(kMaxDepth) + " lists and objects");
-    Json root;
-    PlacedDomParser parser(root);
-    if (Json::sax_parse(text, &parser)) return root;
-    const size_t offset = parser.Position();
-    // Drop the library's "[json.exception...] " prefix.
-    std::string problem = parser.Problem();
-    if (const auto at = problem.find("] "); at != std::string::npos) problem = problem.substr(at + 2);
-    throw ContentError(file, LineAndColumn(text, offset), "malformed JSON (" + problem + ")");
-}
-
-namespace {
 // Writes at most a few levels and stops once `out` is past `limit`: a value of any depth or size
 // costs only what the message shows.
 void QuoteInto(const Json& value, size_t limit, int depth, std::string& out) {
@@ -98,7 +81,22 @@ void QuoteInto(const Json& value, size_t limit, int depth, std::string& out) {
     }
     out += object ? '}' : ']';
 }
+
 }  // namespace
+
+Json JsonText::Parse(const std::string& file, const std::string& text) {
+    if (const auto at = FirstTooDeep(text))
+        throw ContentError(file, LineAndColumn(text, *at),
+                           "nested deeper than " + std::to_string(kMaxDepth) + " lists and objects");
+    Json root;
+    PlacedDomParser parser(root);
+    if (Json::sax_parse(text, &parser)) return root;
+    const size_t offset = parser.Position();
+    // Drop the library's "[json.exception...] " prefix.
+    std::string problem = parser.Problem();
+    if (const auto at = problem.find("] "); at != std::string::npos) problem = problem.substr(at + 2);
+    throw ContentError(file, LineAndColumn(text, offset), "malformed JSON (" + problem + ")");
+}
 
 std::string JsonText::Quote(const Json& value, size_t limit) {
     std::string text;

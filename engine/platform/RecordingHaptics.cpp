@@ -6,7 +6,8 @@ namespace engine {
 
 void RecordingHaptics::Play(HapticType type) {
     played_.push_back(type);
-    if (type != HapticType::None) Log::Info("[Haptics] {}", EnumName(type));
+    // One a ball impact: a diagnostic, shown at the debug level only.
+    if (type != HapticType::None) Log::Debug("[Haptics] {}", EnumName(type));
 }
 
 }  // namespace engine

@@ -2,8 +2,9 @@
 // The root of a screen-space UI: everything below it is laid out in canvas units (scaled to the
 // screen by a CanvasScaler on the same object) and drawn over the world after the main camera,
 // in one batch per canvas where possible (shapes and text share one atlas and one draw call; a
-// sprite's texture or a Mask starts another). Canvases draw in `sortingOrder`, the elements of one
-// canvas in hierarchy order. A Canvas below another canvas is part of that canvas.
+// sprite's texture or a Mask starts another). Canvases draw in `sortingOrder` (ties: the one
+// enabled later, which for a loaded scene is the later one in the file, on top), the elements of
+// one canvas in hierarchy order. A Canvas below another canvas is part of that canvas.
 //
 //   {"name": "UI", "components": [ {"type": "Canvas", "fields": {"sortingOrder": 10}},
 //                                  {"type": "CanvasScaler", "fields": {"referenceResolution": [1080, 1920]}} ],

@@ -31,7 +31,8 @@ public:
     // Straight RGBA, each 0..1.
     glm::vec4 color{1.0f};
     // Presses at this graphic hit it (and go to the button, toggle or slider it belongs to);
-    // false lets them through to what lies beneath.
+    // false lets them through to what lies beneath. Images catch presses by default, labels and
+    // icons do not.
     bool raycastTarget = true;
 
     const glm::vec4& Color() const { return color; }

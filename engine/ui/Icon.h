@@ -16,6 +16,9 @@ public:
     // Fraction of the rectangle's shorter side the icon spans.
     float scale = 1.0f;
 
+    // Like a label, an icon lets presses through unless its raycastTarget is set.
+    Icon() { raycastTarget = false; }
+
     void SetIcon(IconName value) { icon = value; }
 
     void Draw(DrawList& list, const UIDrawState& state) override;

@@ -1,6 +1,10 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/Transform.h"
+
 #include <glm/mat2x2.hpp>
+
+#include <cmath>
 
 namespace engine {
 
@@ -45,5 +49,17 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 screen) const {
 }
 
 glm::vec2 RectTransform::ScreenCenter() const { return glm::vec2(toScreen_ * glm::vec3(rect_.Center(), 1.0f)); }
+
+void RectTransform::SetPivotScreenPosition(glm::vec2 screen) {
+    const Transform* parent = GetTransform().Parent();
+    if (!parent) return;
+    // The parent's frame on screen is its Transform's, which the layout keeps in pixels.
+    const glm::mat4 parentToScreen = parent->LocalToWorld();
+    const glm::mat2 linear{glm::vec2(parentToScreen[0]), glm::vec2(parentToScreen[1])};
+    if (std::abs(glm::determinant(linear)) < 1e-12f) return;
+    const glm::vec2 move = screen - PivotScreenPosition();
+    anchoredPosition += glm::inverse(linear) * move;
+    toScreen_[2] += glm::vec3(move, 0.0f);
+}
 
 }  // namespace engine

@@ -66,6 +66,10 @@ public:
     bool ContainsScreenPoint(glm::vec2 screen) const;
     // The rectangle's centre in screen pixels.
     glm::vec2 ScreenCenter() const;
+    // Where the pivot is on screen, and moving it there through the anchored position (particles
+    // flying from one element to another): exact at once, and in the layout from then on.
+    glm::vec2 PivotScreenPosition() const { return glm::vec2(toScreen_[2]); }
+    void SetPivotScreenPosition(glm::vec2 screen);
 
     // A visual shift of the element and everything below it, in canvas units, outside the layout
     // (a button sinking while it is held). Not saved, not designer-set.

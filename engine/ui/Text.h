@@ -48,6 +48,10 @@ public:
     // Shadow: its offset in canvas units; Outline: its width is x.
     glm::vec2 effectDistance{0.0f, -6.0f};
 
+    // A label lets presses through to what is beneath (the course under a score) unless its
+    // raycastTarget is set.
+    Text() { raycastTarget = false; }
+
     void SetText(std::string value) { text = std::move(value); }
     const std::string& GetText() const { return text; }
 

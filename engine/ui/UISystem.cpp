@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,7 +23,7 @@ GameObject* HandlerObject(const Graphic& graphic) {
         GameObject& object = t->GetGameObject();
         for (const auto& c : object.Components())
             if (c->IsAlive() && c->IsActiveAndEnabled() && dynamic_cast<PointerHandler*>(c.get())) return &object;
-        if (object.GetComponent<Canvas>() && object.GetComponent<Canvas>()->IsRoot()) break;
+        if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsRoot()) break;
     }
     return nullptr;
 }
@@ -60,7 +61,11 @@ void Tell(GameObject* object, const char* hook, F&& call) {
 }  // namespace
 
 UISystem::UISystem() {
-    Input::SetUIRaycast([](glm::vec2 screen) { return static_cast<bool>(UIRaycast(screen)); });
+    // The input system may ask before this system's turn in the frame: the layout is made fresh then.
+    Input::SetUIRaycast([this](glm::vec2 screen) {
+        LayOutOncePerFrame();
+        return static_cast<bool>(UIRaycast(screen));
+    });
 }
 
 UISystem::~UISystem() { Input::SetUIRaycast(nullptr); }
@@ -79,13 +84,19 @@ UIRaycastHit UISystem::UIRaycast(glm::vec2 screen) {
 
 void UISystem::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Input) return;
-    LayOut();
+    LayOutOncePerFrame();
     // What the press changed (a button sinking, a slider's fill) is in place for the frame's hooks.
     if (Dispatch()) LayOut();
 }
 
 void UISystem::LayOut() {
     for (Canvas* canvas : Canvas::RootCanvases()) canvas->Layout();
+}
+
+void UISystem::LayOutOncePerFrame() {
+    if (laidOutFrame_ == Time::FrameCount()) return;
+    laidOutFrame_ = Time::FrameCount();
+    LayOut();
 }
 
 UIPointerEvent UISystem::MakeEvent() const {
@@ -140,16 +151,25 @@ bool UISystem::Dispatch() {
 }
 
 UISystem::PressResult UISystem::Press(GameObject& object) {
-    const bool handles = std::any_of(object.Components().begin(), object.Components().end(),
-                                     [](const auto& c) { return c->IsAlive() && dynamic_cast<PointerHandler*>(c.get()); });
-    if (!handles) return PressResult::NotUI;
-    if (!object.ActiveInHierarchy() || !object.GetComponentInParent<Canvas>() || !CanvasGroup::Resolve(object).blocksRaycasts)
+    auto handles = [](const GameObject& o) {
+        return std::any_of(o.Components().begin(), o.Components().end(),
+                           [](const auto& c) { return c->IsAlive() && dynamic_cast<PointerHandler*>(c.get()); });
+    };
+    // A graphic on a control (a button's label) passes the tap on, as under a finger.
+    GameObject* target = &object;
+    if (!handles(object)) {
+        const Graphic* graphic = object.GetComponent<Graphic>();
+        target = graphic ? HandlerObject(*graphic) : nullptr;
+    }
+    if (!target || !handles(*target)) return PressResult::NotUI;
+    if (!object.ActiveInHierarchy() || !target->ActiveInHierarchy() || !target->GetComponentInParent<Canvas>() ||
+        !CanvasGroup::Resolve(object).blocksRaycasts)
         return PressResult::NotTakingInput;
     UIPointerEvent event;
-    if (const auto* rect = object.GetComponent<RectTransform>()) event.position = event.pressPosition = rect->ScreenCenter();
-    Tell(&object, "OnUIPointerDown", [&](PointerHandler& h) { h.OnUIPointerDown(event); });
-    Tell(&object, "OnUIPointerUp", [&](PointerHandler& h) { h.OnUIPointerUp(event); });
-    Tell(&object, "OnUIPointerClick", [&](PointerHandler& h) { h.OnUIPointerClick(event); });
+    if (const auto* rect = target->GetComponent<RectTransform>()) event.position = event.pressPosition = rect->ScreenCenter();
+    Tell(target, "OnUIPointerDown", [&](PointerHandler& h) { h.OnUIPointerDown(event); });
+    Tell(target, "OnUIPointerUp", [&](PointerHandler& h) { h.OnUIPointerUp(event); });
+    Tell(target, "OnUIPointerClick", [&](PointerHandler& h) { h.OnUIPointerClick(event); });
     return PressResult::Pressed;
 }
 

@@ -12,7 +12,8 @@
 
 #include <glm/vec2.hpp>
 
-#include <string>
+#include <cstdint>
+#include <optional>
 
 namespace engine {
 
@@ -43,13 +44,15 @@ public:
     // Uses the last layout.
     static UIRaycastHit UIRaycast(glm::vec2 screenPoint);
 
-    // What a finger tapping the element does: down, up and click to the handlers of the object.
-    // Scripts press UI elements by path with it.
+    // What a finger tapping the element does: down, up and click to the handlers of the object
+    // (or, for a graphic without its own, of the control it belongs to). Scripts press UI
+    // elements by path with it.
     enum class PressResult { Pressed, NotUI, NotTakingInput };
     static PressResult Press(GameObject& object);
 
 private:
     void LayOut();
+    void LayOutOncePerFrame();
     // Tells the pressed element what the pointer did; true when there was a press to tell about.
     bool Dispatch();
     UIPointerEvent MakeEvent() const;
@@ -58,6 +61,7 @@ private:
     glm::vec2 pressPosition_{0.0f};
     bool inside_ = false;
     bool dragging_ = false;
+    std::optional<int64_t> laidOutFrame_;
 };
 
 }  // namespace engine

@@ -7,6 +7,18 @@
 #include <algorithm>
 #include <string>
 
+void Finish::Awake() { Ostra::Event<LevelFinished>::AddListener({this, &Finish::OnLevelFinished}); }
+
+void Finish::OnDestroy() { Ostra::Event<LevelFinished>::RemoveListener({this, &Finish::OnLevelFinished}); }
+
+void Finish::OnLevelFinished(const LevelFinished&) {
+    // Every ball is destroyed now: nothing weighs on the trampoline any more.
+    SetEnabled(true);
+    if (isBouncing) return;  // a bounce ends straight anyway
+    StopAllRoutines();
+    StartRoutine(Relax());
+}
+
 void Finish::Start() {
     for (const auto& part : trampolineStraight) {
         posStraight.push_back(part->Position());
@@ -63,4 +75,13 @@ engine::Routine Finish::Bounce() {
     }
     weight = 0;
     isBouncing = false;
+}
+
+engine::Routine Finish::Relax() {
+    // At the pace a bounce falls back.
+    while (weight > 0) {
+        co_await engine::EndOfFrame{};
+        weight -= 8 * engine::Time::DeltaTime();
+    }
+    weight = 0;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The cup's trampoline. Its moving parts blend from their straight pose (weight 0) to the bent
 // pose of their reference objects (weight 1); each landed ball bends it further, and a bounce
-// flexes it fully and lets it spring back straight.
+// flexes it fully and lets it spring back straight. When the level finishes and its balls are
+// gone, it springs back straight too, also after a win froze it.
 #include "engine/core/Component.h"
 #include "engine/core/References.h"
+#include "game/events/LevelEvents.h"
 #include "game/levels/LevelContentCheck.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -32,6 +34,8 @@ public:
 
     void AddBounce(float bounce) { weight += bounce; }
 
+    void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void Update() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
@@ -40,6 +44,8 @@ public:
 
 private:
     engine::Routine Bounce();
+    engine::Routine Relax();
+    void OnLevelFinished(const LevelFinished& e);
 
     std::vector<glm::vec3> posStraight, posBent;
     std::vector<glm::vec3> scaleStraight, scaleBent;

@@ -8,7 +8,12 @@
 void TrailManager::Update() {
     const GameManager* manager = GameManager::Instance();
     engine::ParticleTrail* effect = trail.Get();
-    if (!manager || !manager->isPlay || !effect) return;
+    if (!effect) return;
+    if (!manager || !manager->isPlay) {
+        // A finger still down when the level ended: its trail ends with the level.
+        if (effect->IsPlaying()) effect->Stop();
+        return;
+    }
     if (engine::Input::PointerDown()) effect->Play();
     const engine::Camera* camera = engine::Camera::Main();
     if (engine::Input::PointerHeld() && camera) {

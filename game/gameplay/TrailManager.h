@@ -1,6 +1,6 @@
 #pragma once
 // The finger trail while playing: starts when the primary pointer goes down, follows it on the
-// game's plane while held, and stops when it is released.
+// game's plane while held, and stops when it is released or when play ends.
 #include "engine/core/Component.h"
 #include "engine/core/References.h"
 #include "engine/render/ParticleTrail.h"

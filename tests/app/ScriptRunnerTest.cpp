@@ -65,6 +65,19 @@ TEST_F(ScriptRunnerTest, ActionsRunInOrderAndWaitsTakeTheirTime) {
     EXPECT_TRUE(log.Contains("s.json: [7].path: no object at \"Missing\" to press", engine::LogLevel::Warning));
 }
 
+TEST_F(ScriptRunnerTest, UIActionsReachTheTargetInOneFrame) {
+    Run(R"([
+        {"do": "toggle", "path": "UI/Settings/Sound"}, {"do": "toggle", "path": "UI/Settings/Music", "value": false},
+        {"do": "slide", "path": "UI/Home/Level", "value": 7}, {"do": "safe-area", "rect": [0, 40, 540, 880]},
+        {"do": "toggle", "path": "Missing"}, {"do": "slide", "path": "Missing", "value": 1}])");
+    Frames(1);
+    EXPECT_THAT(target.calls, testing::ElementsAre("0:toggle UI/Settings/Sound", "0:toggle UI/Settings/Music off",
+                                                   "0:slide UI/Home/Level 7", "0:safe 0,40,540,880", "0:toggle Missing",
+                                                   "0:slide Missing 1"));
+    EXPECT_TRUE(log.Contains("s.json: [4].path: no toggle at \"Missing\"", engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("s.json: [5].path: no slider at \"Missing\"", engine::LogLevel::Warning));
+}
+
 struct BadScript {
     const char* name;
     std::string text;
@@ -104,7 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
                               "s.json: [0].to: [1000000000, 0] is outside the screen (0 to 540 by 0 to 960 pixels)"},
                     BadScript{"TapLeftOfTheScreen", R"([{"do": "tap", "at": [-1, 5]}])", "[0].at: [-1, 5] is outside the screen"},
                     BadScript{"NestedTooDeep", std::string(5000, '[') + std::string(5000, ']'),
-                              "s.json: line 1, column 101: nested deeper than 100 lists and objects"}),
+                              "s.json: line 1, column 101: nested deeper than 100 lists and objects"},
+                    BadScript{"ToggleValueNeedsBool", R"([{"do": "toggle", "path": "UI/Sound", "value": 1}])", "[0].value: expected true or false"},
+                    BadScript{"ToggleNeedsPath", R"([{"do": "toggle"}])", "[0].path: expected a text"},
+                    BadScript{"SlideNeedsValue", R"([{"do": "slide", "path": "UI/Level"}])", "[0].value: expected a number"},
+                    BadScript{"SafeAreaNeedsFourNumbers", R"([{"do": "safe-area", "rect": [0, 0, 540]}])", "[0].rect: expected [x, y, width, height]"},
+                    BadScript{"SafeAreaNeedsASize", R"([{"do": "safe-area", "rect": [0, 0, 540, 0]}])", "with a positive width and height"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,12 +1,13 @@
 // Whole runs of the gatefall command, as a player, designer or QA engineer starts it.
+#include "engine/platform/SqlitePrefsStore.h"
+#include "tests/scenario/GatefallRun.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <stb_image.h>
 
-#include <array>
 #include <chrono>
-#include <cstdio>
 #include <fstream>
 #include <signal.h>
 #include <sys/wait.h>
@@ -15,36 +16,9 @@
 
 namespace {
 
-struct RunResult {
-    int exitCode;
-    std::string out;  // standard output and standard error
-};
-
-RunResult RunGatefall(const std::string& arguments) {
-    const std::string command = std::string(GF_GATEFALL_EXE) + " " + arguments + " 2>&1";
-    RunResult result{-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-std::vector<std::string> LinesWith(const std::string& text, const std::string& needle) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(start, end - start);
-        if (line.find(needle) != std::string::npos) lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
+using scenario::LinesWith;
+using scenario::RunGatefall;
+using scenario::RunResult;
 
 class HeadlessRun : public testing::Test {
 protected:
@@ -114,6 +88,26 @@ TEST_F(HeadlessRun, ASecondGameOnTheSameDataFolderIsRefused) {
     EXPECT_EQ(third.exitCode, 0) << third.out;
 }
 
+// Stored progress the JSON reader refuses (a number no double holds) is kept aside with one error
+// line, and the game starts the saved level as on a first run.
+TEST_F(HeadlessRun, UnreadableStoredProgressIsKeptAsideAndTheLevelSpawns) {
+    const auto data = folder.Path() / "data";
+    {
+        engine::SqlitePrefsStore store(data);
+        store.SetString("DefaultGameState", R"([{"$type": "LevelIndexSavable, Gatefall", "Value": 1e400}])");
+    }
+    const RunResult run = RunGatefall("--headless --frames 2 --trace -" + DataDir());
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(LinesWith(run.out, "\"event\":\"LevelSpawned\"").size(), 1u) << run.out;
+    EXPECT_THAT(run.out, testing::HasSubstr("\"DefaultGameState\" cannot be read"));
+    const engine::SqlitePrefsStore stored(data, engine::SqlitePrefsStore::Access::ReadOnly);
+    bool keptAside = false;
+    for (const auto& entry : stored.Entries())
+        keptAside = keptAside || (entry.key.rfind("DefaultGameState.unreadable-", 0) == 0 &&
+                                  std::get<std::string>(entry.value).find("1e400") != std::string::npos);
+    EXPECT_TRUE(keptAside);
+}
+
 // Each traced event without its frame number, and the frame number.
 struct Traced {
     std::string body;
@@ -157,6 +151,41 @@ TEST_F(HeadlessRun, PausedAppStandsStillAndThenPlaysOnAsIfNeverPaused) {
     EXPECT_GE(shift, 180) << "the level went on while the app was paused";
 }
 
+// The demonstration screen driven by a script: a switch flipped and the slider moved by their
+// scene paths show in the picture (the vibration switch's knob at its right end, the music
+// slider's handle at its left end).
+TEST_F(HeadlessRun, ScriptedUIActionsShowOnScreen) {
+    const auto shot = folder.Path() / "ui.png";
+    const auto script = folder.Write("ui.json", R"([
+        {"do": "wait", "frames": 1}, {"do": "toggle", "path": "UI/Panel/Vibration/Switch", "value": true},
+        {"do": "slide", "path": "UI/Panel/Music/Slider", "value": 0}, {"do": "press", "path": "UI/Buttons/Shop"},
+        {"do": "press", "path": "UI/Panel/Play"}, {"do": "wait", "frames": 1}, {"do": "screenshot", "file": ")" + shot.string() + R"("},
+        {"do": "wait", "frames": 1}])");
+    const RunResult run = RunGatefall("--headless --scene scenes/ui-demo.json --script " + script.string() + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_THAT(run.out, testing::Not(testing::HasSubstr("[Script]"))) << "every path names a control that takes presses";
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* image = stbi_load(shot.string().c_str(), &w, &h, &channels, 3);
+    ASSERT_NE(image, nullptr) << run.out;
+    auto at = [&](int x, int y) {  // pixels from the bottom left
+        const stbi_uc* p = image + (static_cast<size_t>(h - 1 - y) * w + x) * 3;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    const struct {
+        const char* what;
+        int x, y;
+        std::array<int, 3> rgb;
+    } cases[] = {
+        {"the switch's left end shows the green of on", 399, 470, {69, 204, 102}},
+        {"its knob has moved to the right end", 441, 470, {255, 255, 255}},
+        {"the slider's handle is at the start", 155, 400, {255, 255, 255}},
+        {"the track where the handle was is empty", 354, 400, {214, 219, 235}},
+    };
+    for (const auto& c : cases)
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(at(c.x, c.y)[i], c.rgb[i], 12) << c.what;
+    stbi_image_free(image);
+}
+
 struct BadStart {
     const char* name;
     const char* sceneText;  // written as the assets' main scene; empty: the game's own assets
@@ -187,6 +216,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "scenes/main.json: objects[0].components[0].type: unknown component type \"Nope\""},
         BadStart{"UnknownOption", "", "--headless --frames 1 --colour red", "--colour"},
         BadStart{"UnknownLanguage", "", "--headless --frames 1 --language Klingon", "unknown language \"Klingon\" (one of Afrikaans"},
+        BadStart{"UnknownIcon", R"({"objects": [{"name": "A", "components": [{"type": "Icon", "fields": {"icon": "rocket"}}]}]})",
+                 "--headless --frames 1", "scenes/main.json: objects[0].components[0].fields.icon: unknown icon \"rocket\""},
+        BadStart{"MissingFont", R"({"objects": [{"name": "UI", "children": [{"name": "Title", "components": [{"type": "Text", "fields": {"font": "Display"}}]}]}]})",
+                 "--headless --frames 1", "fonts/Comfortaa-Bold.ttf: the font is missing (needed by the text of \"UI/Title\""},
+        BadStart{"BadSafeArea", "", "--headless --frames 1 --safe-area 0,0,540", "--safe-area"},
         BadStart{"MissingScript", "", "--headless --script /nonexistent/script.json", "/nonexistent/script.json: cannot read the script file"},
         BadStart{"NumberBeyondDoubleInScene", R"({"objects": [{"name": "A", "scale": 1e400}]})", "--headless --frames 1",
                  "scenes/main.json: line 1, column 37: malformed JSON (number overflow parsing '1e400')"},

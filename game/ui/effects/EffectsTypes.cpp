@@ -2,7 +2,10 @@
 
 #include "engine/core/Reflection.h"
 #include "game/ui/effects/FeedbackEventManager.h"
+#include "game/ui/effects/FeedbackImage.h"
+#include "game/ui/effects/FeedbackMessage.h"
 #include "game/ui/effects/FeedbackPlacementData.h"
+#include "game/ui/effects/ScoreFeedbackMessage.h"
 #include "game/ui/effects/SoundsBall.h"
 
 void RegisterEffectsTypes() {
@@ -10,4 +13,7 @@ void RegisterEffectsTypes() {
     TypeRegistry::Add<FeedbackPlacementData>();
     TypeRegistry::Add<FeedbackEventManager>();
     TypeRegistry::Add<SoundsBall>();
+    TypeRegistry::Add<FeedbackImage>();
+    TypeRegistry::Add<FeedbackMessage>();
+    TypeRegistry::Add<ScoreFeedbackMessage>();
 }

@@ -81,6 +81,10 @@ TEST(ClipLoading, BadFilesFailWithTheFileNamed) {
         {"empty.wav", "", "neither a WAV nor an Ogg Vorbis file"},
         {"cut.ogg", ogg.substr(0, 100), "damaged or cut short"},
         {"garbage.ogg", "OggS" + std::string(200, 'x'), "not a valid Ogg Vorbis stream"},
+        // Found by fuzzing: a damaged setup header the first decoder lost memory on, and one it
+        // wrote outside its memory for.
+        {"damaged-setup.ogg", ReadBytes(kOggTone.parent_path() / "damaged-setup.ogg"), "not a valid Ogg Vorbis stream"},
+        {"crafted-codebook.ogg", ReadBytes(kOggTone.parent_path() / "crafted-codebook.ogg"), "not a valid Ogg Vorbis stream"},
     };
     for (const BadFile& c : cases) {
         const auto file = folder.Write(c.name, c.content);

@@ -39,6 +39,8 @@ struct TimedCase {
     std::function<void(Clockwork&, float seconds)> start;
 };
 
+void PrintTo(const TimedCase& c, std::ostream* os) { *os << c.name; }
+
 class AppPauseTest : public testing_support::RuntimeFixture, public testing::WithParamInterface<TimedCase> {
 protected:
     Clockwork* clockwork = ActiveScene().CreateGameObject("clockwork")->AddComponent<Clockwork>();

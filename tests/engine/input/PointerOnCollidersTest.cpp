@@ -118,6 +118,18 @@ TEST_F(PointerOnCollidersTest, OneEnterAMoveForAPieceWithASolidPartAndALargerTou
     EXPECT_THAT(rope->heard, ElementsAre("enter", "enter"));
 }
 
+TEST_F(PointerOnCollidersTest, APausedAppHearsNoFinger) {
+    PointerRecorder* lid = MakeBox("lid", {0, 0}, {1, 1});
+    Frames(1);
+    Rt().SetApplicationPaused(true);
+    Tap(Pixel({0, 0}));
+    InputSystem::PressObject(lid->GetGameObject());
+    EXPECT_THAT(lid->heard, IsEmpty()) << "pressed while in the background";
+    Rt().SetApplicationPaused(false);
+    Tap(Pixel({0, 0}));
+    EXPECT_THAT(lid->heard, ElementsAre("down", "enter"));
+}
+
 TEST_F(PointerOnCollidersTest, FastDragMeetsAThinPieceBetweenTwoFrames) {
     PointerRecorder* rope = MakeBox("rope", {0, 0}, {0.1f, 1});  // ten pixels wide
     Frames(1);

@@ -80,6 +80,8 @@ struct FarMove {
     glm::vec3 to;
 };
 
+void PrintTo(const FarMove& c, std::ostream* os) { *os << c.name; }
+
 class ParticleTrailFarMoveTest : public ParticleTrailTest, public testing::WithParamInterface<FarMove> {};
 
 // A finger dragged to a point far off the screen: the move ends within the frame, keeps only the

@@ -155,6 +155,8 @@ TEST_F(Clicks, APressOnAChildGraphicGoesToTheButton) {
     EXPECT_EQ(UISystem::UIRaycast(Screen({0, 0})).handler, &button->GetGameObject());
     Tap({0, 0});
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(UISystem::Press(label->GetGameObject()), UISystem::PressResult::Pressed) << "a scripted press of the label";
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(Clicks, AHeldButtonSinksAndTakesThePressedTint) {

@@ -15,7 +15,10 @@ namespace ui_testing {
 
 class UIFixture : public testing_support::RuntimeFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override { BuildUI(); }
+
+    // The systems and the canvas, in the runtime as it is now (again after a restart).
+    void BuildUI() {
         Rt().AddSystem<engine::InputSystem>();
         Rt().AddSystem<engine::UISystem>();
         canvasObject = ActiveScene().CreateGameObject("UI");

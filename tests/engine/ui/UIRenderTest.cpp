@@ -2,6 +2,7 @@
 // world in screen pixels, shapes where their rectangles say with rounded corners, group alpha,
 // masks, text from the atlas, and the whole canvas in one draw call.
 #include "engine/platform/Platform.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
@@ -128,6 +129,85 @@ TEST_F(UIRenderTest, TextIsDrawnInsideItsRectangleOnly) {
         }
     EXPECT_GT(inside, 100) << "the letters have ink";
     EXPECT_EQ(outside, 0);
+}
+
+// A white title with a red outline or shadow: the red shows round or below the letters only when asked for.
+TEST_F(UIRenderTest, OutlinesAndShadowsAreDrawnUnderTheLetters) {
+    const struct {
+        const char* what;
+        TextEffect effect;
+        bool red;
+    } cases[] = {{"no effect", TextEffect::None, false}, {"outline", TextEffect::Outline, true}, {"shadow", TextEffect::Shadow, true}};
+    GameObject* object = Element("Title", {0, 0}, {900, 400});
+    auto* title = object->AddComponent<Text>();
+    title->SetText("OK");
+    title->font = FontStyle::Display;
+    title->fontSize = 300;
+    title->color = {1, 1, 1, 1};
+    title->effectColor = {1, 0, 0, 1};
+    for (const auto& c : cases) {
+        title->effect = c.effect;
+        title->effectDistance = c.effect == TextEffect::Outline ? glm::vec2(12, 12) : glm::vec2(0, -30);
+        Frames(1);
+        Draw();
+        int red = 0, white = 0;
+        for (int y = -200; y <= 200; y += 2)
+            for (int x = -450; x <= 450; x += 2) {
+                const Rgb p = At({static_cast<float>(x), static_cast<float>(y)});
+                red += p.r > 200 && p.g < 60;
+                white += p.r > 200 && p.g > 200;
+            }
+        EXPECT_GT(white, 200) << c.what;
+        EXPECT_EQ(red > 50, c.red) << c.what << ": " << red << " red samples";
+    }
+}
+
+// Pictures from the assets: a stretched one, and one sliced in nine whose red border keeps its
+// width while its blue middle stretches.
+TEST_F(UIRenderTest, SpritesStretchOrKeepTheirBorders) {
+    const std::filesystem::path assets = folder.Path() / "assets";
+    std::filesystem::create_directories(assets / "shaders");
+    for (const char* shader : {"world.vert", "world.frag"})
+        std::filesystem::copy_file(std::filesystem::path(GF_TEST_ASSETS) / "shaders" / shader, assets / "shaders" / shader);
+    ASSERT_TRUE(PngFile::WriteBottomUp(assets / "sprites/halves.png", 2, 1, {255, 0, 0, 255, 0, 255, 0, 255}));
+    std::vector<uint8_t> framed;
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x) {
+            const bool border = x < 3 || y < 3 || x > 5 || y > 5;
+            framed.insert(framed.end(), {static_cast<uint8_t>(border ? 255 : 0), 0, static_cast<uint8_t>(border ? 0 : 255), 255});
+        }
+    ASSERT_TRUE(PngFile::WriteBottomUp(assets / "sprites/framed.png", 9, 9, framed));
+    RestartWithAssets(assets);
+    BuildUI();
+    render = &Rt().AddSystem<RenderSystem>();
+    ASSERT_TRUE(render->CanDraw());
+
+    Image* halves = Box("Halves", {0, 400}, {400, 200});
+    halves->shape = ImageShape::Sprite;
+    halves->sprite = "sprites/halves.png";
+    Image* framedImage = Box("Framed", {0, -300}, {600, 400});
+    framedImage->shape = ImageShape::Sprite;
+    framedImage->sprite = "sprites/framed.png";
+    framedImage->imageType = ImageType::Sliced;
+    framedImage->border = {3, 3, 3, 3};
+    framedImage->borderScale = 20;  // 60 canvas units of border
+    Frames(1);
+    Draw();
+
+    const struct {
+        const char* what;
+        glm::vec2 at;
+        Rgb expected;
+    } cases[] = {
+        {"the stretched picture's left half", {-150, 400}, {255, 0, 0}},
+        {"its right half", {150, 400}, {0, 255, 0}},
+        {"the sliced picture's corner", {-280, -120}, {255, 0, 0}},
+        {"its left edge, stretched upwards", {-280, -300}, {255, 0, 0}},
+        {"inside the border, past the blend into the middle", {-150, -300}, {0, 0, 255}},
+        {"its middle", {0, -300}, {0, 0, 255}},
+    };
+    for (const auto& c : cases) EXPECT_THAT(At(c.at), NearColor(c.expected, 10)) << c.what;
+    EXPECT_EQ(render->LastFrameStats().overlayDrawCalls, 2) << "one draw call for each picture";
 }
 
 TEST_F(UIRenderTest, ACanvasOfShapesAndTextIsOneDrawCall) {

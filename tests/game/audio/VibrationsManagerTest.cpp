@@ -41,8 +41,8 @@ TEST_F(VibrationsManagerTest, EveryRequestIsOneHapticOfItsKind) {
     VibrationRequested{VibrationType::None}.Invoke();
     EXPECT_THAT(haptics->Played(),
                 ElementsAre(HapticType::LightImpact, HapticType::LightImpact, HapticType::Success, HapticType::None));
-    EXPECT_TRUE(log.Contains("[Haptics] Success", engine::LogLevel::Log));
-    EXPECT_FALSE(log.Contains("[Haptics] None", engine::LogLevel::Log)) << "None is passed on and felt as nothing";
+    EXPECT_TRUE(log.Contains("[Haptics] Success", engine::LogLevel::Debug));
+    EXPECT_FALSE(log.Contains("[Haptics] None", engine::LogLevel::Debug)) << "None is passed on and felt as nothing";
 }
 
 TEST_F(VibrationsManagerTest, NothingReachesTheHapticsWhileVibrationsAreOff) {

@@ -1,6 +1,8 @@
 // The balls in play, the spawner that fills the start container, the lid, the start label and the
 // finger trail.
+#include "engine/core/Template.h"
 #include "engine/render/ParticleTrail.h"
+#include "engine/render/ShapeRenderer.h"
 #include "game/gameplay/BallsMultiplier.h"
 #include "game/gameplay/BallsSpawner.h"
 #include "game/gameplay/BottomLid.h"
@@ -183,6 +185,34 @@ TEST_F(LidTest, APressWhilePlayingSlidesTheLidFourUnitsInHalfASecondAndEachPress
     EXPECT_FLOAT_EQ(lid->Position().x, 8.0f);
 }
 
+// The game's own start container and side wall, placed as every course places them: the opened
+// lid slides into the side wall, drawn under it, never over it.
+TEST_F(GameplayTest, TheOpenedLidGoesUnderTheSideWall) {
+    const glm::quat upright(1, 0, 0, 0);
+    engine::Instantiate(*Rt().Assets().LoadTemplate("levels/parts/start.json"), {0, 3.5f, 0}, upright);
+    engine::GameObject* side = engine::Instantiate(*Rt().Assets().LoadTemplate("templates/wall.json"), {4.35f, 0.1f, 0}, upright);
+    side->GetTransform().SetLocalScale({0.3f, 16.8f, 1});
+    engine::GameObject& lid = *ActiveScene().Find("Start/Lid");
+    Frames(1);
+    Started();
+    engine::InputSystem::PressObject(lid);
+    Seconds(1);
+    ASSERT_NEAR(lid.GetTransform().Position().x, BottomLid::kSlide, 1e-4f) << "the lid did not open";
+
+    const auto drawn = [](const engine::GameObject& o) {
+        const auto* shape = o.GetComponent<engine::ShapeRenderer>();
+        const glm::vec2 half = shape->size * glm::vec2(o.GetTransform().LossyScale()) * 0.5f;
+        const glm::vec2 at(o.GetTransform().Position());
+        return std::pair{at - half, at + half};
+    };
+    const auto [lidMin, lidMax] = drawn(lid);
+    const auto [wallMin, wallMax] = drawn(*side);
+    ASSERT_TRUE(lidMax.x > wallMin.x && lidMin.x < wallMax.x && lidMax.y > wallMin.y && lidMin.y < wallMax.y)
+        << "the lid no longer reaches the wall: this check has nothing to look at";
+    EXPECT_GT(side->GetComponent<engine::ShapeRenderer>()->sortingOrder, lid.GetComponent<engine::ShapeRenderer>()->sortingOrder)
+        << "the opened lid is drawn over the side wall";
+}
+
 TEST_F(GameplayTest, StartLabelShowsTheBallsTheLevelStartsWith) {
     engine::TextLabel* label = nullptr;
     Build("Start", {0, 6}, [&](engine::GameObject& o) {
@@ -193,6 +223,34 @@ TEST_F(GameplayTest, StartLabelShowsTheBallsTheLevelStartsWith) {
         Spawned(Level(count, 1));
         EXPECT_EQ(label->Text(), std::to_string(count));
     }
+}
+
+// A finger still down when the level ends: its trail ends with the level, so the first touch of
+// the next level starts a fresh trail there instead of a streak from where the last one ended.
+TEST_F(GameplayTest, TrailEndsWithTheLevelEvenWhileTheFingerIsDown) {
+    engine::ParticleTrail* effect = nullptr;
+    Build("Trail", {0, 0}, [&](engine::GameObject& o) { effect = o.AddComponent<engine::ParticleTrail>(); });
+    Build("TrailManager", {0, 0}, [&](engine::GameObject& o) { o.AddComponent<TrailManager>()->trail = effect; });
+    const engine::Camera& view = *engine::Camera::Main();
+    const glm::vec3 first = view.WorldToScreenPoint({2, 2, 0});
+    const glm::vec3 second = view.WorldToScreenPoint({-2, -2, 0});
+
+    Started();
+    engine::Input::InjectPointerDown({first.x, first.y});
+    Frames(2);
+    ASSERT_TRUE(effect->IsPlaying());
+    LevelFinished{0, LevelResult::Completed, 1}.Invoke();
+    Frames(1);
+    EXPECT_FALSE(effect->IsPlaying()) << "the trail outlived its level";
+    engine::Input::InjectPointerUp({first.x, first.y});
+    Frames(1);
+
+    effect->Clear();
+    Started(1);
+    engine::Input::InjectPointerDown({second.x, second.y});
+    Frames(1);
+    ASSERT_EQ(effect->Particles().size(), 1u) << "a streak from the last level's finger";
+    EXPECT_NEAR(effect->Particles().front().position.x, -2.0f, 0.02f);
 }
 
 TEST_F(GameplayTest, TrailFollowsTheHeldPointerOnTheGamePlaneWhilePlaying) {

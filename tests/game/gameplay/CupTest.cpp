@@ -176,14 +176,18 @@ TEST_F(CupTest, EachLandingBendsTheTrampolineAndTheWinFreezesIt) {
     Frames(1);
     Play(0, 4);
     std::vector<float> heights;  // of the moving part at each landing's next frame
+    bool enabledAtWin = true;
+    float weightAtWin = 0;
     DropIntoCup(4);
     size_t seen = 0;
-    for (int frame = 0; frame < 240; ++frame) {
+    for (int frame = 0; frame < 100 && heights.size() < 4; ++frame) {
         Frames(1);
         if (Count("ScoreAdded") != seen) {
             seen = Count("ScoreAdded");
             Frames(1);
             heights.push_back(part.GetTransform().Position().y);
+            enabledAtWin = finish->Enabled();
+            weightAtWin = finish->weight;
         }
     }
     ASSERT_EQ(heights.size(), 4u);
@@ -191,8 +195,8 @@ TEST_F(CupTest, EachLandingBendsTheTrampolineAndTheWinFreezesIt) {
     EXPECT_NEAR(heights[1], 7.0f, 1e-4f);
     EXPECT_NEAR(heights[2], 8.0f, 1e-4f);
     EXPECT_NEAR(heights[3], 8.0f, 1e-4f) << "the cup is frozen by the win";
-    EXPECT_FALSE(finish->Enabled());
-    EXPECT_NEAR(finish->weight, 1.0f, 1e-5f);
+    EXPECT_FALSE(enabledAtWin);
+    EXPECT_NEAR(weightAtWin, 1.0f, 1e-5f);
 }
 
 // What happens after a level is decided changes nothing: one LevelFinished, with the first result.

@@ -2,6 +2,7 @@
 // trampoline's poses and bounce.
 #include "engine/core/Template.h"
 #include "engine/physics/HingeJoint2D.h"
+#include "engine/render/Font.h"
 #include "engine/render/ShapeRenderer.h"
 #include "game/gameplay/Finish.h"
 #include "game/gameplay/FinishRope.h"
@@ -87,6 +88,60 @@ TEST_F(RopeTest, TheWinLetsTheRopeFall) {
     }
 }
 
+// The game's own counter board beside the cup: whatever the count, its coin and its text stay
+// inside the board and clear of each other.
+struct BoardCase {
+    const char* name;
+    int32_t landed;
+    int32_t needed;
+};
+
+void PrintTo(const BoardCase& c, std::ostream* os) { *os << c.name; }
+
+class CounterBoardTest : public GameplayTest, public testing::WithParamInterface<BoardCase> {
+protected:
+    CounterBoardTest() {
+        engine::Instantiate(*Rt().Assets().LoadTemplate("levels/parts/finish.json"), {0, 0, 0}, glm::quat(1, 0, 0, 0));
+        Frames(1);
+    }
+    struct Span {
+        float left, right;
+    };
+    static float X(const engine::GameObject& o) { return o.GetTransform().Position().x; }
+};
+
+TEST_P(CounterBoardTest, CoinAndCountStayInsideTheBoardAndApart) {
+    const BoardCase& c = GetParam();
+    Spawned(Level(c.needed + 5, c.needed));
+    for (int32_t total = 1; total <= c.landed; ++total) ScoreAdded{1, total, {}}.Invoke();
+    const engine::GameObject& board = *ActiveScene().Find("Finish/Rope/Board");
+    const engine::GameObject& coin = *ActiveScene().Find("Finish/Rope/Board/Lock");
+    const auto& label = *ActiveScene().Find("Finish/Rope/Board/Label")->GetComponent<engine::TextLabel>();
+    ASSERT_EQ(label.Text(), std::to_string(c.landed) + " / " + std::to_string(c.needed));
+
+    const glm::vec2 boardSize = board.GetComponent<engine::ShapeRenderer>()->size;
+    const Span inside{X(board) - boardSize.x / 2, X(board) + boardSize.x / 2};
+    const float radius = coin.GetComponent<engine::ShapeRenderer>()->radius;
+    const Span coinSpan{X(coin) - radius, X(coin) + radius};
+    engine::Font* font = engine::Font::Default();
+    ASSERT_NE(font, nullptr);
+    const float width = font->MeasureWidth(label.Text()) * label.fontSize;
+    const float anchor = label.alignment == engine::TextAlignment::Left ? 0.0f : label.alignment == engine::TextAlignment::Center ? 0.5f : 1.0f;
+    const Span text{X(label.GetGameObject()) - width * anchor, X(label.GetGameObject()) + width * (1 - anchor)};
+
+    EXPECT_GE(coinSpan.left, inside.left) << "the coin sticks out on the left";
+    EXPECT_LE(text.right, inside.right) << "the count sticks out on the right";
+    constexpr float kApart = 0.03f;  // a visible gap
+    EXPECT_LT(coinSpan.right + kApart, text.left) << "the coin covers the first digit";
+    EXPECT_LE(label.fontSize, boardSize.y) << "the count is taller than the board";
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, CounterBoardTest,
+                         testing::Values(BoardCase{"NoneOfFew", 0, 8}, BoardCase{"OneDigit", 7, 8}, BoardCase{"OneOfMany", 3, 34},
+                                         BoardCase{"TwoDigits", 16, 16}, BoardCase{"MoreThanNeeded", 42, 34},
+                                         BoardCase{"ThreeDigits", 100, 34}, BoardCase{"ThreeDigitsOfFew", 120, 9}),
+                         [](const testing::TestParamInfo<BoardCase>& info) { return std::string(info.param.name); });
+
 // A rope piece hinged to the world; the pointer is moved onto it from beside it.
 class RopePartTest : public GameplayTest {
 protected:
@@ -134,6 +189,8 @@ struct DrawnRopeCase {
     const char* name;
     float along;  // where the swipe crosses the drawn rope: 0 at the door, 1 at the knot
 };
+
+void PrintTo(const DrawnRopeCase& c, std::ostream* os) { *os << c.name; }
 
 class DrawnRopeTest : public GameplayTest, public testing::WithParamInterface<DrawnRopeCase> {
 protected:
@@ -269,5 +326,36 @@ TEST_F(TrampolineTest, OtherObjectsDoNotBounceIt) {
     EXPECT_FALSE(finish->isBouncing);
     EXPECT_EQ(finish->weight, 0.5f);
 }
+
+struct RelaxCase {
+    const char* name;
+    LevelResult result;
+    bool frozenByTheWin;
+};
+
+void PrintTo(const RelaxCase& c, std::ostream* os) { *os << c.name; }
+
+class TrampolineRelaxTest : public TrampolineTest, public testing::WithParamInterface<RelaxCase> {};
+
+TEST_P(TrampolineRelaxTest, SpringsBackStraightOnceTheLevelsBallsAreGone) {
+    finish->weight = 0.75f;
+    Frames(1);
+    ASSERT_NEAR(parts[1]->Position().y, -1.5f, 1e-5f);
+    if (GetParam().frozenByTheWin) finish->SetEnabled(false);
+    LevelFinished{0, GetParam().result, 3}.Invoke();
+    Seconds(0.25f);
+    EXPECT_EQ(finish->weight, 0.0f);
+    EXPECT_TRUE(finish->Enabled());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(parts[i]->Position().y, 0.0f, 1e-5f) << "part " << i << " is still bent";
+        EXPECT_NEAR(parts[i]->EulerZ(), 0.0f, 1e-3f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Trampoline, TrampolineRelaxTest,
+                         testing::Values(RelaxCase{"AfterAWin", LevelResult::Completed, true},
+                                         RelaxCase{"AfterALoss", LevelResult::Failed, false},
+                                         RelaxCase{"WhenThePlayerLeaves", LevelResult::Exited, false}),
+                         [](const testing::TestParamInfo<RelaxCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

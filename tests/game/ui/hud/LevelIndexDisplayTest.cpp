@@ -6,6 +6,7 @@
 #include "game/persistence/GameState.h"
 #include "game/persistence/LevelIndexSavable.h"
 #include "game/persistence/Prefs.h"
+#include "game/ui/hud/LevelIndexDisplay.h"
 #include "game/ui/hud/LevelIndexDisplaySceneObject.h"
 #include "tests/support/RuntimeFixture.h"
 
@@ -39,6 +40,16 @@ protected:
         auto* label = child->AddComponent<engine::TextLabel>();
         label->text = designedText;
         object->AddComponent<LevelIndexDisplaySceneObject>()->offset = offset;
+        object->SetActive(true);
+        return *label;
+    }
+    // The same display on a UI text.
+    engine::Text& UiDisplay(const std::string& designedText, int32_t offset) {
+        engine::GameObject* object = ActiveScene().CreateGameObject("LevelNumber");
+        object->SetActive(false);
+        auto* label = ActiveScene().CreateGameObject("Label", &object->GetTransform())->AddComponent<engine::Text>();
+        label->text = designedText;
+        object->AddComponent<LevelIndexDisplay>()->offset = offset;
         object->SetActive(true);
         return *label;
     }
@@ -76,6 +87,15 @@ TEST_F(LevelIndexDisplayTest, AKeyWithoutTranslationIsTheFormatItself) {
     SavedIndex(4);
     EXPECT_EQ(Display("Stage {0}", 0).text, "Stage 5");
     EXPECT_EQ(Display("No number", 0).text, "No number");
+}
+
+TEST_F(LevelIndexDisplayTest, AUiTextShowsItTheSameWay) {
+    SavedIndex(2);
+    engine::Text& label = UiDisplay("LevelNumber", 1);
+    EXPECT_EQ(label.text, "Level 4");
+    SavedIndex(3);
+    LevelTransitionStarted{}.Invoke();
+    EXPECT_EQ(label.text, "Level 5");
 }
 
 TEST_F(LevelIndexDisplayTest, ReadsTheFormatOfTheDeviceLanguage) {

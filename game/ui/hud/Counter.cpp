@@ -1,0 +1,47 @@
+#include "game/ui/hud/Counter.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/util/TextFormat.h"
+
+using engine::tween::Ease;
+
+void Counter::Awake() {
+    counter = GetGameObject().GetComponentInChildren<engine::Text>(true);
+    if (engine::Text* label = counter.Get())
+        formatString = LocalizationManager::Localize(label->text);
+    else
+        engine::Log::Warning("[Counter] {} has no Text on it or below it: the number is not shown", GetGameObject().Path());
+}
+
+void Counter::Initialize(int32_t newValue) {
+    currentValue_ = newValue;
+    animationSequence.Complete();
+    UpdateValue(currentValue_);
+}
+
+void Counter::Set(int32_t newValue) {
+    engine::Text* label = counter.Get();
+    if (newValue == currentValue_ || !GetGameObject().ActiveInHierarchy() || !label) {
+        Initialize(newValue);
+        return;
+    }
+    currentValue_ = newValue;
+    // Cut where it stands: the label keeps the number and the scale it has reached.
+    animationSequence.Kill();
+    engine::Transform& transform = label->GetTransform();
+    animationSequence = engine::tween::NewSequence();
+    animationSequence
+        .Append(engine::tween::To([this] { return animatedValue; }, [this](int32_t value) { UpdateValue(value); },
+                                  currentValue_, animationDuration))
+        .Insert(0, engine::tween::ScaleTo(transform, scale, scaleDuration).SetEase(Ease::OutCubic))
+        .Append(engine::tween::ScaleTo(transform, 1.0f, scaleDuration).SetEase(Ease::OutCubic))
+        .SetTarget(LifeToken());
+}
+
+void Counter::UpdateValue(int32_t value) {
+    animatedValue = value;
+    if (engine::Text* label = counter.Get()) label->SetText(TextFormat::Format(formatString, value));
+}

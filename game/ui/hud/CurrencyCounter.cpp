@@ -1,0 +1,23 @@
+#include "game/ui/hud/CurrencyCounter.h"
+
+#include "game/persistence/CurrencySavable.h"
+#include "game/persistence/GameState.h"
+
+namespace {
+int32_t Balance() { return GameState::Default().Get<CurrencySavable>()->Value(); }
+}  // namespace
+
+void CurrencyCounter::Awake() {
+    Counter::Awake();
+    Initialize(Balance());
+    Ostra::Event<SavableChanged>::AddListener({this, &CurrencyCounter::OnSavableChanged});
+}
+
+void CurrencyCounter::OnDestroy() {
+    Ostra::Event<SavableChanged>::RemoveListener({this, &CurrencyCounter::OnSavableChanged});
+    Counter::OnDestroy();
+}
+
+void CurrencyCounter::OnSavableChanged(const SavableChanged& e) {
+    if (std::dynamic_pointer_cast<const CurrencySavable>(e.Savable)) Set(Balance());
+}

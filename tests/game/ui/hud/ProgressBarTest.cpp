@@ -1,0 +1,118 @@
+// Progress bars: the fill, when it ends at once, its percentage label, and the level's bar.
+#include "engine/ui/Slider.h"
+#include "game/events/LevelEvents.h"
+#include "game/ui/hud/LevelProgressBar.h"
+#include "tests/game/ui/hud/HudFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using hud_test::HudTest;
+
+// A bar that counts the ends of its fills.
+class CountingBar : public ProgressBar {
+    GF_TYPE(CountingBar, ProgressBar)
+public:
+    int finished = 0;
+    float valueWhenFinished = -1;
+
+protected:
+    void OnAnimationFinished() override {
+        ++finished;
+        valueWhenFinished = AnimatedValue();
+    }
+};
+
+class ProgressBarTest : public HudTest {
+protected:
+    template <class B>
+    B& Make() {
+        B* bar = nullptr;
+        Build("Bar", [&](engine::GameObject& o) {
+            slider = o.AddComponent<engine::Slider>();
+            percent = &LabelBelow(o, "");
+            bar = o.AddComponent<B>();
+            bar->labelCompleted = percent;
+        });
+        return *bar;
+    }
+
+    engine::Slider* slider = nullptr;
+    engine::Text* percent = nullptr;
+};
+
+TEST_F(ProgressBarTest, FillsOverItsDurationAndThenFinishes) {
+    CountingBar& bar = Make<CountingBar>();
+    bar.Initialize(0);
+    bar.Set(0.8f);
+    Seconds(0.25f);
+    EXPECT_GT(slider->Value(), 0.0f);
+    EXPECT_LT(slider->Value(), 0.8f);
+    EXPECT_EQ(bar.finished, 0);
+    Seconds(0.3f);
+    EXPECT_FLOAT_EQ(slider->Value(), 0.8f);
+    EXPECT_EQ(bar.finished, 1);
+    EXPECT_EQ(percent->GetText(), "80%");
+}
+
+TEST_F(ProgressBarTest, NothingToFillFinishesAtOnce) {
+    const struct {
+        const char* name;
+        std::function<void(CountingBar&)> act;
+        float value;
+    } cases[] = {
+        {"SetToTheTarget", [](CountingBar& b) { b.Initialize(0.3f); b.Set(0.3f); }, 0.3f},
+        {"SetWhileHidden", [](CountingBar& b) { b.GetGameObject().SetActive(false); b.Set(0.6f); }, 0.6f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CountingBar& bar = Make<CountingBar>();
+        c.act(bar);
+        EXPECT_EQ(bar.finished, 1);
+        EXPECT_FLOAT_EQ(slider->Value(), c.value);
+        Seconds(0.6f);
+        EXPECT_EQ(bar.finished, 1) << "no fill runs afterwards";
+    }
+}
+
+TEST_F(ProgressBarTest, InitializeCompletesTheFillUnderWayFirst) {
+    CountingBar& bar = Make<CountingBar>();
+    bar.Initialize(0);
+    bar.Set(1.0f);
+    Seconds(0.1f);
+    bar.Initialize(0.2f);
+    EXPECT_EQ(bar.finished, 1);
+    EXPECT_FLOAT_EQ(bar.valueWhenFinished, 1.0f) << "the cut fill ended at its own end";
+    EXPECT_FLOAT_EQ(slider->Value(), 0.2f);
+}
+
+TEST_F(ProgressBarTest, ThePercentageIsOfTheSliderMaximumTruncated) {
+    const struct {
+        float max, value;
+        const char* shown;
+    } cases[] = {{1, 0.5f, "50%"}, {1, 0.999f, "99%"}, {10, 2.5f, "25%"}, {1, 0, "0%"}};
+    for (const auto& c : cases) {
+        ProgressBar& bar = Make<ProgressBar>();
+        slider->maxValue = c.max;
+        bar.Initialize(c.value);
+        EXPECT_EQ(percent->GetText(), c.shown) << c.value << " of " << c.max;
+    }
+}
+
+TEST_F(ProgressBarTest, TheLevelBarFillsTowardTheRequiredProgress) {
+    LevelProgressBar& bar = Make<LevelProgressBar>();
+    LevelStarted{0, 20, 0.1f}.Invoke();
+    EXPECT_FLOAT_EQ(slider->Value(), 0.0f);
+    LevelProgressAdded{5, 5, 20}.Invoke();
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(slider->Value(), 0.25f);
+    EXPECT_EQ(percent->GetText(), "25%");
+    LevelStarted{1, 0, 0.1f}.Invoke();
+    LevelProgressAdded{1, 1, 0}.Invoke();
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(bar.CurrentValue(), 1.0f) << "a level that needs no progress is full, not infinite";
+    EXPECT_EQ(percent->GetText(), "100%");
+}
+
+}  // namespace
