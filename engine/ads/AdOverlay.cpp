@@ -2,7 +2,7 @@
 
 #include "engine/ads/OverlayCloseButton.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/TextLines.h"
+#include "engine/render/TextQuads.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -33,9 +33,7 @@ bool AdOverlay::Advance(float realSeconds) {
     return secondsLeft_ <= 0;
 }
 
-void AdOverlay::DrawOverlay(DrawList& list, const DrawContext& context) const {
-    const glm::vec2 screen = context.viewMax;
-    Font* font = context.font;
+void AdOverlay::DrawOverlay(DrawList& list, glm::vec2 screen, Font* font) const {
     const float u = OverlayCloseButton::Scale(screen);
     const bool rewarded = format_ == AdFormat::Rewarded;
     const glm::vec4 top = rewarded ? glm::vec4(0.36f, 0.16f, 0.62f, 1) : glm::vec4(0.05f, 0.42f, 0.50f, 1);
@@ -55,16 +53,16 @@ void AdOverlay::DrawOverlay(DrawList& list, const DrawContext& context) const {
     if (!font) return;
 
     const glm::vec4 white{1, 1, 1, 1}, soft{1, 1, 1, 0.75f};
-    TextLines::Add(list, *font, At(centre + glm::vec2(0, 215) * u), "Local ad network", 34 * u, TextAlignment::Center, white);
-    TextLines::Add(list, *font, At(centre + glm::vec2(0, 170) * u), rewarded ? "Rewarded video" : "Interstitial", 24 * u,
+    TextQuads::Add(list, *font, At(centre + glm::vec2(0, 215) * u), "Local ad network", 34 * u, TextAlignment::Center, white);
+    TextQuads::Add(list, *font, At(centre + glm::vec2(0, 170) * u), rewarded ? "Rewarded video" : "Interstitial", 24 * u,
                     TextAlignment::Center, soft);
     const std::string count = secondsLeft_ > 0 ? std::to_string(static_cast<int>(std::ceil(secondsLeft_))) : (rewarded ? "Done" : "Ad");
-    TextLines::Add(list, *font, At(ring), count, (secondsLeft_ > 0 ? 84 : 46) * u, TextAlignment::Center, white);
+    TextQuads::Add(list, *font, At(ring), count, (secondsLeft_ > 0 ? 84 : 46) * u, TextAlignment::Center, white);
     std::string hint;
     if (!Closable()) hint = rewarded ? "Watch to the end for your reward" : "You can close the ad soon";
     else hint = rewarded ? "Reward earned - close the ad" : "Close the ad to go on";
-    TextLines::Add(list, *font, At(centre - glm::vec2(0, 110) * u), hint, 24 * u, TextAlignment::Center, white);
-    TextLines::Add(list, *font, At(centre - glm::vec2(0, 230) * u), "Placement: " + placement_, 20 * u,
+    TextQuads::Add(list, *font, At(centre - glm::vec2(0, 110) * u), hint, 24 * u, TextAlignment::Center, white);
+    TextQuads::Add(list, *font, At(centre - glm::vec2(0, 230) * u), "Placement: " + placement_, 20 * u,
                     TextAlignment::Center, soft);
 }
 

@@ -3,13 +3,13 @@
 // that works once the countdown is over (as on a phone, where an ad cannot be skipped at once).
 // Pure state and drawing; the network decides what happens when it ends or is closed.
 #include "engine/ads/AdMediationSdk.h"
-#include "engine/render/PlatformOverlay.h"
+#include "engine/render/WindowOverlay.h"
 
 #include <string>
 
 namespace engine {
 
-class AdOverlay : public PlatformOverlay {
+class AdOverlay : public WindowOverlay {
 public:
     void Open(AdFormat format, std::string adUnitId, std::string placement, float seconds);
     void Close() { open_ = false; }
@@ -26,7 +26,7 @@ public:
     bool Advance(float realSeconds);
 
     bool OverlayVisible() const override { return open_; }
-    void DrawOverlay(DrawList& list, const DrawContext& context) const override;
+    void DrawOverlay(DrawList& list, glm::vec2 screenSize, Font* font) const override;
 
 private:
     bool open_ = false;

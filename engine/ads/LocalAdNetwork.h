@@ -62,7 +62,7 @@ public:
 
 private:
     struct Unit {
-        LocalAdUnit spec;
+        LocalAdUnit config;
         bool loaded = false;
         std::optional<float> loadLeft;  // seconds until the running load ends
         bool lastLoadFailed = false;
@@ -96,6 +96,10 @@ private:
 
     std::shared_ptr<const LocalAdNetworkSettings> settings_;
     std::vector<Unit> units_;
+    // Fills are drawn from a generator of the network's own, seeded once at start from the game's:
+    // loads finish in real time (also while the app is in the background), and drawing from the
+    // game's generator at those moments would change what the game draws next.
+    std::minstd_rand fills_;
     std::string sdkKey_;
     std::optional<bool> hasUserConsent_, ageRestricted_, doNotSell_;
     std::optional<float> initLeft_;
@@ -108,9 +112,6 @@ private:
     std::vector<RewardCallback> rewarded_;
     std::vector<Later> later_;
     std::set<std::string> warned_;
-    // Its own generator with a fixed seed: which loads fill repeats from run to run, and never
-    // shifts the random numbers of the game (a load ends on real time, which a pause does not stop).
-    std::mt19937 fills_{20261224u};
 
     AdOverlay overlay_;
     MediationDebugger debugger_;

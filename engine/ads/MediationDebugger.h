@@ -1,14 +1,14 @@
 #pragma once
 // The local ad network's developer screen: whether the SDK is up, and each ad unit with its
 // format and state. Closed by its close button or the back key.
-#include "engine/render/PlatformOverlay.h"
+#include "engine/render/WindowOverlay.h"
 
 #include <string>
 #include <vector>
 
 namespace engine {
 
-class MediationDebugger : public PlatformOverlay {
+class MediationDebugger : public WindowOverlay {
 public:
     struct Row {
         std::string adUnitId;
@@ -26,7 +26,7 @@ public:
     const std::vector<Row>& Rows() const { return rows_; }
 
     bool OverlayVisible() const override { return open_; }
-    void DrawOverlay(DrawList& list, const DrawContext& context) const override;
+    void DrawOverlay(DrawList& list, glm::vec2 screenSize, Font* font) const override;
 
 private:
     bool open_ = false;

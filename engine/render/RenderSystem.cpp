@@ -5,10 +5,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawListRenderer.h"
 #include "engine/render/Font.h"
-#include "engine/render/PlatformOverlay.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenOverlay.h"
+#include "engine/render/WindowOverlay.h"
 
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -62,13 +62,15 @@ void RenderSystem::RenderFrame() {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    if (size.x > 0 && size.y > 0) DrawOverlays(size);
+    if (size.x > 0 && size.y > 0) {
+        DrawOverlays(size);
+        DrawWindowOverlays(size);
+    }
 }
 
 void RenderSystem::DrawOverlays(glm::ivec2 size) {
     std::vector<ScreenOverlay*> overlays = ScreenOverlay::ActiveOverlays();
-    const auto platformVisible = [](const PlatformOverlay* p) { return p->OverlayVisible(); };
-    if (overlays.empty() && std::none_of(PlatformOverlay::All().begin(), PlatformOverlay::All().end(), platformVisible)) return;
+    if (overlays.empty()) return;
     std::sort(overlays.begin(), overlays.end(), [](const ScreenOverlay* a, const ScreenOverlay* b) {
         if (a->OverlayOrder() != b->OverlayOrder()) return a->OverlayOrder() < b->OverlayOrder();
         return a->EnableSequence() < b->EnableSequence();
@@ -79,17 +81,28 @@ void RenderSystem::DrawOverlays(glm::ivec2 size) {
     context.font = Font::Default();
     overlayList_.Clear();
     for (ScreenOverlay* overlay : overlays) overlay->DrawOverlay(overlayList_, context);
-    // The platform's own views cover the game and its UI.
-    for (const PlatformOverlay* overlay : PlatformOverlay::All())
-        if (overlay->OverlayVisible()) overlay->DrawOverlay(overlayList_, context);
+    DrawInPixels(overlayList_, size);
+}
+
+void RenderSystem::DrawWindowOverlays(glm::ivec2 size) {
+    Font* font = Font::Default();
+    for (const WindowOverlay* overlay : WindowOverlay::All()) {
+        if (!overlay->OverlayVisible()) continue;
+        overlayList_.Clear();
+        overlay->DrawOverlay(overlayList_, glm::vec2(size), font);
+        DrawInPixels(overlayList_, size);
+    }
+}
+
+void RenderSystem::DrawInPixels(const DrawList& list, glm::ivec2 size) {
     // Pixels, origin bottom-left, onto what the window already shows.
     const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
-    const int calls = gpu_->Draw(overlayList_, pixels);
+    const int calls = gpu_->Draw(list, pixels);
     stats_.overlayDrawCalls += calls;
     stats_.drawCalls += calls;
-    stats_.vertices += overlayList_.Vertices().size();
+    stats_.vertices += list.Vertices().size();
 }
 
 size_t RenderSystem::Render(const Camera& camera) {

@@ -1,6 +1,6 @@
 #include "engine/render/TextLabel.h"
 
-#include "engine/render/TextLines.h"
+#include "engine/render/TextQuads.h"
 
 #include <algorithm>
 
@@ -11,8 +11,8 @@ void TextLabel::Draw(DrawList& list, const DrawContext& context) {
     if (!font || text.empty() || fontSize <= 0) return;
     const glm::mat3 toWorld = DrawContext::ToWorld(GetTransform());
     const float lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
-    if (!context.Visible(toWorld, {0, 0}, TextLines::WidestLine(*font, text, fontSize) + lines * fontSize)) return;
-    TextLines::Add(list, *font, toWorld, text, fontSize, alignment, color);
+    if (!context.Visible(toWorld, {0, 0}, TextQuads::WidestLine(*font, text, fontSize) + lines * fontSize)) return;
+    TextQuads::Add(list, *font, toWorld, text, fontSize, alignment, color);
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 class DrawList;
 class Font;
 
-class TextLines {
+class TextQuads {
 public:
     // Width of the widest line, in the units of `fontSize`.
     static float WidestLine(Font& font, std::string_view text, float fontSize);

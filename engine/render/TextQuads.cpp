@@ -1,4 +1,4 @@
-#include "engine/render/TextLines.h"
+#include "engine/render/TextQuads.h"
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
@@ -30,13 +30,13 @@ float AlignmentFactor(TextAlignment alignment) {
 
 }  // namespace
 
-float TextLines::WidestLine(Font& font, std::string_view text, float fontSize) {
+float TextQuads::WidestLine(Font& font, std::string_view text, float fontSize) {
     float widest = 0;
     for (std::string_view line : SplitLines(text)) widest = std::max(widest, font.MeasureWidth(line) * fontSize);
     return widest;
 }
 
-void TextLines::Add(DrawList& list, Font& font, const glm::mat3& toWorld, std::string_view text, float fontSize,
+void TextQuads::Add(DrawList& list, Font& font, const glm::mat3& toWorld, std::string_view text, float fontSize,
                      TextAlignment alignment, const glm::vec4& color) {
     const std::vector<std::string_view> lines = SplitLines(text);
     const float firstBaseline = (static_cast<float>(lines.size()) - 1.0f) * 0.5f * fontSize - font.CapHeight() * 0.5f * fontSize;
