@@ -67,11 +67,11 @@ TEST_F(ShippedTables, OfferTheFourLanguagesAndFollowTheDevice) {
     const struct {
         const char* device;
         const char* play;
-    } cases[] = {{"German", "Spielen"}, {"Spanish", "Jugar"}, {"Russian", "Играть"}, {"English", "Play"}, {"Japanese", "Play"}};
+    } cases[] = {{"German", "SPIELEN"}, {"Spanish", "JUGAR"}, {"Russian", "ИГРАТЬ"}, {"English", "PLAY"}, {"Japanese", "PLAY"}};
     for (const auto& c : cases) {
         engine::LocaleProvider::Use(std::make_shared<engine::FixedLocaleProvider>(c.device));
         LocalizationManager::Reset();
-        EXPECT_EQ(LocalizationManager::Localize("Play"), c.play) << c.device;
+        EXPECT_EQ(LocalizationManager::Localize("PLAY"), c.play) << c.device;
     }
     EXPECT_THAT(LocalizationManager::LocalizeArray("Praise"), testing::SizeIs(3));
 }
