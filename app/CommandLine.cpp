@@ -28,6 +28,11 @@ const CLI::Validator kLogLevelName(
     },
     "LEVEL");
 
+void AddRuntimeArguments(CLI::App& command, RuntimeArguments& arguments) {
+    command.add_option("--seed", arguments.seed, "Seed of the one random generator");
+    command.add_option("--assets", arguments.assets, "Folder the asset store reads from");
+}
+
 }  // namespace
 
 Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -39,12 +44,12 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
         ->check(kLogLevelName);
 
     PlayOptions& play = command.play;
+    RuntimeArguments playRuntime;
     app.add_flag("--headless", play.headless, "Run without a window at a fixed 1/60 s frame");
     app.add_option("--frames", play.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     app.add_option("--seconds", play.seconds, "Stop after this many seconds of game time")->check(kFiniteSeconds);
-    app.add_option("--seed", play.seed, "Seed of the one random generator");
+    AddRuntimeArguments(app, playRuntime);
     app.add_option("--data-dir", play.dataDir, "Folder of the stored progress and settings");
-    app.add_option("--assets", play.assets, "Folder the asset store reads from");
     app.add_option("--trace", play.trace, "Write every delivered event as a JSON line to FILE (- for standard output)");
     app.add_option("--script", play.script, "Replay the timed actions of a JSON script");
     app.add_option("--screenshot", play.screenshot, "Write the last frame to a PNG file");
@@ -65,12 +70,19 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
     prefsDump->add_option("--data-dir", dump.dataDir, "Folder of the store (default: the game's per-user folder)");
 
     ValidateOptions& validate = command.validate;
+    RuntimeArguments validateRuntime;
     CLI::App* validateLevels = app.add_subcommand("validate-levels", "Play every designed level headless and tell which can be won");
     validateLevels->add_option("--level", validate.level, "Only this level (0-based, as the saved level index)");
     validateLevels->add_flag("--window", validate.window, "Show the runs in a window at the normal frame rate");
     validateLevels->add_option("--trace", validate.trace, "Write every delivered event of every run as a JSON line to FILE (- for standard output)");
-    validateLevels->add_option("--seed", validate.seed, "Seed of the one random generator");
-    validateLevels->add_option("--assets", validate.assets, "Folder the asset store reads from");
+    AddRuntimeArguments(*validateLevels, validateRuntime);
+
+    SoakCommandOptions& soak = command.soak;
+    RuntimeArguments soakRuntime;
+    CLI::App* soakCommand = app.add_subcommand("soak", "Play level after level headless; fail on a leak, a slowdown or an error line");
+    soakCommand->add_option("--levels", soak.levels, "How many levels to play")->check(CLI::PositiveNumber);
+    AddRuntimeArguments(*soakCommand, soakRuntime);
+    soakCommand->add_option("--data-dir", soak.dataDir, "Save to the store in this folder, and print each save (default: in memory)");
 
     try {
         app.parse(argc, argv);
@@ -86,9 +98,13 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
         return command;
     }
     if (!logLevel.empty()) command.logLevel = kLogLevels.at(logLevel);
-    validate.logLevelGiven = command.logLevel.has_value();
+    validate.logLevelGiven = soak.logLevelGiven = command.logLevel.has_value();
+    play.runtime = playRuntime.Resolve(argv[0]);
+    validate.runtime = validateRuntime.Resolve(argv[0]);
+    soak.runtime = soakRuntime.Resolve(argv[0]);
     command.kind = prefsDump->parsed()        ? Command::Kind::PrefsDump
                    : validateLevels->parsed() ? Command::Kind::ValidateLevels
+                   : soakCommand->parsed()    ? Command::Kind::Soak
                                               : Command::Kind::Play;
     return command;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The gatefall command line: what to run and with which options, or the exit code of a command
-// line that was answered at once (help, version, an error, each already printed).
+// line that was answered at once (help, version, an error, each already printed). Each command's
+// options come resolved: the assets folder found, --assets and --seed as the runtime's options.
 #include "app/Options.h"
 #include "engine/core/Log.h"
 
@@ -10,12 +11,13 @@
 namespace gatefall {
 
 struct Command {
-    enum class Kind { Play, PrefsDump, ValidateLevels, Answered };
+    enum class Kind { Play, PrefsDump, ValidateLevels, Soak, Answered };
     Kind kind = Kind::Answered;
     int exitCode = 0;  // for Answered: 0 after help or version, 2 after an error
     std::optional<engine::LogLevel> logLevel;
     PlayOptions play;
     ValidateOptions validate;
+    SoakCommandOptions soak;
     PrefsDumpOptions dump;
 };
 

@@ -2,8 +2,9 @@
 
 #include "app/CommandLine.h"
 #include "app/PlaySession.h"
+#include "app/PrefsDumpCommand.h"
+#include "app/SoakCommand.h"
 #include "app/ValidateLevelsCommand.h"
-#include "qa/PrefsDump.h"
 
 #include <iostream>
 
@@ -14,13 +15,10 @@ int RunGame(int argc, char** argv) {
     if (command.logLevel) engine::Log::SetLevel(*command.logLevel);
     switch (command.kind) {
         case Command::Kind::Answered: return command.exitCode;
-        case Command::Kind::PrefsDump: return RunPrefsDump(command.dump.dataDir, std::cout, std::cerr);
-        case Command::Kind::ValidateLevels:
-            command.validate.assets = ResolveAssetsFolder(command.validate.assets, argv[0]);
-            return RunValidateLevels(command.validate);
-        case Command::Kind::Play:
-            command.play.assets = ResolveAssetsFolder(command.play.assets, argv[0]);
-            return RunPlay(command.play);
+        case Command::Kind::PrefsDump: return RunPrefsDumpCommand(command.dump);
+        case Command::Kind::ValidateLevels: return RunValidateLevels(command.validate);
+        case Command::Kind::Soak: return RunSoakCommand(command.soak);
+        case Command::Kind::Play: return RunPlay(command.play);
     }
     return 2;
 }

@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/LanguageNames.h"
 
 #include <filesystem>
@@ -14,15 +15,30 @@ std::string CheckLanguageName(const std::string& name) {
     return "unknown language \"" + name + "\" (one of " + names + ")";
 }
 
-std::string ResolveAssetsFolder(const std::string& given, const char* argv0) {
+namespace {
+
+std::filesystem::path AssetsFolder(const std::string& given, const char* argv0) {
     if (!given.empty()) return given;
     namespace fs = std::filesystem;
     std::error_code ignored;
     const fs::path exe = fs::weakly_canonical(fs::path(argv0), ignored);
     // Installed: <prefix>/bin/gatefall with <prefix>/share/gatefall/assets.
     const fs::path installed = exe.parent_path().parent_path() / "share" / "gatefall" / "assets";
-    if (fs::is_directory(installed / "scenes")) return installed.string();
+    if (fs::is_directory(installed / "scenes")) return installed;
     return GF_BUILD_ASSETS;
+}
+
+}  // namespace
+
+engine::RuntimeOptions RuntimeArguments::Resolve(const char* argv0) const {
+    engine::RuntimeOptions options;
+    options.assets = AssetsFolder(assets, argv0);
+    options.seed = seed;
+    return options;
+}
+
+std::filesystem::path ResolveDataFolder(const std::string& given) {
+    return given.empty() ? engine::DefaultDataFolder() : std::filesystem::path(given);
 }
 
 std::optional<glm::vec4> ParseSafeArea(const std::string& text) {

@@ -1,19 +1,33 @@
 #pragma once
-// The gatefall command line.
+// The gatefall command line, as each subcommand gets it: resolved once (the assets folder found,
+// the data folder worked out by the subcommand that uses it), and the runtime's part carried whole
+// to whatever runs the game (the play session, the level validator and its attempts, the soak).
+#include "engine/core/Runtime.h"
+
 #include <glm/vec4.hpp>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace gatefall {
 
+// --assets and --seed as given.
+struct RuntimeArguments {
+    std::string assets;  // empty: the game's own assets
+    uint32_t seed = 0;
+
+    // The runtime they ask for; the assets folder is the given one, else the build tree's, else
+    // the installed one.
+    engine::RuntimeOptions Resolve(const char* argv0) const;
+};
+
 struct PlayOptions {
     bool headless = false;
     std::optional<long> frames;
     std::optional<double> seconds;
-    unsigned seed = 0;
+    engine::RuntimeOptions runtime;
     std::string dataDir;  // empty: SDL's per-user folder
-    std::string assets;   // empty: the game's own assets
     std::string trace;    // "-" for standard output
     std::string script;
     std::string screenshot;
@@ -29,19 +43,26 @@ struct ValidateOptions {
     std::optional<int> level;
     bool window = false;
     std::string trace;
-    unsigned seed = 0;
-    std::string assets;
+    engine::RuntimeOptions runtime;
     bool logLevelGiven = false;  // --log-level on the command line; else only warnings and errors show
 };
 
+struct SoakCommandOptions {
+    int levels = 1000;
+    engine::RuntimeOptions runtime;
+    std::string dataDir;  // empty: an in-memory store
+    bool logLevelGiven = false;  // as for the validator
+};
+
 struct PrefsDumpOptions {
-    std::string dataDir;
+    std::string dataDir;  // empty: SDL's per-user folder
 };
 
 // Checks a --language value: one of the device-language names ("German"); the message lists them.
 std::string CheckLanguageName(const std::string& name);
 
-// The folder of the game's assets: the given one, else the build tree's, else the installed one.
-std::string ResolveAssetsFolder(const std::string& given, const char* argv0);
+// The folder of the store: the given one, else SDL's per-user folder (created if missing).
+// Throws engine::DataFolderError when SDL has none.
+std::filesystem::path ResolveDataFolder(const std::string& given);
 
 }  // namespace gatefall

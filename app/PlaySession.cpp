@@ -11,7 +11,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderError.h"
 #include "engine/platform/FixedLocaleProvider.h"
 #include "engine/platform/Application.h"
@@ -106,9 +105,7 @@ int RunPlay(const PlayOptions& options) {
     if (!options.language.empty())
         engine::LocaleProvider::Use(std::make_shared<engine::FixedLocaleProvider>(options.language));
     try {
-        const std::filesystem::path folder =
-            options.dataDir.empty() ? engine::DefaultDataFolder() : std::filesystem::path(options.dataDir);
-        Prefs::UseStore(std::make_shared<engine::SqlitePrefsStore>(folder));
+        Prefs::UseStore(std::make_shared<engine::SqlitePrefsStore>(ResolveDataFolder(options.dataDir)));
     } catch (const engine::DataFolderError& error) {
         std::cerr << "gatefall: " << error.what() << "\n";
         return 2;
@@ -128,7 +125,7 @@ int RunPlay(const PlayOptions& options) {
     // every frame on a software renderer costs many times what the game itself does.
     const bool draws = !options.headless || !options.screenshot.empty() || (script && script->TakesScreenshots());
     const auto platform = draws ? engine::Platform::Create({.headless = options.headless}) : nullptr;
-    engine::Runtime runtime(engine::RuntimeOptions{options.assets, options.seed});
+    engine::Runtime runtime(options.runtime);
     // A headless run is never heard, even on a machine with a sound card.
     const engine::ScopedAudioDevice audio(options.headless ? engine::AudioMode::Silent : engine::AudioMode::Auto);
 
@@ -144,7 +141,9 @@ int RunPlay(const PlayOptions& options) {
         AddLocalAdNetwork(runtime);
         if (!options.trace.empty()) trace = std::make_unique<TraceWriter>(options.trace);
         if (options.safeArea) engine::ScreenSafeArea::Set(*options.safeArea);
-        engine::UIFonts::CheckUsedBy(runtime.LoadScene(options.scene));
+        engine::Scene& scene = runtime.LoadScene(options.scene);
+        engine::UIFonts::CheckUsedBy(scene);
+        if (draws) engine::UIFonts::Prepare(scene);
     } catch (const engine::ContentError& error) {
         std::cerr << "gatefall: " << error.what() << "\n";
         return 2;

@@ -39,9 +39,8 @@ int RunValidateLevels(const ValidateOptions& options) {
     }
 
     ValidatorOptions validator;
-    validator.assets = options.assets;
+    validator.runtime = options.runtime;
     if (options.level) validator.level = *options.level;
-    validator.seed = options.seed;
     validator.addSystems = AddGameSystems;
     if (platform) validator.afterFrame = [&platform] { platform->WaitForNextFrame(); };
     const int result = RunLevelValidator(validator);

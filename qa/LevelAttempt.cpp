@@ -1,16 +1,15 @@
 #include "qa/LevelAttempt.h"
 
+#include "qa/LevelPlayer.h"
+#include "qa/Listening.h"
+
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
 #include "game/events/GameplayEvents.h"
 #include "game/gameplay/BallsSpawner.h"
 #include "game/gameplay/BottomLid.h"
-#include "game/gameplay/GameManager.h"
 #include "game/gameplay/RopePart.h"
 #include "game/levels/CustomLevel.h"
 #include "game/persistence/GameState.h"
@@ -22,40 +21,14 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-// Time a player takes to look at the full container before opening it.
-constexpr float kSettleSeconds = 0.5f;
 // Balls that have not moved for this long after the lid opened will not move again by themselves.
 constexpr float kRestSeconds = 1.5f;
-
-// A listener for the length of the attempt.
-template <class E>
-class Listening {
-public:
-    explicit Listening(Ostra::Callback<E> callback) : callback_(std::move(callback)) {
-        Ostra::Event<E>::AddListener(callback_);
-    }
-    ~Listening() { Ostra::Event<E>::RemoveListener(callback_); }
-    Listening(const Listening&) = delete;
-    Listening& operator=(const Listening&) = delete;
-
-private:
-    Ostra::Callback<E> callback_;
-};
-
-// Balls in play that no longer move (an empty list is left to the cup to decide).
-bool AllBallsAtRest() {
-    return !GameManager::balls.empty() && std::all_of(GameManager::balls.begin(), GameManager::balls.end(), [](const auto& held) {
-        const engine::GameObject* ball = held.Get();
-        const auto* body = ball ? ball->GetComponent<engine::Rigidbody2D>() : nullptr;
-        return !body || !body->IsAwake();
-    });
-}
 
 class Attempt {
 public:
     explicit Attempt(const AttemptSetup& setup)
-        : setup_(setup), store_(setup.store), runtime_(engine::RuntimeOptions{setup.assets, setup.seed}) {
+        : setup_(setup), store_(setup.store), runtime_(setup.runtime),
+          player_(runtime_, setup.afterFrame) {
         engine::Input::Reset();
         if (setup.addSystems) setup.addSystems(runtime_);
     }
@@ -88,26 +61,15 @@ public:
             Step();
         }
         CutWhenOnScreen();
-        if (BottomLid* lid = engine::FindObjectOfType<BottomLid>()) Touch(lid->GetGameObject());
+        if (BottomLid* lid = engine::FindObjectOfType<BottomLid>()) player_.Touch(lid->GetGameObject());
         PlayOut();
         return result_;
     }
 
 private:
-    void Step() {
-        runtime_.Frame(kFrame);
-        if (setup_.afterFrame) setup_.afterFrame();
-    }
+    void Step() { player_.Step(); }
 
-    void RunFor(float seconds) {
-        const double end = engine::Time::NowPrecise() + seconds;
-        while (engine::Time::NowPrecise() + 1e-9 < end) Step();
-    }
-
-    void FillContainer() {
-        while (BallsSpawner::AnyBallsToSpawn() && !TimeUp()) Step();
-        RunFor(kSettleSeconds);
-    }
+    void FillContainer() { player_.FillContainer(setup_.timeLimit); }
 
     // Until the level finishes, its balls have come to rest outside the cup, or the time is up.
     void PlayOut() {
@@ -115,7 +77,7 @@ private:
         while (!result_.result && !TimeUp()) {
             Step();
             CutWhenOnScreen();
-            if (decided_ || !AllBallsAtRest() || BallsSpawner::AnyBallsToSpawn()) restingSince = engine::Time::NowPrecise();
+            if (decided_ || !LevelPlayer::AllBallsAtRest() || BallsSpawner::AnyBallsToSpawn()) restingSince = engine::Time::NowPrecise();
             if (engine::Time::NowPrecise() - restingSince >= kRestSeconds) {
                 result_.atRest = true;
                 break;
@@ -144,33 +106,16 @@ private:
         cutPiece_ = piece;
     }
 
-    // A player can only touch what the view shows: a piece further down is cut once the view has
-    // come down to it.
     void CutWhenOnScreen() {
         engine::GameObject* piece = cutPiece_.Get();
-        const engine::Camera* camera = engine::Camera::Main();
-        if (!piece || result_.cutMade || !camera) return;
-        const glm::vec3 screen = camera->WorldToScreenPoint(piece->GetTransform().Position());
-        if (screen.x < 0 || screen.y < 0 || screen.x >= engine::Screen::Width() || screen.y >= engine::Screen::Height()) return;
-        result_.cutMade = true;
-        Touch(*piece);
-    }
-
-    // A finger going down on the object's centre and up again, through the screen and the pointer.
-    void Touch(engine::GameObject& object) {
-        const engine::Camera* camera = engine::Camera::Main();
-        if (!camera) throw engine::ContentError("scenes/main.json", "objects", "the main scene has no main camera to play through");
-        const glm::vec3 screen = camera->WorldToScreenPoint(object.GetTransform().Position());
-        engine::Input::InjectPointerDown({screen.x, screen.y});
-        Step();
-        engine::Input::InjectPointerUp({screen.x, screen.y});
-        Step();
+        if (piece && !result_.cutMade) result_.cutMade = player_.TouchWhenOnScreen(*piece);
     }
 
     const AttemptSetup& setup_;
     // Before the runtime: the scene's components are gone before Prefs gets its old store back.
     ScopedPrefsStore store_;
     engine::Runtime runtime_;
+    LevelPlayer player_;
     AttemptResult result_;
     std::shared_ptr<const CustomLevel> level_;
     engine::Ref<engine::GameObject> cutPiece_;

@@ -16,11 +16,11 @@
 #include <vector>
 
 struct AttemptSetup {
-    std::filesystem::path assets;
+    // The assets and the seed of the run.
+    engine::RuntimeOptions runtime;
     // Where the run saves (the level index it plays is put there first); Prefs has it for the
     // length of the attempt, then the store it had before. Required.
     std::shared_ptr<engine::PrefsStore> store;
-    uint32_t seed = 0;
     int32_t levelIndex = 0;
     // Path of the rope piece to cut, as AttemptResult::ropeParts lists it; none for a run without a cut.
     std::optional<std::string> cut;

@@ -3,12 +3,13 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/MemoryPrefsStore.h"
-#include "qa/LevelAttempt.h"
 #include "game/levels/LevelManager.h"
 #include "game/persistence/ScopedPrefsStore.h"
+#include "qa/LayoutCheck.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -16,43 +17,16 @@
 
 namespace {
 
-struct Trial {
-    std::optional<std::string> cut;
-    AttemptResult result;
-};
-
 std::string CutName(const std::optional<std::string>& cut) { return cut ? "cut " + *cut : "no cut"; }
 
-struct LevelReport {
-    int32_t index = 0;
-    std::string asset;
-    std::vector<Trial> trials;
+}  // namespace
 
-    // The run the level's line speaks of: the first win, else the run that landed the most balls.
-    const Trial& Best() const {
-        const Trial* best = &trials.front();
-        for (const Trial& trial : trials) {
-            if (trial.result.Won()) return trial;
-            if (trial.result.landed > best->result.landed) best = &trial;
-        }
-        return *best;
-    }
-    bool Winnable() const { return Best().result.Won(); }
-    std::string WinningCuts() const {
-        std::string cuts;
-        for (const Trial& trial : trials)
-            if (trial.result.Won()) cuts += (cuts.empty() ? "" : ", ") + CutName(trial.cut);
-        return cuts.empty() ? "-" : cuts;
-    }
-};
-
-// The designed levels of the main scene's level manager, by asset path.
 std::vector<std::string> DesignedLevels(const ValidatorOptions& options) {
     // The scene's screens read the stored settings as they load; this look at the list keeps
     // nothing. The store outlives the scene, and is given once the runtime has begun its clock, so
     // a trace of every validation starts the same.
     std::optional<ScopedPrefsStore> store;
-    engine::Runtime runtime(engine::RuntimeOptions{options.assets, options.seed});
+    engine::Runtime runtime(options.runtime);
     store.emplace(std::make_shared<engine::MemoryPrefsStore>());
     options.addSystems(runtime);
     runtime.LoadScene("scenes/main.json");
@@ -72,15 +46,56 @@ std::vector<std::string> DesignedLevels(const ValidatorOptions& options) {
     return levels;
 }
 
+namespace {
+
+AttemptResult Play(const ValidatorOptions& options, int32_t index, const std::optional<std::string>& cut) {
+    AttemptSetup setup;
+    setup.runtime = options.runtime;
+    // Trying levels never touches the player's progress, nor needs a folder.
+    setup.store = std::make_shared<engine::MemoryPrefsStore>();
+    setup.levelIndex = index;
+    setup.cut = cut;
+    setup.timeLimit = options.timeLimit;
+    setup.addSystems = options.addSystems;
+    setup.afterFrame = options.afterFrame;
+    return PlayLevelAttempt(setup);
+}
+
+}  // namespace
+
+const Trial& LevelReport::Best() const {
+    const Trial* best = &trials.front();
+    for (const Trial& trial : trials) {
+        if (trial.result.Won()) return trial;
+        if (trial.result.landed > best->result.landed) best = &trial;
+    }
+    return *best;
+}
+
+std::string LevelReport::WinningCuts() const {
+    std::string cuts;
+    for (const Trial& trial : trials)
+        if (trial.result.Won()) cuts += (cuts.empty() ? "" : ", ") + CutName(trial.cut);
+    return cuts.empty() ? "-" : cuts;
+}
+
+LevelReport ValidateLevel(const ValidatorOptions& options, int32_t index, const std::string& asset) {
+    LevelReport report{index, asset, {}};
+    report.trials.push_back({std::nullopt, Play(options, index, std::nullopt)});
+    const std::vector<std::string> pieces = report.trials.front().result.ropeParts;
+    for (const std::string& piece : pieces) report.trials.push_back({piece, Play(options, index, piece)});
+    return report;
+}
+
+namespace {
+
 class Validator {
 public:
     Validator(const ValidatorOptions& options, std::ostream& out) : options_(options), out_(out) {}
 
     LevelReport Validate(int32_t index, const std::string& asset) {
-        LevelReport report{index, asset, {}};
-        report.trials.push_back({std::nullopt, Play(index, std::nullopt)});
-        const std::vector<std::string> pieces = report.trials.front().result.ropeParts;
-        for (const std::string& piece : pieces) report.trials.push_back({piece, Play(index, piece)});
+        LevelReport report = ValidateLevel(options_, index, asset);
+        report.layoutFaults = LayoutFaults(asset);
         PrintLine(report);
         return report;
     }
@@ -97,22 +112,18 @@ public:
                                 report.Winnable() ? "yes" : "NO", fmt::format("{}/{}", best.landed, best.needed),
                                 best.seconds, report.WinningCuts());
         }
-        out_ << fmt::format("{} of {} levels can be won\n", winnable, reports.size()) << std::flush;
+        const auto faulty = std::count_if(reports.begin(), reports.end(), [](const LevelReport& r) { return !r.layoutFaults.empty(); });
+        out_ << fmt::format("{} of {} levels can be won\n", winnable, reports.size())
+             << (faulty ? fmt::format("{} of {} levels have layout faults\n", faulty, reports.size()) : "every layout is clear\n")
+             << std::flush;
     }
 
 private:
-    AttemptResult Play(int32_t index, const std::optional<std::string>& cut) {
-        AttemptSetup setup;
-        setup.assets = options_.assets;
-        // Trying levels never touches the player's progress, nor needs a folder.
-        setup.store = std::make_shared<engine::MemoryPrefsStore>();
-        setup.seed = options_.seed;
-        setup.levelIndex = index;
-        setup.cut = cut;
-        setup.timeLimit = options_.timeLimit;
-        setup.addSystems = options_.addSystems;
-        setup.afterFrame = options_.afterFrame;
-        return PlayLevelAttempt(setup);
+    // The level spawned on its own in a fresh game, and checked as it lies.
+    std::vector<std::string> LayoutFaults(const std::string& asset) const {
+        engine::Runtime runtime(options_.runtime);
+        options_.addSystems(runtime);
+        return LayoutCheck::SpawnAndCheck(runtime, asset);
     }
 
     //   level 3 (levels/two-doors.json): can be won with cut Level/Left/Rope; landed 12 of 12; finished at 14.2 s
@@ -128,7 +139,9 @@ private:
             tries += fmt::format("{}{}{}: {} {}/{} at {:.1f} s", tries.empty() ? "" : "; ", CutName(trial.cut),
                                  trial.cut && !trial.result.cutMade ? " (never on screen)" : "", trial.result.Outcome(),
                                  trial.result.landed, trial.result.needed, trial.result.seconds);
-        out_ << line << "  [" << tries << "]\n" << std::flush;
+        out_ << line << "  [" << tries << "]\n";
+        for (const std::string& fault : report.layoutFaults) out_ << "  layout: " << fault << "\n";
+        out_ << std::flush;
     }
 
     const ValidatorOptions& options_;
@@ -161,7 +174,7 @@ int RunLevelValidator(const ValidatorOptions& options) {
             if (!options.level || *options.level == i) reports.push_back(validator.Validate(i, levels[i]));
         validator.PrintTable(reports);
         for (const LevelReport& report : reports)
-            if (!report.Winnable()) return 1;
+            if (!report.Winnable() || !report.layoutFaults.empty()) return 1;
         return 0;
     } catch (const engine::ContentError& error) {
         err << "gatefall: " << error.what() << "\n";

@@ -1,6 +1,5 @@
 #include "qa/PrefsDump.h"
 
-#include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderError.h"
 #include "engine/platform/SqlitePrefsStore.h"
 
@@ -24,10 +23,9 @@ EntryText TextOf(const engine::SqlitePrefsStore::Value& value) {
 
 }  // namespace
 
-int RunPrefsDump(const std::string& dataDir, std::ostream& out, std::ostream& errors) {
+int RunPrefsDump(const std::filesystem::path& folder, std::ostream& out, std::ostream& errors) {
     try {
-        const engine::SqlitePrefsStore store(dataDir.empty() ? engine::DefaultDataFolder() : std::filesystem::path(dataDir),
-                                             engine::SqlitePrefsStore::Access::ReadOnly);
+        const engine::SqlitePrefsStore store(folder, engine::SqlitePrefsStore::Access::ReadOnly);
         for (const auto& entry : store.Entries()) {
             const EntryText text = TextOf(entry.value);
             const char* separator = text.value.find('\n') == std::string::npos ? " " : "\n";

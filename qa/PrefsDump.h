@@ -11,8 +11,8 @@
 //
 // A value spanning lines starts on the line after its key. Returns the exit code: 0, or 2 with a
 // message naming the folder on `errors` when the folder holds no readable store.
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 
-// An empty dataDir means the game's per-user folder.
-int RunPrefsDump(const std::string& dataDir, std::ostream& out, std::ostream& errors);
+int RunPrefsDump(const std::filesystem::path& folder, std::ostream& out, std::ostream& errors);

@@ -27,9 +27,9 @@ const char* NameOf(AdFormat format) { return format == AdFormat::Rewarded ? "Rew
 LocalAdNetwork::LocalAdNetwork(std::shared_ptr<const LocalAdNetworkSettings> settings)
     : settings_(settings ? std::move(settings) : std::make_shared<const LocalAdNetworkSettings>()),
       fills_(static_cast<uint32_t>(Random::Range(1, INT32_MAX))) {
-    for (const LocalAdUnit& spec : settings_->units) {
+    for (const LocalAdUnit& configured : settings_->units) {
         Unit unit;
-        unit.spec = spec;
+        unit.config = configured;
         units_.push_back(unit);
     }
     AdMediationSdk::SetCurrent(this);
@@ -68,7 +68,7 @@ void LocalAdNetwork::SubscribeDisplayFailed(AdFormat format, DisplayFailedCallba
 
 LocalAdNetwork::Unit* LocalAdNetwork::Find(const std::string& adUnitId) {
     for (Unit& unit : units_)
-        if (unit.spec.id == adUnitId) return &unit;
+        if (unit.config.id == adUnitId) return &unit;
     return nullptr;
 }
 
@@ -91,8 +91,8 @@ void LocalAdNetwork::Load(AdFormat format, const std::string& adUnitId) {
         WarnOnce(adUnitId, "is not one of this network's units; it never loads");
         return failLater({kUnknownUnit, "no such ad unit"});
     }
-    if (unit->spec.format != format) {
-        WarnOnce(adUnitId, std::string("is a ") + NameOf(unit->spec.format) + " unit, asked for as " + NameOf(format) +
+    if (unit->config.format != format) {
+        WarnOnce(adUnitId, std::string("is a ") + NameOf(unit->config.format) + " unit, asked for as " + NameOf(format) +
                                "; it never loads");
         return failLater({kUnknownUnit, "wrong ad format for this unit"});
     }
@@ -102,7 +102,7 @@ void LocalAdNetwork::Load(AdFormat format, const std::string& adUnitId) {
 
 bool LocalAdNetwork::IsReady(AdFormat format, const std::string& adUnitId) const {
     const Unit* unit = Find(adUnitId);
-    return isInitialized_ && unit && unit->spec.format == format && unit->loaded;
+    return isInitialized_ && unit && unit->config.format == format && unit->loaded;
 }
 
 void LocalAdNetwork::Show(AdFormat format, const std::string& adUnitId, const std::string& placement) {
@@ -171,7 +171,7 @@ void LocalAdNetwork::AdvanceLoads(float seconds) {
         unit.loadLeft.reset();
         unit.lastLoadFailed = std::uniform_real_distribution<float>(0.0f, 1.0f)(fills_) >= settings_->fillRate;
         unit.loaded = !unit.lastLoadFailed;
-        if (unit.lastLoadFailed) NotifyLoadFailed(unit.spec.format, unit.spec.id, {kNoFill, "no fill"});
+        if (unit.lastLoadFailed) NotifyLoadFailed(unit.config.format, unit.config.id, {kNoFill, "no fill"});
     }
 }
 
@@ -213,11 +213,11 @@ void LocalAdNetwork::AdvanceDebugger() {
     std::vector<MediationDebugger::Row> rows;
     for (const Unit& unit : units_) {
         std::string state = "not loaded";
-        if (overlay_.IsOpen() && overlay_.AdUnitId() == unit.spec.id) state = "showing";
+        if (overlay_.IsOpen() && overlay_.AdUnitId() == unit.config.id) state = "showing";
         else if (unit.loadLeft) state = "loading";
         else if (unit.loaded) state = "ready";
         else if (unit.lastLoadFailed) state = "no fill";
-        rows.push_back({unit.spec.id, NameOf(unit.spec.format), state});
+        rows.push_back({unit.config.id, NameOf(unit.config.format), state});
     }
     debugger_.SetContent(SdkState(), std::move(rows));
 }

@@ -62,7 +62,7 @@ public:
 
 private:
     struct Unit {
-        LocalAdUnit spec;
+        LocalAdUnit config;
         bool loaded = false;
         std::optional<float> loadLeft;  // seconds until the running load ends
         bool lastLoadFailed = false;

@@ -9,9 +9,11 @@ Log::Sink& CurrentSink() {
     return sink;
 }
 LogLevel lowestLevel = LogLevel::Log;
+size_t errorCount = 0;
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
+    if (level == LogLevel::Error) ++errorCount;
     if (!Enabled(level)) return;
     if (auto& sink = CurrentSink()) {
         sink(level, message);
@@ -32,5 +34,7 @@ Log::Sink Log::SetSink(Sink sink) {
 
 void Log::SetLevel(LogLevel lowest) { lowestLevel = lowest; }
 LogLevel Log::Level() { return lowestLevel; }
+
+size_t Log::ErrorCount() { return errorCount; }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // Debug lines (per-ball diagnostics) are off unless the lowest level is set to Debug.
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ public:
     static void SetLevel(LogLevel lowest);
     static LogLevel Level();
     static bool Enabled(LogLevel level) { return level >= Level(); }
+    // Error lines written since the program started, wherever they went (a long run's verdict).
+    static size_t ErrorCount();
 };
 
 }  // namespace engine

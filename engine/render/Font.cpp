@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -88,27 +89,66 @@ const Font::Glyph& Font::GetGlyph(uint32_t codepoint) {
 
 bool Font::HasGlyph(uint32_t codepoint) const { return impl_->GlyphIndex(codepoint) != 0; }
 
-Font::Glyph Font::Rasterise(uint32_t codepoint) {
+struct Font::Field {
+    unsigned char* sdf = nullptr;  // null for a blank glyph, such as a space
+    int w = 0, h = 0, xoff = 0, yoff = 0;
+};
+
+Font::Field Font::Bake(int glyphIndex) const {
+    Field f;
+    f.sdf = stbtt_GetGlyphSDF(&impl_->info, impl_->scale, glyphIndex, kPadding, kOnEdge, static_cast<float>(kOnEdge) / kPadding,
+                              &f.w, &f.h, &f.xoff, &f.yoff);
+    return f;
+}
+
+Font::Glyph Font::Place(int glyphIndex, Field& field) {
     Impl& impl = *impl_;
-    const int index = impl.GlyphIndex(codepoint);
     Glyph glyph;
     int advance = 0, bearing = 0;
-    stbtt_GetGlyphHMetrics(&impl.info, index, &advance, &bearing);
+    stbtt_GetGlyphHMetrics(&impl.info, glyphIndex, &advance, &bearing);
     glyph.advance = static_cast<float>(advance) * impl.scale / kBakeLineHeight;
-
-    int w = 0, h = 0, xoff = 0, yoff = 0;
-    unsigned char* sdf = stbtt_GetGlyphSDF(&impl.info, impl.scale, index, kPadding, kOnEdge,
-                                           static_cast<float>(kOnEdge) / kPadding, &w, &h, &xoff, &yoff);
-    if (!sdf) return glyph;  // blank, such as a space
-
-    const auto placed = atlas_->Insert(w, h, sdf);
-    stbtt_FreeSDF(sdf, nullptr);
+    if (!field.sdf) return glyph;
+    const auto placed = atlas_->Insert(field.w, field.h, field.sdf);
+    stbtt_FreeSDF(field.sdf, nullptr);
+    field.sdf = nullptr;
     if (!placed) return glyph;
     glyph.uvMin = placed->uvMin;
     glyph.uvMax = placed->uvMax;
-    glyph.offset = {static_cast<float>(xoff) / kBakeLineHeight, -static_cast<float>(yoff) / kBakeLineHeight};
-    glyph.size = {static_cast<float>(w) / kBakeLineHeight, static_cast<float>(h) / kBakeLineHeight};
+    glyph.offset = {static_cast<float>(field.xoff) / kBakeLineHeight, -static_cast<float>(field.yoff) / kBakeLineHeight};
+    glyph.size = {static_cast<float>(field.w) / kBakeLineHeight, static_cast<float>(field.h) / kBakeLineHeight};
     return glyph;
+}
+
+Font::Glyph Font::Rasterise(uint32_t codepoint) {
+    const int index = impl_->GlyphIndex(codepoint);
+    Field field = Bake(index);
+    return Place(index, field);
+}
+
+void Font::Prepare(const std::vector<uint32_t>& codepoints) {
+    std::vector<uint32_t> own, others;
+    for (uint32_t c : codepoints) {
+        if (glyphs_.count(c) || std::find(own.begin(), own.end(), c) != own.end()) continue;
+        if (HasGlyph(c) || fallbacks_.empty()) own.push_back(c);
+        else others.push_back(c);
+    }
+    for (Font* fallback : fallbacks_) fallback->Prepare(others);
+    std::vector<int> indices;
+    for (uint32_t c : own) indices.push_back(impl_->GlyphIndex(c));
+    std::vector<Field> fields(own.size());
+    // The distance fields are the slow part and need only the font's data: a few threads share them.
+    const size_t workers = std::min<size_t>({4, std::max(1u, std::thread::hardware_concurrency()), (own.size() + 7) / 8});
+    if (workers <= 1) {
+        for (size_t i = 0; i < own.size(); ++i) fields[i] = Bake(indices[i]);
+    } else {
+        std::vector<std::thread> threads;
+        for (size_t w = 0; w < workers; ++w)
+            threads.emplace_back([&, w] {
+                for (size_t i = w; i < own.size(); i += workers) fields[i] = Bake(indices[i]);
+            });
+        for (std::thread& t : threads) t.join();
+    }
+    for (size_t i = 0; i < own.size(); ++i) glyphs_.emplace(own[i], Place(indices[i], fields[i]));
 }
 
 float Font::Kerning(uint32_t left, uint32_t right) const {

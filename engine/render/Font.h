@@ -46,6 +46,10 @@ public:
     // the font's missing-glyph box.
     const Glyph& GetGlyph(uint32_t codepoint);
     bool HasGlyph(uint32_t codepoint) const;
+    // Rasterises the glyphs among `codepoints` that are new (this font's and its fallbacks'),
+    // several at once on worker threads: a screen's first frame then does not wait for them one
+    // by one. The atlas fills in a fixed order, so runs repeat exactly.
+    void Prepare(const std::vector<uint32_t>& codepoints);
     // Asked, in the order added, for the characters this font lacks.
     void AddFallback(Font* fallback) { fallbacks_.push_back(fallback); }
     float Kerning(uint32_t left, uint32_t right) const;
@@ -65,6 +69,11 @@ public:
 private:
     Font() = default;
     Glyph Rasterise(uint32_t codepoint);
+    // The distance field of one glyph, made without touching this font's caches.
+    struct Field;
+    Field Bake(int glyphIndex) const;
+    // Puts a baked glyph into the atlas and gives its metrics.
+    Glyph Place(int glyphIndex, Field& field);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

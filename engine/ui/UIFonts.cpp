@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Font.h"
+#include "engine/render/Utf8.h"
 #include "engine/ui/Icon.h"
 #include "engine/ui/Text.h"
 
@@ -62,6 +63,19 @@ void Require(const std::string& path, const GameObject& user) {
     if (!LoadOnce(path)) throw ContentError(file, "", "not a TrueType font" + why);
 }
 }  // namespace
+
+void UIFonts::Prepare(const Scene& scene) {
+    std::map<FontStyle, std::vector<uint32_t>> wanted;
+    for (const Text* text : scene.FindObjectsOfType<Text>(true)) {
+        const std::vector<uint32_t> codepoints = Utf8::Decode(text->text);
+        auto& list = wanted[text->font];
+        list.insert(list.end(), codepoints.begin(), codepoints.end());
+    }
+    for (const Icon* icon : scene.FindObjectsOfType<Icon>(true))
+        if (const auto codepoint = IconSet::Find(icon->icon.name)) wanted[FontStyle::Icon].push_back(*codepoint);
+    for (const auto& [style, codepoints] : wanted)
+        if (Font* face = Get(style)) face->Prepare(codepoints);
+}
 
 void UIFonts::CheckUsedBy(const Scene& scene) {
     for (const Text* text : scene.FindObjectsOfType<Text>(true)) {

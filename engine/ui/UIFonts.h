@@ -25,6 +25,9 @@ public:
     // Throws ContentError naming the first font file that a Text or Icon of the scene needs and
     // that is missing or no font, and the object that needs it (start-up stops).
     static void CheckUsedBy(const Scene& scene);
+    // Rasterises, several at once, the glyphs of every Text and Icon of the scene, so that its
+    // first drawn frame does not make them one by one.
+    static void Prepare(const Scene& scene);
 };
 
 }  // namespace engine

@@ -24,7 +24,7 @@ TEST(LevelAttempt, PlaysOnTheStoreItIsHandedAndLeavesTheSessionsStoreAsItWas) {
 
     const auto trial = std::make_shared<engine::MemoryPrefsStore>();
     AttemptSetup setup;
-    setup.assets = GF_TEST_ASSETS;
+    setup.runtime.assets = GF_TEST_ASSETS;
     setup.store = trial;
     setup.levelIndex = 1;
     setup.timeLimit = 3;

@@ -1,6 +1,7 @@
 // `gatefall validate-levels` on small level sets: a level won without a cut, one that cannot be
 // won, one won only by cutting its rope; its lines, its exit code, and the trace of its runs.
 #include "app/Game.h"
+#include "tests/qa/LevelAssets.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gmock/gmock.h>
@@ -28,29 +29,6 @@ struct CommandRun {
 
 class LevelValidation : public testing::Test {
 protected:
-    LevelValidation() {
-        const fs::path game(GF_TEST_ASSETS);
-        fs::copy(game / "templates", assets.Path() / "templates", fs::copy_options::recursive);
-        for (const char* scenePart : {"feedback", "audio", "variables"})
-            fs::copy(game / scenePart, assets.Path() / scenePart, fs::copy_options::recursive);
-        fs::create_directories(assets.Path() / "levels");
-        fs::copy(game / "levels" / "parts", assets.Path() / "levels" / "parts", fs::copy_options::recursive);
-        fs::copy(fs::path(GF_TEST_FIXTURES) / "levels", assets.Path(), fs::copy_options::recursive);
-    }
-
-    // The game's own main scene with these levels in its level manager's list.
-    void UseLevels(const Json& levels, const std::string& testLevel = "") {
-        std::ifstream in(fs::path(GF_TEST_ASSETS) / "scenes" / "main.json");
-        Json scene = Json::parse(in);
-        for (Json& object : scene["objects"])
-            for (Json& component : object["components"]) {
-                if (component["type"] != "LevelManager") continue;
-                component["fields"]["_customLevels"] = levels;
-                if (!testLevel.empty()) component["fields"]["_testLevel"] = testLevel;
-            }
-        assets.Write("scenes/main.json", scene.dump(2));
-    }
-
     CommandRun Validate(const std::vector<std::string>& options) {
         std::vector<std::string> args = {"gatefall", "validate-levels", "--assets", assets.Path().string()};
         args.insert(args.end(), options.begin(), options.end());
@@ -96,7 +74,7 @@ protected:
         return "";
     }
 
-    testing_support::TempFolder assets;
+    LevelAssets assets;
 };
 
 // The events of a run after LevelSpawned and LevelStarted: ScoreAdded counting up by one, the
@@ -128,7 +106,7 @@ int ExpectFinish(const std::vector<Json>& run, const std::string& decision, cons
 }
 
 TEST_F(LevelValidation, TellsWhichLevelsCanBeWonAndHow) {
-    UseLevels(Json::array({"levels/straight-win.json", "levels/minus-lose.json", "levels/door-cut-wins.json"}));
+    assets.UseLevels(Json::array({"levels/straight-win.json", "levels/minus-lose.json", "levels/door-cut-wins.json"}));
     const CommandRun run = Validate({"--trace", TraceFile()});
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
 
@@ -170,7 +148,7 @@ TEST_F(LevelValidation, TellsWhichLevelsCanBeWonAndHow) {
 }
 
 TEST_F(LevelValidation, OneLevelWithTheSameSeedPlaysTheSameEveryTime) {
-    UseLevels(Json::array({"levels/straight-win.json", "levels/minus-lose.json", "levels/door-cut-wins.json"}));
+    assets.UseLevels(Json::array({"levels/straight-win.json", "levels/minus-lose.json", "levels/door-cut-wins.json"}));
     const CommandRun first = Validate({"--level", "2", "--seed", "9", "--trace", TraceFile()});
     std::ifstream firstTrace(TraceFile());
     const std::string firstText((std::istreambuf_iterator<char>(firstTrace)), std::istreambuf_iterator<char>());
@@ -184,6 +162,24 @@ TEST_F(LevelValidation, OneLevelWithTheSameSeedPlaysTheSameEveryTime) {
     EXPECT_EQ(first.out, second.out);
     EXPECT_FALSE(firstText.empty());
     EXPECT_EQ(firstText, secondText);
+}
+
+// A level that can be won but whose gate reaches into the side wall: the validator prints what its
+// layout check found and the level does not pass.
+TEST_F(LevelValidation, ALevelWithALayoutFaultDoesNotPass) {
+    std::ifstream in(fs::path(GF_TEST_FIXTURES) / "levels" / "levels" / "courses" / "straight.json");
+    Json course = Json::parse(in);
+    course["root"]["children"].push_back(
+        {{"name", "Plus"}, {"template", "templates/gates/adding.json"}, {"position", {4.2, 0}}});
+    assets.Write("levels/courses/overlap.json", course.dump(2));
+    assets.Write("levels/overlap.json", R"({"type": "CustomLevel", "fields": {"levelTemplate": "levels/courses/overlap.json",
+        "ballsStartCount": 6, "amountBallsToWin": 5}})");
+    assets.UseLevels(Json::array({"levels/overlap.json"}));
+    const CommandRun run = Validate({});
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    EXPECT_THAT(Line(run.out, "level 0 "), HasSubstr("can be won with no cut"));
+    EXPECT_THAT(run.out, HasSubstr("\n  layout: levels/overlap.json: gate Level/Plus overlaps the wall Level/SideR around "));
+    EXPECT_THAT(run.out, HasSubstr("\n1 of 1 levels can be won\n1 of 1 levels have layout faults\n"));
 }
 
 // The game's own levels, as designed: a change of the physics or the pieces that makes one of them
@@ -223,7 +219,7 @@ TEST_P(BadValidations, StopWithCodeTwoAndOneClearMessage) {
         levels.push_back("levels/bad.json");
     }
     if (*GetParam().course) assets.Write("levels/courses/bad.json", GetParam().course);
-    UseLevels(levels, GetParam().testLevel);
+    assets.UseLevels(levels, GetParam().testLevel);
     const CommandRun run = Validate(GetParam().options);
     EXPECT_EQ(run.exitCode, 2) << run.out << run.err;
     EXPECT_THAT(run.err, HasSubstr(GetParam().message));

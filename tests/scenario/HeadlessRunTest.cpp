@@ -1,4 +1,5 @@
 // Whole runs of the gatefall command, as a player, designer or QA engineer starts it.
+#include "engine/platform/SqlitePrefsStore.h"
 #include "tests/scenario/GatefallRun.h"
 #include "tests/support/RuntimeFixture.h"
 
@@ -87,6 +88,26 @@ TEST_F(HeadlessRun, ASecondGameOnTheSameDataFolderIsRefused) {
     // The first one's end, even by a kill, frees the folder.
     const RunResult third = RunGatefall("--headless --frames 1" + DataDir());
     EXPECT_EQ(third.exitCode, 0) << third.out;
+}
+
+// Stored progress the JSON reader refuses (a number no double holds) is kept aside with one error
+// line, and the game starts the saved level as on a first run.
+TEST_F(HeadlessRun, UnreadableStoredProgressIsKeptAsideAndTheLevelSpawns) {
+    const auto data = folder.Path() / "data";
+    {
+        engine::SqlitePrefsStore store(data);
+        store.SetString("DefaultGameState", R"([{"$type": "LevelIndexSavable, Gatefall", "Value": 1e400}])");
+    }
+    const RunResult run = RunGatefall("--headless --frames 2 --trace -" + DataDir());
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(LinesWith(run.out, "\"event\":\"LevelSpawned\"").size(), 1u) << run.out;
+    EXPECT_THAT(run.out, testing::HasSubstr("\"DefaultGameState\" cannot be read"));
+    const engine::SqlitePrefsStore stored(data, engine::SqlitePrefsStore::Access::ReadOnly);
+    bool keptAside = false;
+    for (const auto& entry : stored.Entries())
+        keptAside = keptAside || (entry.key.rfind("DefaultGameState.unreadable-", 0) == 0 &&
+                                  std::get<std::string>(entry.value).find("1e400") != std::string::npos);
+    EXPECT_TRUE(keptAside);
 }
 
 // Each traced event without its frame number, and the frame number.

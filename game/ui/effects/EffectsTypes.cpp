@@ -7,6 +7,9 @@
 #include "game/ui/effects/FeedbackPlacementData.h"
 #include "game/ui/effects/ScoreFeedbackMessage.h"
 #include "game/ui/effects/SoundsBall.h"
+#include "game/ui/effects/UICompositeAnimation.h"
+#include "game/ui/effects/UIRotateAnimation.h"
+#include "game/ui/effects/UIShakeAnimation.h"
 
 void RegisterEffectsTypes() {
     using engine::TypeRegistry;
@@ -16,4 +19,7 @@ void RegisterEffectsTypes() {
     TypeRegistry::Add<FeedbackImage>();
     TypeRegistry::Add<FeedbackMessage>();
     TypeRegistry::Add<ScoreFeedbackMessage>();
+    TypeRegistry::Add<UICompositeAnimation>();
+    TypeRegistry::Add<UIRotateAnimation>();
+    TypeRegistry::Add<UIShakeAnimation>();
 }

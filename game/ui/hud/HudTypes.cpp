@@ -6,6 +6,7 @@
 #include "game/ui/hud/LevelIndexDisplay.h"
 #include "game/ui/hud/LevelIndexDisplaySceneObject.h"
 #include "game/ui/hud/LevelProgressBar.h"
+#include "game/ui/hud/RewardProgressBar.h"
 #include "game/ui/hud/ScoreCounter.h"
 
 void RegisterHudTypes() {
@@ -16,6 +17,7 @@ void RegisterHudTypes() {
     TypeRegistry::Add<ComboMultiplierCounter>();
     TypeRegistry::Add<ProgressBar>();
     TypeRegistry::Add<LevelProgressBar>();
+    TypeRegistry::Add<RewardProgressBar>();
     TypeRegistry::Add<LevelIndexDisplay>();
     TypeRegistry::Add<LevelIndexDisplaySceneObject>();
 }

@@ -1,15 +1,23 @@
 #include "game/ui/panels/PanelTypes.h"
 
 #include "engine/core/Reflection.h"
+#include "game/ui/panels/AdsMessages.h"
 #include "game/ui/panels/AppVersionDisplay.h"
 #include "game/ui/panels/AspectRatioScaler.h"
 #include "game/ui/panels/BackToHomeButton.h"
+#include "game/ui/panels/CurrencyPanel.h"
+#include "game/ui/panels/FakeAdButton.h"
+#include "game/ui/panels/FakeAdPanel.h"
+#include "game/ui/panels/FakeAdsToggle.h"
+#include "game/ui/panels/GainCurrencyButton.h"
 #include "game/ui/panels/HideUI.h"
 #include "game/ui/panels/HomePanel.h"
 #include "game/ui/panels/HypercasualTemplateExample.h"
+#include "game/ui/panels/IAPRestoreButton.h"
 #include "game/ui/panels/LevelPanel.h"
 #include "game/ui/panels/LevelSelectSlider.h"
 #include "game/ui/panels/LevelTransitionPanel.h"
+#include "game/ui/panels/NoAdsButton.h"
 #include "game/ui/panels/Panel.h"
 #include "game/ui/panels/PolicyButton.h"
 #include "game/ui/panels/PolicyPanel.h"
@@ -37,4 +45,12 @@ void RegisterPanelTypes() {
     engine::TypeRegistry::Add<SocialMediaButtons>();
     engine::TypeRegistry::Add<AppVersionDisplay>();
     engine::TypeRegistry::Add<HypercasualTemplateExample>();
+    engine::TypeRegistry::Add<CurrencyPanel>();
+    engine::TypeRegistry::Add<GainCurrencyButton>();
+    engine::TypeRegistry::Add<AdsMessages>();
+    engine::TypeRegistry::Add<FakeAdPanel>();
+    engine::TypeRegistry::Add<FakeAdButton>();
+    engine::TypeRegistry::Add<FakeAdsToggle>();
+    engine::TypeRegistry::Add<NoAdsButton>();
+    engine::TypeRegistry::Add<IAPRestoreButton>();
 }

@@ -66,3 +66,41 @@ TEST(FontTest, AMissingFileOrOneThatIsNoFontIsRejectedByName) {
 }
 
 }  // namespace
+
+namespace {
+
+std::unique_ptr<Font> LoadGameFont(const char* name) {
+    return Font::Load(std::filesystem::path(GF_TEST_ASSETS) / "fonts" / name);
+}
+
+// Glyphs made ahead on worker threads are the glyphs made one by one, made once, fallbacks' too.
+TEST(FontTest, PreparedGlyphsMatchThoseMadeOnFirstUse) {
+    const std::vector<uint32_t> text = Utf8::Decode("Играть: Play 123 ÄÖÜ ñ quick brown fox jumps");
+    auto lazy = LoadGameFont("Quicksand-Bold.ttf");
+    auto prepared = LoadGameFont("Quicksand-Bold.ttf");
+    auto fallback = LoadGameFont("NotoSans-Bold.ttf");
+    ASSERT_TRUE(lazy && prepared && fallback);
+    prepared->AddFallback(fallback.get());
+    ASSERT_FALSE(prepared->HasGlyph(0x418)) << "Cyrillic comes from the fallback";
+
+    prepared->Prepare(text);
+    const uint64_t afterPrepare = prepared->AtlasVersion();
+    for (uint32_t c : text) EXPECT_GT(prepared->GetGlyph(c).advance, 0.0f) << "U+" << std::hex << c;
+    EXPECT_EQ(prepared->AtlasVersion(), afterPrepare) << "every glyph, the fallback's too, was made ahead";
+
+    const auto texel = [](const Font::Glyph& g, const Font& f) {
+        const glm::ivec2 at(glm::vec2((g.uvMin + g.uvMax) * 0.5f) * static_cast<float>(Font::kAtlasSize));
+        return f.AtlasPixels()[static_cast<size_t>(at.y) * Font::kAtlasSize + at.x];
+    };
+    for (uint32_t c : text) {
+        if (!lazy->HasGlyph(c)) continue;
+        const Font::Glyph& ahead = prepared->GetGlyph(c);
+        const Font::Glyph& onUse = lazy->GetGlyph(c);
+        EXPECT_EQ(ahead.advance, onUse.advance) << "U+" << std::hex << c;
+        EXPECT_EQ(ahead.offset, onUse.offset) << "U+" << std::hex << c;
+        EXPECT_EQ(ahead.size, onUse.size) << "U+" << std::hex << c;
+        if (ahead.size.x > 0) EXPECT_EQ(texel(ahead, *prepared), texel(onUse, *lazy)) << "the same distance field at U+" << std::hex << c;
+    }
+}
+
+}  // namespace

@@ -131,6 +131,37 @@ TEST_F(UIRenderTest, TextIsDrawnInsideItsRectangleOnly) {
     EXPECT_EQ(outside, 0);
 }
 
+// A white title with a red outline or shadow: the red shows round or below the letters only when asked for.
+TEST_F(UIRenderTest, OutlinesAndShadowsAreDrawnUnderTheLetters) {
+    const struct {
+        const char* what;
+        TextEffect effect;
+        bool red;
+    } cases[] = {{"no effect", TextEffect::None, false}, {"outline", TextEffect::Outline, true}, {"shadow", TextEffect::Shadow, true}};
+    GameObject* object = Element("Title", {0, 0}, {900, 400});
+    auto* title = object->AddComponent<Text>();
+    title->SetText("OK");
+    title->font = FontStyle::Display;
+    title->fontSize = 300;
+    title->color = {1, 1, 1, 1};
+    title->effectColor = {1, 0, 0, 1};
+    for (const auto& c : cases) {
+        title->effect = c.effect;
+        title->effectDistance = c.effect == TextEffect::Outline ? glm::vec2(12, 12) : glm::vec2(0, -30);
+        Frames(1);
+        Draw();
+        int red = 0, white = 0;
+        for (int y = -200; y <= 200; y += 2)
+            for (int x = -450; x <= 450; x += 2) {
+                const Rgb p = At({static_cast<float>(x), static_cast<float>(y)});
+                red += p.r > 200 && p.g < 60;
+                white += p.r > 200 && p.g > 200;
+            }
+        EXPECT_GT(white, 200) << c.what;
+        EXPECT_EQ(red > 50, c.red) << c.what << ": " << red << " red samples";
+    }
+}
+
 // Pictures from the assets: a stretched one, and one sliced in nine whose red border keeps its
 // width while its blue middle stretches.
 TEST_F(UIRenderTest, SpritesStretchOrKeepTheirBorders) {

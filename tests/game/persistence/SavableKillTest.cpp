@@ -20,7 +20,7 @@ TEST(SavableKillTest, AChangeWhoseWriteReturnedSurvivesAKillAtAnyMoment) {
     const auto openStore = [&] { Prefs::UseStore(std::make_shared<engine::SqlitePrefsStore>(folder.Path())); };
     int reportedRounds = 0;
     kill_rounds::Run(
-        30, 40,
+        30, 80,  // each start opens the store and writes both sets: on a busy machine that alone takes tens of ms
         [&](const kill_rounds::Report& report) {
             openStore();
             auto currency = GameState::Default().Get<CurrencySavable>();

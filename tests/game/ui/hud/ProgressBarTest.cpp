@@ -1,7 +1,12 @@
 // Progress bars: the fill, when it ends at once, its percentage label, and the level's bar.
 #include "engine/ui/Slider.h"
 #include "game/events/LevelEvents.h"
+#include "game/persistence/CurrencySavable.h"
+#include "game/persistence/GameState.h"
+#include "game/persistence/RewardProgressSavable.h"
+#include "game/ui/effects/UIShakeAnimation.h"
 #include "game/ui/hud/LevelProgressBar.h"
+#include "game/ui/hud/RewardProgressBar.h"
 #include "tests/game/ui/hud/HudFixture.h"
 
 #include <gmock/gmock.h>
@@ -113,6 +118,41 @@ TEST_F(ProgressBarTest, TheLevelBarFillsTowardTheRequiredProgress) {
     Seconds(0.6f);
     EXPECT_FLOAT_EQ(bar.CurrentValue(), 1.0f) << "a level that needs no progress is full, not infinite";
     EXPECT_EQ(percent->GetText(), "100%");
+}
+
+TEST_F(ProgressBarTest, TheRewardBarShakesWhileTheRewardIsFull) {
+    auto progress = GameState::Default().Get<RewardProgressSavable>();
+    progress->SetValue(60);
+    UIShakeAnimation* shake = nullptr;
+    RewardProgressBar* bar = nullptr;
+    Build("Reward", [&](engine::GameObject& o) {
+        slider = o.AddComponent<engine::Slider>();
+        slider->maxValue = 100;
+        shake = o.AddComponent<UIShakeAnimation>();
+        shake->speed = 100;
+        bar = o.AddComponent<RewardProgressBar>();
+        bar->shakeAnimation = shake;
+    });
+    Frames(1);
+    EXPECT_FLOAT_EQ(slider->Value(), 60.0f) << "the saved progress from the first frame";
+    EXPECT_FALSE(shake->IsPlaying());
+
+    progress->SetValue(100);
+    Seconds(0.25f);
+    EXPECT_FALSE(shake->IsPlaying()) << "not before the fill has ended";
+    Seconds(0.3f);
+    EXPECT_TRUE(shake->IsPlaying());
+
+    GameState::Default().Get<CurrencySavable>()->SetValue(500);
+    Frames(2);
+    EXPECT_TRUE(shake->IsPlaying()) << "any other change keeps it shaking";
+
+    progress->SetValue(0);  // the reward was given
+    Seconds(0.25f);
+    EXPECT_TRUE(shake->IsPlaying()) << "until the bar has emptied";
+    Seconds(0.3f);
+    EXPECT_FALSE(shake->IsPlaying());
+    EXPECT_FLOAT_EQ(slider->Value(), 0.0f);
 }
 
 }  // namespace
