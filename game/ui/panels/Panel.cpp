@@ -1,13 +1,18 @@
 #include "game/ui/panels/Panel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/events/LevelEvents.h"
 
-#include <cassert>
 
-void Panel::Start() { Hide(false); }
+void Panel::Start() {
+    if (!content)
+        engine::Log::Warning("[{}] {}: content names no CanvasGroup; the screen cannot show.", GetType().Name(),
+                             GetGameObject().Path());
+    Hide(false);
+}
 
 void Panel::Show(bool shouldAnimate) {
     wasShown = true;
@@ -15,7 +20,7 @@ void Panel::Show(bool shouldAnimate) {
     // A pending OnHide or OnShow of the previous call runs now, before this show starts.
     animationSequence.Complete();
     engine::CanvasGroup* group = content.Get();
-    assert(group && "a panel needs its content canvas group");
+    if (!group) return;
     group->GetGameObject().SetActive(true);
     group->SetAlpha(useFadeAnimation ? 0.0f : 1.0f);
     SetInput(false);
@@ -26,7 +31,7 @@ void Panel::Show(bool shouldAnimate) {
 void Panel::Hide(bool shouldAnimate) {
     isShown = false;
     animationSequence.Complete();
-    assert(content && "a panel needs its content canvas group");
+    if (!content) return;
     SetInput(false);
     Animate(shouldAnimate, useFadeAnimation ? 0.0f : 1.0f, useScaleAnimation ? 0.0f : 1.0f,
             engine::tween::Ease::InBack, &Panel::OnHide);
