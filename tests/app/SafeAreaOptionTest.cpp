@@ -10,6 +10,7 @@ struct OptionCase {
     const char* text;
     std::optional<glm::vec4> expected;
 };
+void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.name; }
 
 class SafeAreaOption : public testing::TestWithParam<OptionCase> {};
 

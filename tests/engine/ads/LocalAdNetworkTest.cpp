@@ -199,6 +199,7 @@ struct FaultCase {
     std::vector<std::string> heard;
     bool shown;
 };
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class LocalAdFaultTest : public LocalAdNetworkTest, public testing::WithParamInterface<FaultCase> {};
 

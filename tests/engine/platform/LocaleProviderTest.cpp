@@ -20,6 +20,7 @@ struct LocaleCase {
     const char* country;
     const char* name;
 };
+void PrintTo(const LocaleCase& c, std::ostream* os) { *os << c.name; }
 
 class LocaleNames : public testing::TestWithParam<LocaleCase> {};
 
@@ -82,6 +83,7 @@ struct EnvironmentCase {
     const char* language;
     const char* expected;
 };
+void PrintTo(const EnvironmentCase& c, std::ostream* os) { *os << c.name; }
 
 class SdlLocales : public testing::TestWithParam<EnvironmentCase> {};
 

@@ -84,6 +84,7 @@ struct SetCase {
     bool wholeNumbers;
     float set, expected;
 };
+void PrintTo(const SetCase& c, std::ostream* os) { *os << c.name; }
 
 class SliderValues : public SliderTest, public testing::WithParamInterface<SetCase> {};
 
@@ -138,6 +139,7 @@ struct GroupCase {
     bool innerIgnoresParents;
     CanvasGroup::State expected;
 };
+void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
 
 class GroupNesting : public UIFixture, public testing::WithParamInterface<GroupCase> {};
 

@@ -49,6 +49,7 @@ struct PassCase {
     bool raycastTarget, groupBlocks;
     bool hitsFront;
 };
+void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
 
 class PressesThrough : public PointerOnUITest, public testing::WithParamInterface<PassCase> {};
 

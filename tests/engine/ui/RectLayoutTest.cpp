@@ -20,6 +20,7 @@ struct PlaceCase {
     UIRect rect;                // in the element's frame
     glm::vec2 pivotInParent;    // its local position
 };
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 
 class RectPlacement : public testing::TestWithParam<PlaceCase> {};
 
@@ -54,6 +55,7 @@ struct OffsetCase {
     glm::vec2 pivot;
     glm::vec2 newMin, newMax;
 };
+void PrintTo(const OffsetCase& c, std::ostream* os) { *os << c.name; }
 
 class RectOffsets : public testing::TestWithParam<OffsetCase> {};
 
@@ -96,6 +98,7 @@ struct ScaleCase {
     glm::vec2 screen;
     float scale;
 };
+void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
 
 class CanvasScaling : public testing::TestWithParam<ScaleCase> {};
 
@@ -131,6 +134,7 @@ struct ArrangeCase {
     std::vector<LayoutGroup::Child> children;
     std::vector<UIRect> expected;
 };
+void PrintTo(const ArrangeCase& c, std::ostream* os) { *os << c.name; }
 
 class LayoutArrangement : public testing::TestWithParam<ArrangeCase> {};
 

@@ -14,6 +14,7 @@ struct SafeCase {
     std::optional<glm::vec4> set;
     glm::vec4 expected;
 };
+void PrintTo(const SafeCase& c, std::ostream* os) { *os << c.name; }
 
 class SafeArea : public testing::TestWithParam<SafeCase> {
 protected:

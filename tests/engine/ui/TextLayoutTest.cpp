@@ -36,6 +36,7 @@ struct WrapCase {
     std::string widest;  // the text whose width (at size 40) is the box width
     std::vector<std::string> lines;
 };
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
 
 class Wrapping : public TextLayoutTest, public testing::WithParamInterface<WrapCase> {};
 
@@ -98,6 +99,7 @@ struct ScriptCase {
     FontStyle style;
     uint32_t codepoint;
 };
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
 
 class OtherScripts : public TextLayoutTest, public testing::WithParamInterface<ScriptCase> {};
 

@@ -85,6 +85,7 @@ struct AtOnceCase {
     const char* sourceId;
     std::vector<std::string> expected;
 };
+void PrintTo(const AtOnceCase& c, std::ostream* os) { *os << c.name; }
 
 class AnsweredAtOnceTest : public AppLovinAdsTest, public testing::WithParamInterface<AtOnceCase> {};
 
@@ -125,6 +126,7 @@ struct KeyProblemCase {
     const char* warning;
     std::vector<std::string> answers;  // to a rewarded, then an interstitial request, with the SDK up
 };
+void PrintTo(const KeyProblemCase& c, std::ostream* os) { *os << c.name; }
 
 class KeyProblemTest : public AppLovinAdsTest, public testing::WithParamInterface<KeyProblemCase> {};
 
@@ -182,6 +184,7 @@ struct ShownCase {
     size_t reloads;  // loads asked for after the show
     size_t warnings;
 };
+void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
 
 class ShownAdTest : public AppLovinAdsTest, public testing::WithParamInterface<ShownCase> {};
 

@@ -115,6 +115,7 @@ struct AnswerCase {
     AdResult result;
     float timerAfter;
 };
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 
 class PlacementAnswerTest : public InterstitialPlacementTest, public testing::WithParamInterface<AnswerCase> {};
 

@@ -86,6 +86,7 @@ struct FaultCase {
     LocalAdFault fault;
     std::vector<std::string> answers;  // after AdStarted
 };
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class NetworkFaultTest : public LocalNetworkAdsTest, public testing::WithParamInterface<FaultCase> {};
 

@@ -22,6 +22,7 @@ struct TextCase {
     const char* name;
     std::string text;
 };
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
 class ScrambledTextTest : public KeyAssetTest, public testing::WithParamInterface<TextCase> {};
 
@@ -74,6 +75,7 @@ struct PlatformCase {
     std::string expected;     // of the pair
     std::string expectedDev;  // of the pair with environments
 };
+void PrintTo(const PlatformCase& c, std::ostream* os) { *os << c.name; }
 
 class PlatformKeyTest : public KeyAssetTest, public testing::WithParamInterface<PlatformCase> {
 protected:
@@ -111,6 +113,7 @@ struct BadKeyCase {
     engine::Json appLovinSDK;
     const char* place;  // in the warning
 };
+void PrintTo(const BadKeyCase& c, std::ostream* os) { *os << c.name; }
 
 class BadKeyTest : public KeyAssetTest, public testing::WithParamInterface<BadKeyCase> {};
 
@@ -147,6 +150,7 @@ struct ScramblerCase {
     const char* place;
     const char* problem;
 };
+void PrintTo(const ScramblerCase& c, std::ostream* os) { *os << c.name; }
 
 class BadScramblerTest : public KeyAssetTest, public testing::WithParamInterface<ScramblerCase> {};
 

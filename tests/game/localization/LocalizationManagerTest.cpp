@@ -51,6 +51,7 @@ struct DeviceCase {
     const char* key;
     const char* text;
 };
+void PrintTo(const DeviceCase& c, std::ostream* os) { *os << c.name; }
 
 class DeviceLanguage : public LocalizationManagerTest, public testing::WithParamInterface<DeviceCase> {};
 
@@ -109,6 +110,7 @@ struct ArrayCase {
     const char* text;
     std::vector<std::string> entries;
 };
+void PrintTo(const ArrayCase& c, std::ostream* os) { *os << c.name; }
 
 class LocalizedLists : public LocalizationManagerTest, public testing::WithParamInterface<ArrayCase> {};
 
@@ -155,6 +157,7 @@ struct FaultCase {
     const char* text;
     std::vector<std::string> warning;  // parts of the one warning
 };
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class FaultyTables : public LocalizationManagerTest, public testing::WithParamInterface<FaultCase> {};
 

@@ -28,6 +28,7 @@ struct ReadCase {
     std::vector<std::string> languages;
     std::map<std::string, Texts> texts;
 };
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class TablesRead : public testing::TestWithParam<ReadCase> {};
 
@@ -68,6 +69,7 @@ struct FaultCase {
     std::map<std::string, Texts> texts;  // what still loads
     std::vector<std::string> problems;   // the start of each reported problem, in line order
 };
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 
 class TableFaults : public testing::TestWithParam<FaultCase> {};
 

@@ -61,6 +61,7 @@ struct IdCase {
     const char* objectName;
     const char* id;
 };
+void PrintTo(const IdCase& c, std::ostream* os) { *os << c.name; }
 
 class UniqueIdTest : public CollectionTest, public testing::WithParamInterface<IdCase> {};
 

@@ -15,6 +15,7 @@ struct FormatCase {
     std::string shown;
     bool warns;
 };
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 
 class TextFormatTest : public testing::TestWithParam<FormatCase> {};
 

@@ -56,6 +56,7 @@ struct BadVariable {
     const char* value;
     const char* problem;
 };
+void PrintTo(const BadVariable& c, std::ostream* os) { *os << c.name; }
 
 class BadVariables : public VariablesTest, public testing::WithParamInterface<BadVariable> {};
 

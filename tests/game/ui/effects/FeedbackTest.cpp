@@ -114,6 +114,7 @@ struct ImpactCase {
     bool againstBall;         // the ball hits another ball instead of the floor
     bool heard;
 };
+void PrintTo(const ImpactCase& c, std::ostream* os) { *os << c.name; }
 
 class Impacts : public FeedbackTest, public testing::WithParamInterface<ImpactCase> {};
 

@@ -65,6 +65,7 @@ struct ProgressCase {
     int32_t total, required;
     bool levelScreenStays;
 };
+void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
 
 class LevelProgress : public LevelFlowTest, public testing::WithParamInterface<ProgressCase> {};
 
@@ -85,6 +86,7 @@ struct ResultCase {
     std::function<void()> raise;
     bool curtain;
 };
+void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
 
 class CurtainTriggers : public LevelFlowTest, public testing::WithParamInterface<ResultCase> {};
 
@@ -139,6 +141,7 @@ struct ExitScoreCase {
     std::vector<int32_t> scoresBeforeStart, scoresInLevel;
     int32_t totalScore;
 };
+void PrintTo(const ExitScoreCase& c, std::ostream* os) { *os << c.name; }
 
 class ExitScore : public LevelFlowTest, public testing::WithParamInterface<ExitScoreCase> {};
 
