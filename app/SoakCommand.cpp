@@ -3,7 +3,7 @@
 #include "app/GameSystems.h"
 #include "app/GameTypes.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/core/Log.h"
+#include "engine/core/ScopedLogLevel.h"
 #include "engine/platform/DataFolderError.h"
 #include "engine/platform/MemoryPrefsStore.h"
 #include "engine/platform/SqlitePrefsStore.h"
@@ -17,12 +17,7 @@ int RunSoakCommand(const SoakCommandOptions& options) {
     RegisterAllTypes();
     // The summary and the saves: the game's own log lines would bury them (warnings and errors
     // still show), unless asked for with --log-level.
-    const engine::LogLevel before = engine::Log::Level();
-    if (!options.logLevelGiven) engine::Log::SetLevel(engine::LogLevel::Warning);
-    struct LogBack {
-        engine::LogLevel level;
-        ~LogBack() { engine::Log::SetLevel(level); }
-    } logBack{before};
+    const engine::ScopedLogLevel quiet(engine::LogLevel::Warning, options.logLevelGiven);
     const engine::ScopedAudioDevice audio(engine::AudioMode::Silent);
 
     SoakOptions soak;

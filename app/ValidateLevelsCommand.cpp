@@ -4,7 +4,7 @@
 #include "app/GameTypes.h"
 #include "app/TraceWriter.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/core/Log.h"
+#include "engine/core/ScopedLogLevel.h"
 #include "engine/platform/Platform.h"
 #include "qa/LevelValidator.h"
 
@@ -18,12 +18,7 @@ int RunValidateLevels(const ValidateOptions& options) {
     RegisterAllTypes();
     // One line per level: the game's own log lines would bury them (warnings still show), unless
     // asked for with --log-level.
-    const engine::LogLevel before = engine::Log::Level();
-    if (!options.logLevelGiven) engine::Log::SetLevel(engine::LogLevel::Warning);
-    struct LogBack {
-        engine::LogLevel level;
-        ~LogBack() { engine::Log::SetLevel(level); }
-    } logBack{before};
+    const engine::ScopedLogLevel quiet(engine::LogLevel::Warning, options.logLevelGiven);
     // The runs are never heard.
     const engine::ScopedAudioDevice audio(engine::AudioMode::Silent);
     std::unique_ptr<engine::Platform> platform;
