@@ -1,29 +1,11 @@
 // Scene files: a scene either loads and plays a frame, or is refused with an error naming it.
-#include "app/GameSystems.h"
-#include "app/GameTypes.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/MemoryPrefsStore.h"
 #include "game/persistence/Prefs.h"
-#include "tests/fuzz/FuzzSupport.h"
-
-namespace {
-
-struct Game {
-    Game() {
-        gatefall::RegisterAllTypes();
-        gatefall::AddGameSystems(runtime);
-    }
-    fuzz::QuietLog log;
-    fuzz::AssetRoot root;
-    engine::ScopedAudioDevice audio{engine::AudioMode::Silent};
-    engine::Runtime runtime{engine::RuntimeOptions{root.Path()}};
-};
-
-}  // namespace
+#include "tests/fuzz/FuzzGame.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Game game;
+    static fuzz::Game game;
     // Each input plays from empty progress.
     Prefs::UseStore(std::make_shared<engine::MemoryPrefsStore>());
     const std::string path = game.root.Write("scene.json", fuzz::Text(data, size));

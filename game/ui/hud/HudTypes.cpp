@@ -5,6 +5,7 @@
 #include "game/ui/hud/CurrencyCounter.h"
 #include "game/ui/hud/LevelIndexDisplay.h"
 #include "game/ui/hud/LevelIndexDisplaySceneObject.h"
+#include "game/ui/hud/BallGoalProgressBar.h"
 #include "game/ui/hud/LevelProgressBar.h"
 #include "game/ui/hud/RewardProgressBar.h"
 #include "game/ui/hud/ScoreCounter.h"
@@ -17,6 +18,7 @@ void RegisterHudTypes() {
     TypeRegistry::Add<ComboMultiplierCounter>();
     TypeRegistry::Add<ProgressBar>();
     TypeRegistry::Add<LevelProgressBar>();
+    TypeRegistry::Add<BallGoalProgressBar>();
     TypeRegistry::Add<RewardProgressBar>();
     TypeRegistry::Add<LevelIndexDisplay>();
     TypeRegistry::Add<LevelIndexDisplaySceneObject>();

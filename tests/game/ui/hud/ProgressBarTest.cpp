@@ -5,6 +5,8 @@
 #include "game/persistence/GameState.h"
 #include "game/persistence/RewardProgressSavable.h"
 #include "game/ui/effects/UIShakeAnimation.h"
+#include "game/levels/CustomLevel.h"
+#include "game/ui/hud/BallGoalProgressBar.h"
 #include "game/ui/hud/LevelProgressBar.h"
 #include "game/ui/hud/RewardProgressBar.h"
 #include "tests/game/ui/hud/HudFixture.h"
@@ -118,6 +120,26 @@ TEST_F(ProgressBarTest, TheLevelBarFillsTowardTheRequiredProgress) {
     Seconds(0.6f);
     EXPECT_FLOAT_EQ(bar.CurrentValue(), 1.0f) << "a level that needs no progress is full, not infinite";
     EXPECT_EQ(percent->GetText(), "100%");
+}
+
+TEST_F(ProgressBarTest, TheBallGoalBarFillsWithTheBallsLandedOfThoseTheLevelNeeds) {
+    BallGoalProgressBar& bar = Make<BallGoalProgressBar>();
+    auto level = std::make_shared<CustomLevel>();
+    level->amountBallsToWin = 8;
+    LevelSpawned{level}.Invoke();
+    LevelStarted{0, 10, 0.1f}.Invoke();
+    EXPECT_FLOAT_EQ(slider->Value(), 0.0f) << "the goal shows from the start";
+    const struct {
+        int32_t landed;
+        float filled;
+    } cases[] = {{2, 0.25f}, {6, 0.75f}, {8, 1.0f}, {9, 1.0f}};
+    for (const auto& c : cases) {
+        ScoreAdded{1, c.landed, {0, 0, 0}}.Invoke();
+        Seconds(0.6f);
+        EXPECT_FLOAT_EQ(bar.CurrentValue(), c.filled) << c.landed << " of 8 landed";
+    }
+    LevelSpawned{level}.Invoke();
+    EXPECT_FLOAT_EQ(slider->Value(), 0.0f) << "the next level starts empty";
 }
 
 TEST_F(ProgressBarTest, TheRewardBarShakesWhileTheRewardIsFull) {
