@@ -14,11 +14,13 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderError.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/RunLoop.h"
 #include "engine/platform/SqlitePrefsStore.h"
 #include "engine/render/RenderSystem.h"
 #include "game/persistence/Prefs.h"
 
 #include <iostream>
+#include <memory>
 #include <optional>
 
 namespace gatefall {
@@ -52,10 +54,57 @@ void PlatformScriptTarget::Screenshot(const std::string& file) {
     if (auto* render = engine::Runtime::Current()->GetSystem<engine::RenderSystem>()) render->SaveScreenshot(file);
 }
 
+// Everything one run owns, kept together on the heap: in a browser the frame loop outlives RunPlay.
+struct Session {
+    explicit Session(const PlayOptions& options) : options(options) {}
+    // The store closes (committing what is buffered) when the run ends, after everything using it.
+    ~Session() {
+        trace.reset();
+        audio.reset();
+        runtime.reset();
+        platform.reset();
+        Prefs::UseStore(nullptr);
+    }
+    bool Done() const;
+    bool Frame();
+
+    PlayOptions options;
+    std::unique_ptr<engine::Platform> platform;
+    std::unique_ptr<engine::Runtime> runtime;
+    std::optional<engine::ScopedAudioDevice> audio;
+    std::unique_ptr<TraceWriter> trace;
+    PlatformScriptTarget scriptTarget;
+    ScriptRunner* runner = nullptr;
+    int exitCode = 0;
+};
+
+bool Session::Done() const {
+    if (options.frames && engine::Time::FrameCount() >= *options.frames) return true;
+    if (options.seconds && engine::Time::NowPrecise() + 1e-9 >= *options.seconds) return true;
+    // A window stays open after its script; a headless run ends with it.
+    if (options.headless && !options.frames && !options.seconds && runner && runner->Finished()) return true;
+    return platform && platform->QuitRequested();
+}
+
+// One frame; false when the run is over (after its last picture).
+bool Session::Frame() {
+    if (!Done()) {
+        // Headless: fixed 1/60 s frames until the bound or the end of the script.
+        runtime->Frame(options.headless ? kHeadlessFrame : platform->WaitForNextFrame());
+        return true;
+    }
+    if (!options.screenshot.empty()) {
+        auto* render = runtime->GetSystem<engine::RenderSystem>();
+        if (!render->SaveScreenshotNow(options.screenshot)) exitCode = 1;
+    }
+    return false;
+}
+
 }  // namespace
 
 int RunPlay(const PlayOptions& options) {
     RegisterAllTypes();
+    auto session = std::make_shared<Session>(options);
     try {
         const std::filesystem::path folder =
             options.dataDir.empty() ? engine::DefaultDataFolder() : std::filesystem::path(options.dataDir);
@@ -64,10 +113,6 @@ int RunPlay(const PlayOptions& options) {
         std::cerr << "gatefall: " << error.what() << "\n";
         return 2;
     }
-    // The store closes (committing what is buffered) when the run ends.
-    struct StoreClose {
-        ~StoreClose() { Prefs::UseStore(nullptr); }
-    } storeClose;
     std::optional<Script> script;
     try {
         if (!options.script.empty()) script = Script::Load(options.script);
@@ -75,24 +120,27 @@ int RunPlay(const PlayOptions& options) {
         std::cerr << "gatefall: " << error.what() << "\n";
         return 2;
     }
+    if (options.headless && !options.frames && !options.seconds && !script) {
+        std::cerr << "gatefall: a headless run needs --frames, --seconds or --script to end\n";
+        return 2;
+    }
     // A headless run draws (offscreen, so with no display) only when it takes a picture: drawing
     // every frame on a software renderer costs many times what the game itself does.
     const bool draws = !options.headless || !options.screenshot.empty() || (script && script->TakesScreenshots());
-    const auto platform = draws ? engine::Platform::Create({.headless = options.headless}) : nullptr;
-    engine::Runtime runtime(engine::RuntimeOptions{options.assets, options.seed});
+    if (draws) session->platform = engine::Platform::Create({.headless = options.headless});
+    session->runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{options.assets, options.seed});
     // A headless run is never heard, even on a machine with a sound card.
-    const engine::ScopedAudioDevice audio(options.headless ? engine::AudioMode::Silent : engine::AudioMode::Auto);
+    session->audio.emplace(options.headless ? engine::AudioMode::Silent : engine::AudioMode::Auto);
 
-    std::unique_ptr<TraceWriter> trace;
-    PlatformScriptTarget scriptTarget;
-    ScriptRunner* runner = nullptr;
+    engine::Runtime& runtime = *session->runtime;
     try {
         if (script) {
             // Before the input system: what the script does in a frame is seen in that frame.
-            runner = &runtime.AddSystem<ScriptRunner>(std::move(*script), options.script, scriptTarget);
+            session->runner =
+                &runtime.AddSystem<ScriptRunner>(std::move(*script), options.script, session->scriptTarget);
         }
         AddGameSystems(runtime);
-        if (!options.trace.empty()) trace = std::make_unique<TraceWriter>(options.trace);
+        if (!options.trace.empty()) session->trace = std::make_unique<TraceWriter>(options.trace);
         runtime.LoadScene("scenes/main.json");
     } catch (const engine::ContentError& error) {
         std::cerr << "gatefall: " << error.what() << "\n";
@@ -102,28 +150,9 @@ int RunPlay(const PlayOptions& options) {
         return 2;
     }
 
-    const auto done = [&] {
-        if (options.frames && engine::Time::FrameCount() >= *options.frames) return true;
-        if (options.seconds && engine::Time::NowPrecise() + 1e-9 >= *options.seconds) return true;
-        // A window stays open after its script; a headless run ends with it.
-        if (options.headless && !options.frames && !options.seconds && runner && runner->Finished()) return true;
-        return platform && platform->QuitRequested();
-    };
-    if (options.headless) {
-        if (!options.frames && !options.seconds && !runner) {
-            std::cerr << "gatefall: a headless run needs --frames, --seconds or --script to end\n";
-            return 2;
-        }
-        // Fixed 1/60 s frames until the bound or the end of the script.
-        while (!done()) runtime.Frame(kHeadlessFrame);
-    } else {
-        while (!done()) runtime.Frame(platform->WaitForNextFrame());
-    }
-    if (!options.screenshot.empty()) {
-        auto* render = runtime.GetSystem<engine::RenderSystem>();
-        if (!render->SaveScreenshotNow(options.screenshot)) return 1;
-    }
-    return 0;
+    engine::RunLoop([session] { return session->Frame(); });
+    // On the desktop the run is over here; in a browser it has just begun (and ends with the page).
+    return session->exitCode;
 }
 
 }  // namespace gatefall
