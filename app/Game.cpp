@@ -20,6 +20,8 @@ int RunGame(int argc, char** argv) {
     app.add_option("--frames", play.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     app.add_option("--seconds", play.seconds, "Stop after this many seconds of game time")->check(CLI::NonNegativeNumber);
     app.add_option("--seed", play.seed, "Seed of the one random generator");
+    app.add_option("--level", play.level, "Play from this level (0-based): stored as the saved level index first")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--data-dir", play.dataDir, "Folder of the stored progress and settings");
     app.add_option("--assets", play.assets, "Folder the asset store reads from");
     app.add_option("--trace", play.trace, "Write every delivered event as a JSON line to FILE (- for standard output)");

@@ -10,6 +10,7 @@ struct PlayOptions {
     std::optional<long> frames;
     std::optional<double> seconds;
     unsigned seed = 0;
+    std::optional<int> level;  // stored as the saved level index before the game starts
     std::string dataDir;  // empty: SDL's per-user folder
     std::string assets;   // empty: the game's own assets
     std::string trace;    // "-" for standard output

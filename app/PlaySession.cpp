@@ -17,6 +17,8 @@
 #include "engine/platform/RunLoop.h"
 #include "engine/platform/SqlitePrefsStore.h"
 #include "engine/render/RenderSystem.h"
+#include "game/persistence/GameState.h"
+#include "game/persistence/LevelIndexSavable.h"
 #include "game/persistence/Prefs.h"
 
 #include <iostream>
@@ -113,6 +115,8 @@ int RunPlay(const PlayOptions& options) {
         std::cerr << "gatefall: " << error.what() << "\n";
         return 2;
     }
+    // As a player who has reached the level: it is stored, and the game starts it as it would.
+    if (options.level) GameState::Default().Get<LevelIndexSavable>()->SetValue(*options.level);
     std::optional<Script> script;
     try {
         if (!options.script.empty()) script = Script::Load(options.script);

@@ -1,0 +1,107 @@
+// A player on a phone's browser: the game's first screen, a tap on the lid, a finger drawn across
+// a rope, the level's end, and after a reload what the game stored is still there.
+//   node tests/web/play.test.mjs [build/web]     (scripts/test.sh --web runs it)
+import { launchBrowser, kPhone, PageTrace, servePage } from "./Browser.mjs";
+import { readFileSync, mkdirSync } from "node:fs";
+import path from "node:path";
+import assert from "node:assert/strict";
+
+const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../..");
+const pageFolder = path.resolve(process.argv[2] || path.join(root, "build/web"));
+const shotFolder = path.join(root, "build/web-test");
+
+// The level with a rope: "first-rope", the fourth of the main scene's list. Cutting its rope opens
+// the trapdoor to the doubling gate (10 balls become 20 of the 16 needed); left whole, the balls
+// roll to the subtracting gate and the level is lost.
+const kRopeLevel = 3;
+// World points of the course (levels/courses/first-rope.json): the lid of the start container at
+// (0, 3.5) + (0, -0.15), and a line across the rope that hangs the trapdoor.
+const kLid = [0, 3.35];
+const kAcrossRope = [[-0.4, 1.35], [2.0, 1.35]];
+
+// The main camera stands at the origin, orthographicSize world units from the centre to the top
+// of the view; page points count from the top left.
+const camera = JSON.parse(readFileSync(path.join(root, "assets/scenes/main.json"), "utf8")).objects
+  .find((o) => o.name === "MainCamera").components.find((c) => c.type === "Camera").fields;
+function pagePoint([x, y]) {
+  const { width, height } = kPhone.viewport;
+  const pixelsPerUnit = height / 2 / camera.orthographicSize;
+  return { x: width / 2 + x * pixelsPerUnit, y: height / 2 - y * pixelsPerUnit };
+}
+
+// Steps from the first screen into a level. The game starts straight into its saved level today;
+// screens in front of it (accept the policy, tap play) are added here.
+async function enterLevel(trace, from) {
+  return trace.waitFor("the level's start", (e) => e.event === "LevelStarted", { from });
+}
+
+async function touchDrag(page, from, to, steps = 12) {
+  const cdp = await page.context().newCDPSession(page);
+  const point = (p) => [{ x: p.x, y: p.y, id: 1 }];
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point(from) });
+  for (let i = 1; i <= steps; ++i) {
+    const t = i / steps;
+    await page.waitForTimeout(16);
+    await cdp.send("Input.dispatchTouchEvent", {
+      type: "touchMove",
+      touchPoints: point({ x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t }),
+    });
+  }
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await cdp.detach();
+}
+
+async function open(page, trace, query) {
+  const from = trace.events.length;
+  await page.goto(server.url + query);
+  await trace.waitForLine("the first drawn frame", (l) => l.startsWith("[Page] first frame drawn"));
+  return from;
+}
+
+const server = await servePage(pageFolder);
+const browser = await launchBrowser();
+let failed = false;
+try {
+  const context = await browser.newContext(kPhone);
+  const page = await context.newPage();
+  const trace = new PageTrace(page);
+
+  // A new player starts at the first level.
+  let from = await open(page, trace, "?trace=-");
+  const first = await enterLevel(trace, from);
+  assert.equal(first.LevelIndex, 0, "a fresh browser starts at level 0");
+
+  // QA starts the rope level; the game stores it as the level reached.
+  from = await open(page, trace, `?trace=-&level=${kRopeLevel}&seed=1`);
+  const spawned = await enterLevel(trace, from);
+  assert.equal(spawned.LevelIndex, kRopeLevel);
+  await page.waitForTimeout(1500);  // the balls drop into the container
+
+  const drag = pagePoint(kAcrossRope[0]), dragEnd = pagePoint(kAcrossRope[1]);
+  await touchDrag(page, drag, dragEnd);
+  await trace.waitFor("a swipe from the drag across the rope", (e) => e.event === "SwipeStartDetected", { from });
+  const lid = pagePoint(kLid);
+  await page.touchscreen.tap(lid.x, lid.y);
+  await trace.waitFor("a tap on the lid", (e) => e.event === "TapDetected", { from });
+  await trace.waitFor("a ball in the cup after the lid opened", (e) => e.event === "ScoreAdded", { from, seconds: 20 });
+  mkdirSync(shotFolder, { recursive: true });
+  await page.screenshot({ path: path.join(shotFolder, "rope-level.png") });
+  const finished = await trace.waitFor("the level's end", (e) => e.event === "LevelFinished", { from, seconds: 40 });
+  assert.equal(finished.LevelResult, "Completed", "the cut rope opens the way to the doubling gate: the level is won");
+  assert.equal(finished.LevelIndex, kRopeLevel);
+
+  // What the game stored reaches the browser's storage; a reload without the QA option starts
+  // the stored level.
+  await page.waitForFunction(() => !Module.gfSyncing);
+  from = await open(page, trace, "?trace=-");
+  const again = await enterLevel(trace, from);
+  assert.equal(again.LevelIndex, kRopeLevel, "the stored level index outlasts the reload");
+  console.log("web test: passed (first screen, lid, rope cut, level won, stored level after reload)");
+} catch (error) {
+  failed = true;
+  console.error(`web test: FAILED: ${error.message}`);
+} finally {
+  await browser.close();
+  server.close();
+}
+process.exit(failed ? 1 : 0);
