@@ -8,6 +8,7 @@
 #include "game/input/EscapeManager.h"
 #include "game/input/InputTypes.h"
 #include "game/levels/LevelTypes.h"
+#include "game/util/UtilTypes.h"
 
 namespace gatefall {
 
@@ -16,6 +17,7 @@ void RegisterAllTypes() {
     engine::RegisterPhysicsTypes();
     engine::RegisterRenderTypes();
     engine::TypeRegistry::Add<EscapeManager>();
+    RegisterUtilTypes();
     RegisterInputTypes();
     RegisterLevelTypes();
     RegisterGameplayTypes();

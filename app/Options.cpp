@@ -1,8 +1,17 @@
 #include "app/Options.h"
 
+#include "engine/platform/LanguageNames.h"
+
 #include <filesystem>
 
 namespace gatefall {
+
+std::string CheckLanguageName(const std::string& name) {
+    if (engine::LanguageNames::IsKnown(name)) return "";
+    std::string names;
+    for (const auto known : engine::LanguageNames::All()) names += (names.empty() ? "" : ", ") + std::string(known);
+    return "unknown language \"" + name + "\" (one of " + names + ")";
+}
 
 std::string ResolveAssetsFolder(const std::string& given, const char* argv0) {
     if (!given.empty()) return given;

@@ -11,11 +11,13 @@ struct PlayOptions {
     std::optional<double> seconds;
     unsigned seed = 0;
     std::optional<int> level;  // stored as the saved level index before the game starts
+    std::optional<int> frameTimes;  // frames a frame-time summary
     std::string dataDir;  // empty: SDL's per-user folder
     std::string assets;   // empty: the game's own assets
     std::string trace;    // "-" for standard output
     std::string script;
     std::string screenshot;
+    std::string language;  // empty: the device's language
 };
 
 struct ValidateOptions {
@@ -24,11 +26,15 @@ struct ValidateOptions {
     std::string trace;
     unsigned seed = 0;
     std::string assets;
+    bool logLevelGiven = false;  // --log-level on the command line; else only warnings and errors show
 };
 
 struct PrefsDumpOptions {
     std::string dataDir;
 };
+
+// Checks a --language value: one of the device-language names ("German"); the message lists them.
+std::string CheckLanguageName(const std::string& name);
 
 // The folder of the game's assets: the given one, else the build tree's, else the installed one.
 std::string ResolveAssetsFolder(const std::string& given, const char* argv0);

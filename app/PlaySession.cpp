@@ -1,5 +1,6 @@
 #include "app/PlaySession.h"
 
+#include "app/FrameTimes.h"
 #include "app/GameSystems.h"
 #include "app/GameTypes.h"
 #include "app/ScriptRunner.h"
@@ -13,14 +14,17 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderError.h"
+#include "engine/platform/FixedLocaleProvider.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RunLoop.h"
 #include "engine/platform/SqlitePrefsStore.h"
 #include "engine/render/RenderSystem.h"
+#include "game/gameplay/GameManager.h"
 #include "game/persistence/GameState.h"
 #include "game/persistence/LevelIndexSavable.h"
 #include "game/persistence/Prefs.h"
 
+#include <chrono>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -75,6 +79,7 @@ struct Session {
     std::unique_ptr<engine::Runtime> runtime;
     std::optional<engine::ScopedAudioDevice> audio;
     std::unique_ptr<TraceWriter> trace;
+    std::optional<FrameTimes> frameTimes;
     PlatformScriptTarget scriptTarget;
     ScriptRunner* runner = nullptr;
     int exitCode = 0;
@@ -92,13 +97,23 @@ bool Session::Done() const {
 bool Session::Frame() {
     if (!Done()) {
         // Headless: fixed 1/60 s frames until the bound or the end of the script.
-        runtime->Frame(options.headless ? kHeadlessFrame : platform->WaitForNextFrame());
+        const float delta = options.headless ? kHeadlessFrame : platform->WaitForNextFrame();
+        const auto start = std::chrono::steady_clock::now();
+        runtime->Frame(delta);
+        if (frameTimes) {
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            frameTimes->Add(engine::Time::FrameCount(), took.count(), GameManager::balls.size());
+        }
         return true;
     }
-    if (!options.screenshot.empty()) {
-        auto* render = runtime->GetSystem<engine::RenderSystem>();
-        if (!render->SaveScreenshotNow(options.screenshot)) exitCode = 1;
+    // Every picture and the whole trace are written, or the run failed.
+    bool written = true;
+    if (auto* render = runtime->GetSystem<engine::RenderSystem>()) {
+        if (!options.screenshot.empty()) render->SaveScreenshotNow(options.screenshot);
+        written = render->AllScreenshotsWritten();
     }
+    if (trace && !trace->Close()) written = false;
+    exitCode = written ? 0 : 1;
     return false;
 }
 
@@ -106,7 +121,10 @@ bool Session::Frame() {
 
 int RunPlay(const PlayOptions& options) {
     RegisterAllTypes();
+    if (!options.language.empty())
+        engine::LocaleProvider::Use(std::make_shared<engine::FixedLocaleProvider>(options.language));
     auto session = std::make_shared<Session>(options);
+    if (options.frameTimes) session->frameTimes.emplace(*options.frameTimes);
     try {
         const std::filesystem::path folder =
             options.dataDir.empty() ? engine::DefaultDataFolder() : std::filesystem::path(options.dataDir);

@@ -1,10 +1,14 @@
 #include "app/ScriptRunner.h"
 
 #include "engine/core/Errors.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <fstream>
 #include <map>
 #include <set>
@@ -13,7 +17,7 @@
 namespace gatefall {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using engine::Json;
 using Kind = ScriptAction::Kind;
 
 const std::map<std::string, Kind>& ActionNames() {
@@ -45,11 +49,21 @@ public:
         throw engine::ContentError(file_, "[" + std::to_string(index_) + "]" + (key.empty() ? "" : "." + key), problem);
     }
     bool Has(const std::string& key) const { return entry_.contains(key); }
-    double Number(const std::string& key, double minimum) const {
+    // Seconds: a finite number, 0 or more.
+    double Seconds(const std::string& key) const {
         const Json& v = entry_.at(key);
-        if (!v.is_number() || v.get<double>() < minimum)
-            Fail(key, "expected a number of at least " + std::to_string(static_cast<int>(minimum)) + ", found " + v.dump());
+        if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0)
+            Fail(key, "expected a number of at least 0, found " + engine::JsonText::Quote(v));
         return v.get<double>();
+    }
+    // A count of frames: a whole number from 0 to the largest int.
+    int Frames(const std::string& key) const {
+        const Json& v = entry_.at(key);
+        const double d = v.is_number() ? v.get<double>() : -1;
+        if (!v.is_number() || std::floor(d) != d || d < 0 || d > std::numeric_limits<int>::max())
+            Fail(key, "expected a whole number from 0 to " + std::to_string(std::numeric_limits<int>::max()) +
+                          ", found " + engine::JsonText::Quote(v));
+        return static_cast<int>(d);
     }
     bool Bool(const std::string& key) const {
         if (!Has(key) || !entry_[key].is_boolean()) Fail(key, "expected true or false");
@@ -59,12 +73,18 @@ public:
         if (!Has(key) || !entry_[key].is_string() || entry_[key].get<std::string>().empty()) Fail(key, "expected a text");
         return entry_[key].get<std::string>();
     }
+    // A point on the screen: a finger cannot touch outside it.
     glm::vec2 Point(const std::string& key) const {
         if (!Has(key)) Fail(key, "missing: expected [x, y] in screen pixels");
         const Json& v = entry_[key];
         if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-            Fail(key, "expected [x, y] in screen pixels, found " + v.dump());
-        return {v[0].get<float>(), v[1].get<float>()};
+            Fail(key, "expected [x, y] in screen pixels, found " + engine::JsonText::Quote(v));
+        const glm::vec2 size = engine::Screen::Size();
+        const double x = v[0].get<double>(), y = v[1].get<double>();
+        if (!(x >= 0 && x <= size.x && y >= 0 && y <= size.y))
+            Fail(key, fmt::format("{} is outside the screen (0 to {} by 0 to {} pixels)", engine::JsonText::Quote(v),
+                                  size.x, size.y));
+        return {static_cast<float>(x), static_cast<float>(y)};
     }
 
 private:
@@ -89,8 +109,8 @@ ScriptAction ReadAction(const std::string& file, const Json& entry, size_t index
     switch (action.kind) {
         case Kind::Wait:
             if (read.Has("seconds") == read.Has("frames")) read.Fail("", "\"wait\" takes either \"seconds\" or \"frames\"");
-            if (read.Has("seconds")) action.seconds = read.Number("seconds", 0);
-            else action.frames = static_cast<int>(read.Number("frames", 0));
+            if (read.Has("seconds")) action.seconds = read.Seconds("seconds");
+            else action.frames = read.Frames("frames");
             break;
         case Kind::Focus:
         case Kind::Pause: action.value = read.Bool("value"); break;
@@ -103,7 +123,7 @@ ScriptAction ReadAction(const std::string& file, const Json& entry, size_t index
         case Kind::Drag:
             action.from = read.Point("from");
             action.to = read.Point("to");
-            action.seconds = read.Has("seconds") ? read.Number("seconds", 0) : 0.25;
+            action.seconds = read.Has("seconds") ? read.Seconds("seconds") : 0.25;
             break;
         case Kind::Back: break;
     }
@@ -113,12 +133,7 @@ ScriptAction ReadAction(const std::string& file, const Json& entry, size_t index
 }  // namespace
 
 Script Script::Parse(const std::string& file, const std::string& text) {
-    Json json;
-    try {
-        json = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        throw engine::ContentError(file, "", std::string("malformed JSON (") + error.what() + ")");
-    }
+    const Json json = engine::JsonText::Parse(file, text);
     if (!json.is_array()) throw engine::ContentError(file, "", "a script is a list of actions: [ {\"do\": ...}, ... ]");
     Script script;
     for (size_t i = 0; i < json.size(); ++i) script.actions_.push_back(ReadAction(file, json[i], i));

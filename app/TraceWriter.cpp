@@ -1,5 +1,6 @@
 #include "app/TraceWriter.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/events/EventQueue.h"
 
@@ -9,13 +10,14 @@
 
 namespace gatefall {
 
-TraceWriter::TraceWriter(const std::string& target) : out_(&std::cout) {
+TraceWriter::TraceWriter(const std::string& target) : target_(target), out_(&std::cout) {
     if (target != "-") {
         file_ = std::make_unique<std::ofstream>(target, std::ios::trunc);
         if (!*file_) throw std::runtime_error("cannot write the trace file " + target);
         out_ = file_.get();
     }
     Ostra::Internal::EventQueue::SetDeliveryObserver([this](const Ostra::Internal::AbstractEvent& event) {
+        if (failed_) return;
         nlohmann::ordered_json line;
         line["frame"] = engine::Time::FrameCount();
         // Milliseconds are enough to read a trace and keep lines short.
@@ -23,12 +25,28 @@ TraceWriter::TraceWriter(const std::string& target) : out_(&std::cout) {
         line["event"] = event.TypeName();
         event.WriteFields(line);
         *out_ << line.dump() << '\n';
+        Check();
     });
 }
 
-TraceWriter::~TraceWriter() {
-    Ostra::Internal::EventQueue::SetDeliveryObserver({});
-    out_->flush();
+TraceWriter::~TraceWriter() { Close(); }
+
+bool TraceWriter::Close() {
+    if (!closed_) {
+        closed_ = true;
+        Ostra::Internal::EventQueue::SetDeliveryObserver({});
+        out_->flush();
+        if (file_) file_->close();
+        Check();
+    }
+    return !failed_;
+}
+
+void TraceWriter::Check() {
+    if (failed_ || !out_->fail()) return;
+    failed_ = true;
+    engine::Log::Error("[Trace] writing the trace to {} failed (is the disk full?)",
+                       target_ == "-" ? "standard output" : target_);
 }
 
 }  // namespace gatefall

@@ -16,9 +16,18 @@ public:
     TraceWriter(const TraceWriter&) = delete;
     TraceWriter& operator=(const TraceWriter&) = delete;
 
+    // Stops tracing and flushes; false (with one error logged) when any line did not reach the
+    // target, e.g. on a full disk.
+    bool Close();
+
 private:
+    void Check();
+
+    std::string target_;
     std::unique_ptr<std::ofstream> file_;
     std::ostream* out_;
+    bool closed_ = false;
+    bool failed_ = false;
 };
 
 }  // namespace gatefall

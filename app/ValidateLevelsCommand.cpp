@@ -6,7 +6,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
-#include "game/gameplay/LevelValidator.h"
+#include "qa/LevelValidator.h"
 
 #include <iostream>
 #include <memory>
@@ -16,11 +16,14 @@ namespace gatefall {
 
 int RunValidateLevels(const ValidateOptions& options) {
     RegisterAllTypes();
-    // One line per level: the game's per-ball log lines would bury them (warnings still show).
-    engine::Log::SetQuiet(true);
-    struct LogLoud {
-        ~LogLoud() { engine::Log::SetQuiet(false); }
-    } logLoud;
+    // One line per level: the game's own log lines would bury them (warnings still show), unless
+    // asked for with --log-level.
+    const engine::LogLevel before = engine::Log::Level();
+    if (!options.logLevelGiven) engine::Log::SetLevel(engine::LogLevel::Warning);
+    struct LogBack {
+        engine::LogLevel level;
+        ~LogBack() { engine::Log::SetLevel(level); }
+    } logBack{before};
     // The runs are never heard.
     const engine::ScopedAudioDevice audio(engine::AudioMode::Silent);
     std::unique_ptr<engine::Platform> platform;
@@ -41,7 +44,10 @@ int RunValidateLevels(const ValidateOptions& options) {
     validator.seed = options.seed;
     validator.addSystems = AddGameSystems;
     if (platform) validator.afterFrame = [&platform] { platform->WaitForNextFrame(); };
-    return RunLevelValidator(validator);
+    const int result = RunLevelValidator(validator);
+    // A trace that did not reach its file fails the run, whatever the levels did.
+    if (trace && !trace->Close()) return result == 0 ? 1 : result;
+    return result;
 }
 
 }  // namespace gatefall

@@ -1,6 +1,6 @@
 #pragma once
 // `gatefall validate-levels`: plays every designed level the way a player would and tells which
-// can be won (game/gameplay/LevelValidator.h), optionally in a window and with the event trace.
+// can be won (qa/LevelValidator.h), optionally in a window and with the event trace.
 #include "app/Options.h"
 
 namespace gatefall {

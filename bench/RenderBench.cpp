@@ -66,7 +66,7 @@ private:
 };
 
 void BM_RenderBaseline_ReadBallTransforms(benchmark::State& state) {
-    engine::Log::SetQuiet(true);
+    engine::Log::SetLevel(engine::LogLevel::Warning);
     BallScene scene;
     auto balls = scene.Rt().ActiveScene().FindObjectsOfType<engine::ShapeRenderer>();
     for (auto _ : state) {
@@ -78,7 +78,7 @@ void BM_RenderBaseline_ReadBallTransforms(benchmark::State& state) {
 BENCHMARK(BM_RenderBaseline_ReadBallTransforms)->Unit(benchmark::kMicrosecond);
 
 void BM_Render_BuildFrame2000Balls(benchmark::State& state) {
-    engine::Log::SetQuiet(true);
+    engine::Log::SetLevel(engine::LogLevel::Warning);
     BallScene scene;
     engine::FrameBuilder builder;
     engine::DrawList list;
@@ -94,7 +94,7 @@ BENCHMARK(BM_Render_BuildFrame2000Balls)->Unit(benchmark::kMicrosecond);
 // Draws the scene's frame `state` times, each followed by `afterFrame`.
 template <typename AfterFrame>
 void RenderFrames(benchmark::State& state, AfterFrame afterFrame) {
-    engine::Log::SetQuiet(true);
+    engine::Log::SetLevel(engine::LogLevel::Warning);
     auto platform = engine::Platform::Create({.headless = true});
     if (!platform->HasGraphics()) {
         state.SkipWithError(("no GL ES 3.0 context: " + platform->GraphicsDescription()).c_str());

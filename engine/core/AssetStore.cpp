@@ -26,22 +26,7 @@ std::string AssetStore::ReadText(const std::string& path) const {
     return text.str();
 }
 
-Json AssetStore::ReadJson(const std::string& path) const {
-    const std::string text = ReadText(path);
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        // Turn the byte offset into a line and column a designer can find.
-        const size_t offset = std::min(error.byte == 0 ? size_t{0} : error.byte - 1, text.size());
-        const size_t line = 1 + std::count(text.begin(), text.begin() + offset, '\n');
-        const size_t lineStart = text.rfind('\n', offset == 0 ? 0 : offset - 1);
-        const size_t column = offset - (lineStart == std::string::npos ? 0 : lineStart + 1) + 1;
-        std::string problem = error.what();
-        if (auto at = problem.find("parse error"); at != std::string::npos) problem = problem.substr(at);
-        throw ContentError(path, "line " + std::to_string(line) + ", column " + std::to_string(column),
-                           "malformed JSON (" + problem + ")");
-    }
-}
+Json AssetStore::ReadJson(const std::string& path) const { return JsonText::Parse(path, ReadText(path)); }
 
 std::vector<std::string> AssetStore::List(const std::string& folder, const std::string& extension) const {
     std::vector<std::string> out;

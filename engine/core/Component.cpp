@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -10,6 +11,12 @@ namespace engine {
 const TypeInfo& Component::StaticType() {
     static const TypeInfo info = TypeInfo::Make<Component, void>("Component");
     return info;
+}
+
+void Component::LogHookFailure(const char* hook, const std::exception& failure) const {
+    // The hook may have destroyed its own object before it threw.
+    Log::Error("[{}] {} on '{}' failed: {}", GetType().Name(), hook, IsAlive() ? gameObject_->Path() : std::string("?"),
+               failure.what());
 }
 
 Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }

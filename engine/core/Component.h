@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -45,6 +46,16 @@ public:
     void CancelInvoke();
     bool IsInvoking(std::string_view name) const;
 
+    // Runs `call` (one of this component's hooks, named `hook` for the message). A hook that
+    // throws is logged with the class, the hook and the object's path; the caller goes on.
+    template <class F> void CallHook(const char* hook, F&& call) {
+        try {
+            call();
+        } catch (const std::exception& ex) {
+            LogHookFailure(hook, ex);
+        }
+    }
+
     // Lifecycle hooks.
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -75,6 +86,8 @@ public:
     }
 
 private:
+    void LogHookFailure(const char* hook, const std::exception& failure) const;
+
     friend class GameObject;
     friend class Scene;
     static constexpr int kHookLists = 3;

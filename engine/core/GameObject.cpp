@@ -26,7 +26,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::RefreshActivation() { scene_.RefreshTree(*this); }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
-    assert(IsAlive());
+    assert(IsAlive() && "no component can be added to a destroyed object");
     component->gameObject_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
@@ -34,7 +34,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 Component* GameObject::AddComponent(const TypeInfo& type) {
-    assert(type.Factory());
+    assert(type.Factory() && "an abstract component class cannot be added");
     std::unique_ptr<Object> made = type.Factory()();
     auto* component = dynamic_cast<Component*>(made.get());
     assert(component && "AddComponent of a type that is not a component");

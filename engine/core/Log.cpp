@@ -8,16 +8,19 @@ Log::Sink& CurrentSink() {
     static Log::Sink sink;
     return sink;
 }
-bool quietLog = false;
+LogLevel lowestLevel = LogLevel::Log;
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
-    if (level == LogLevel::Log && quietLog) return;
+    if (!Enabled(level)) return;
     if (auto& sink = CurrentSink()) {
         sink(level, message);
         return;
     }
-    const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+    const char* prefix = level == LogLevel::Error     ? "error: "
+                         : level == LogLevel::Warning ? "warning: "
+                         : level == LogLevel::Debug   ? "debug: "
+                                                      : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
 }
 
@@ -27,6 +30,7 @@ Log::Sink Log::SetSink(Sink sink) {
     return previous;
 }
 
-void Log::SetQuiet(bool quiet) { quietLog = quiet; }
+void Log::SetLevel(LogLevel lowest) { lowestLevel = lowest; }
+LogLevel Log::Level() { return lowestLevel; }
 
 }  // namespace engine

@@ -98,9 +98,22 @@ void CloneFields(const TypeInfo& type, const void* source, void* target, CloneCo
 namespace detail {
 
 void WrongKind(LoadContext& context, const char* expected, const Json& value) {
-    std::string found = value.dump();
-    if (found.size() > 60) found = found.substr(0, 57) + "...";
-    context.Fail(std::string("expected ") + expected + ", found " + found);
+    context.Fail(std::string("expected ") + expected + ", found " + JsonText::Quote(value));
+}
+
+double ReadDouble(const Json& value, LoadContext& context) {
+    if (!value.is_number()) WrongKind(context, "a number", value);
+    const double d = value.get<double>();
+    if (!std::isfinite(d)) WrongKind(context, "a finite number", value);
+    return d;
+}
+
+float ReadFloat(const Json& value, LoadContext& context) {
+    const double d = ReadDouble(value, context);
+    // A larger value would become infinity as a float.
+    if (std::abs(d) > std::numeric_limits<float>::max())
+        context.Fail("expected a number within +-3.4e38, found " + JsonText::Quote(value));
+    return static_cast<float>(d);
 }
 
 template <int N>
@@ -110,8 +123,8 @@ void LoadFloats(const Json& value, float* out, LoadContext& context) {
         WrongKind(context, names[N], value);
     }
     for (int i = 0; i < N; ++i) {
-        if (!value[i].is_number()) WrongKind(context, "numbers", value);
-        out[i] = value[i].get<float>();
+        LoadPlace place(context, "[" + std::to_string(i) + "]");
+        out[i] = ReadFloat(value[i], context);
     }
 }
 template void LoadFloats<2>(const Json&, float*, LoadContext&);
@@ -121,7 +134,14 @@ template void LoadFloats<4>(const Json&, float*, LoadContext&);
 }  // namespace detail
 
 void FieldCodec<int32_t>::Load(const Json& v, int32_t& out, LoadContext& c) {
-    if (v.is_number_integer()) {
+    // Unsigned first: one beyond int64's range would read as a negative int64.
+    if (v.is_number_unsigned()) {
+        const auto wide = v.get<uint64_t>();
+        if (wide <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) {
+            out = static_cast<int32_t>(wide);
+            return;
+        }
+    } else if (v.is_number_integer()) {
         const auto wide = v.get<int64_t>();
         if (wide >= std::numeric_limits<int32_t>::min() && wide <= std::numeric_limits<int32_t>::max()) {
             out = static_cast<int32_t>(wide);
@@ -130,7 +150,7 @@ void FieldCodec<int32_t>::Load(const Json& v, int32_t& out, LoadContext& c) {
     }
     if (v.is_number_float()) {
         const double d = v.get<double>();
-        if (std::floor(d) == d && std::abs(d) < 2147483647.0) {
+        if (std::floor(d) == d && d >= std::numeric_limits<int32_t>::min() && d <= std::numeric_limits<int32_t>::max()) {
             out = static_cast<int32_t>(d);
             return;
         }
@@ -141,7 +161,7 @@ void FieldCodec<int32_t>::Load(const Json& v, int32_t& out, LoadContext& c) {
 void FieldCodec<glm::quat>::Load(const Json& v, glm::quat& out, LoadContext& c) {
     glm::vec3 euler(0.0f);
     if (v.is_number())
-        euler.z = v.get<float>();
+        euler.z = detail::ReadFloat(v, c);
     else
         detail::LoadFloats<3>(v, &euler[0], c);
     out = glm::quat(glm::radians(euler));

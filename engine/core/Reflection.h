@@ -13,6 +13,7 @@
 //   };
 #include "engine/core/Enum.h"
 #include "engine/core/Errors.h"
+#include "engine/core/JsonText.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -29,8 +30,6 @@
 #include <vector>
 
 namespace engine {
-
-using Json = nlohmann::ordered_json;
 
 class Object;
 class AssetStore;
@@ -182,6 +181,10 @@ void CloneFields(const TypeInfo& type, const void* source, void* target, CloneCo
 
 namespace detail {
 [[noreturn]] void WrongKind(LoadContext& context, const char* expected, const Json& value);
+// A number of content for a float field: finite and within a float's range.
+float ReadFloat(const Json& value, LoadContext& context);
+// A number of content for a double field: finite.
+double ReadDouble(const Json& value, LoadContext& context);
 template <int N> void LoadFloats(const Json& value, float* out, LoadContext& context);
 }  // namespace detail
 
@@ -207,19 +210,13 @@ struct FieldCodec<int32_t> : PlainCodec<int32_t> {
 
 template <>
 struct FieldCodec<float> : PlainCodec<float> {
-    static void Load(const Json& v, float& out, LoadContext& c) {
-        if (!v.is_number()) detail::WrongKind(c, "a number", v);
-        out = v.get<float>();
-    }
+    static void Load(const Json& v, float& out, LoadContext& c) { out = detail::ReadFloat(v, c); }
     static Json Dump(float v) { return v; }
 };
 
 template <>
 struct FieldCodec<double> : PlainCodec<double> {
-    static void Load(const Json& v, double& out, LoadContext& c) {
-        if (!v.is_number()) detail::WrongKind(c, "a number", v);
-        out = v.get<double>();
-    }
+    static void Load(const Json& v, double& out, LoadContext& c) { out = detail::ReadDouble(v, c); }
     static Json Dump(double v) { return v; }
 };
 
@@ -261,7 +258,7 @@ struct FieldCodec<E, std::enable_if_t<NamedEnum<E>>> : PlainCodec<E> {
         }
         std::string names;
         for (const auto& entry : AllEnumEntries<E>()) names += (names.empty() ? "" : ", ") + std::string(entry.name);
-        c.Fail("expected one of " + names + ", found " + v.dump());
+        c.Fail("expected one of " + names + ", found " + JsonText::Quote(v));
     }
     static Json Dump(E v) { return std::string(EnumName(v)); }
 };

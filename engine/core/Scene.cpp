@@ -54,17 +54,6 @@ size_t Scene::ObjectCount() const { return objects_.size() - objectHoles_; }
 
 // ---- lifecycle ----
 
-template <class F>
-void Scene::CallSafely(Component& component, const char* hook, F&& call) {
-    // A failing component must not stop the others: log it with its place and go on.
-    try {
-        call();
-    } catch (const std::exception& ex) {
-        Log::Error("[{}] {} on '{}' failed: {}", component.GetType().Name(), hook,
-                   component.IsAlive() ? component.GetGameObject().Path() : std::string("?"), ex.what());
-    }
-}
-
 void Scene::Refresh(Component& c) {
     if (!live_ || activationHold_ > 0 || !c.IsAlive()) return;
     GameObject& object = c.GetGameObject();
@@ -72,18 +61,18 @@ void Scene::Refresh(Component& c) {
         if (c.onEnableCalled_) {
             c.onEnableCalled_ = false;
             Unregister(c);
-            CallSafely(c, "OnDisable", [&] { c.OnDisable(); });
+            c.CallHook("OnDisable", [&] { c.OnDisable(); });
         }
         return;
     }
     if (!c.awoken_) {
         c.awoken_ = true;
-        CallSafely(c, "Awake", [&] { c.Awake(); });
+        c.CallHook("Awake", [&] { c.Awake(); });
         if (!c.IsAlive() || !object.ActiveInHierarchy()) return;
     }
     if (c.enabled_ && !c.onEnableCalled_) {
         c.onEnableCalled_ = true;
-        CallSafely(c, "OnEnable", [&] { c.OnEnable(); });
+        c.CallHook("OnEnable", [&] { c.OnEnable(); });
         if (!c.IsAlive() || !c.onEnableCalled_) return;
         if (c.started_)
             Register(c);
@@ -94,7 +83,7 @@ void Scene::Refresh(Component& c) {
     } else if (!c.enabled_ && c.onEnableCalled_) {
         c.onEnableCalled_ = false;
         Unregister(c);
-        CallSafely(c, "OnDisable", [&] { c.OnDisable(); });
+        c.CallHook("OnDisable", [&] { c.OnDisable(); });
     }
 }
 
@@ -107,7 +96,7 @@ void Scene::RefreshTree(GameObject& object) {
 }
 
 void Scene::ResumeActivation(const std::vector<GameObject*>& roots) {
-    assert(activationHold_ > 0);
+    assert(activationHold_ > 0 && "ResumeActivation follows a HoldActivation");
     if (--activationHold_ > 0) return;
     for (GameObject* root : roots) RefreshTree(*root);
 }
@@ -139,9 +128,9 @@ void Scene::TearDown(Component& c) {
     if (c.onEnableCalled_) {
         c.onEnableCalled_ = false;
         Unregister(c);
-        CallSafely(c, "OnDisable", [&] { c.OnDisable(); });
+        c.CallHook("OnDisable", [&] { c.OnDisable(); });
     }
-    if (c.awoken_) CallSafely(c, "OnDestroy", [&] { c.OnDestroy(); });
+    if (c.awoken_) c.CallHook("OnDestroy", [&] { c.OnDestroy(); });
     Unregister(c);
     RoutineScheduler::Current().StopAll(c);
     DelayedCallQueue::Current().Cancel(c, {});
@@ -160,7 +149,7 @@ void Scene::DestroyTree(GameObject& object) {
     for (Transform* child : children) DestroyTree(child->GetGameObject());
     object.MarkDestroyed();
     const int32_t slot = object.sceneSlot_;
-    assert(slot >= 0 && objects_[slot].get() == &object);
+    assert(slot >= 0 && objects_[slot].get() == &object && "the object belongs to this scene");
     graveyard_.push_back(std::move(objects_[slot]));
     ++objectHoles_;
 }
@@ -196,7 +185,7 @@ void Scene::RunStart() {
             c->startQueued_ = false;
             if (!c->onEnableCalled_ || c->started_) continue;
             c->started_ = true;
-            CallSafely(*c, "Start", [&] { c->Start(); });
+            c->CallHook("Start", [&] { c->Start(); });
             if (c->IsAlive() && c->onEnableCalled_) Register(*c);
         }
     }
@@ -213,15 +202,15 @@ void ForEachInList(std::vector<Component*>& items, F&& call) {
 }  // namespace
 
 void Scene::RunUpdate() {
-    ForEachInList(hooks_[0].items, [this](Component& c) { CallSafely(c, "Update", [&] { c.Update(); }); });
+    ForEachInList(hooks_[0].items, [](Component& c) { c.CallHook("Update", [&] { c.Update(); }); });
 }
 
 void Scene::RunLateUpdate() {
-    ForEachInList(hooks_[1].items, [this](Component& c) { CallSafely(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+    ForEachInList(hooks_[1].items, [](Component& c) { c.CallHook("LateUpdate", [&] { c.LateUpdate(); }); });
 }
 
 void Scene::RunFixedUpdate() {
-    ForEachInList(hooks_[2].items, [this](Component& c) { CallSafely(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+    ForEachInList(hooks_[2].items, [](Component& c) { c.CallHook("FixedUpdate", [&] { c.FixedUpdate(); }); });
 }
 
 void Scene::FlushDestroyed() {

@@ -61,7 +61,6 @@ private:
     void Unregister(Component& component);
     void TearDown(Component& component);
     void DestroyTree(GameObject& object);
-    template <class F> void CallSafely(Component& component, const char* hook, F&& call);
 
     std::string name_;
     bool live_;

@@ -22,6 +22,8 @@ public:
         GameObject* object = nullptr;
         if (entry.contains("template")) {
             LoadPlace place(context_, "template");
+            // Unlike a template field, an instance cannot be of no template.
+            if (!entry["template"].is_string()) detail::WrongKind(context_, "a template path", entry["template"]);
             TemplateRef from;
             FieldCodec<TemplateRef>::Load(entry["template"], from, context_);
             CloneContext clone;
@@ -74,7 +76,7 @@ private:
             LoadPlace place(context_, "scale");
             glm::vec3 s(1.0f);
             if (entry["scale"].is_number())
-                s = glm::vec3(entry["scale"].get<float>());
+                s = glm::vec3(detail::ReadFloat(entry["scale"], context_));
             else
                 FieldCodec<glm::vec3>::Load(entry["scale"], s, context_);
             transform.SetLocalScale(s);

@@ -26,8 +26,8 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
-    assert(!parent || !parent->IsChildOf(*this));
-    assert(!parent || &parent->GetGameObject().GetScene() == &owner_.GetScene());
+    assert((!parent || !parent->IsChildOf(*this)) && "an object cannot become a child of its own child");
+    assert((!parent || &parent->GetGameObject().GetScene() == &owner_.GetScene()) && "parent and child are in one scene");
     const glm::vec3 worldPosition = Position();
     const glm::quat worldRotation = Rotation();
     const bool wasActive = owner_.ActiveInHierarchy();

@@ -40,11 +40,7 @@ void CallEach(const std::vector<Ref<Component>>& listeners, const char* hook, F&
         Component* c = ref.Get();
         if (!c || !c->IsActiveAndEnabled()) continue;
         // One failing component must not keep the others from hearing about the pointer.
-        try {
-            call(*c);
-        } catch (const std::exception& ex) {
-            Log::Error("[{}] {} on '{}' failed: {}", c->GetType().Name(), hook, c->GetGameObject().Path(), ex.what());
-        }
+        c->CallHook(hook, [&] { call(*c); });
     }
 }
 

@@ -145,7 +145,7 @@ ShapeFrame PhysicsBody::FrameOf(const Collider& collider) const {
 }
 
 void PhysicsBody::Attach(Collider& collider) {
-    assert(!collider.body_);
+    assert(!collider.body_ && "a collider is attached to one body at a time");
     colliders_.push_back(&collider);
     frames_.push_back(FrameOf(collider));
     collider.body_ = this;
@@ -155,7 +155,7 @@ void PhysicsBody::Attach(Collider& collider) {
 
 void PhysicsBody::Detach(Collider& collider) {
     const auto it = std::find(colliders_.begin(), colliders_.end(), &collider);
-    assert(it != colliders_.end());
+    assert(it != colliders_.end() && "only an attached collider can be detached");
     DestroyShapes(collider);
     frames_.erase(frames_.begin() + (it - colliders_.begin()));
     colliders_.erase(it);
@@ -165,7 +165,7 @@ void PhysicsBody::Detach(Collider& collider) {
 
 void PhysicsBody::RebuildShapes(Collider& collider, ContactRecorder& contacts) {
     const auto it = std::find(colliders_.begin(), colliders_.end(), &collider);
-    assert(it != colliders_.end());
+    assert(it != colliders_.end() && "shapes are rebuilt only for an attached collider");
     ShapeFrame& frame = frames_[it - colliders_.begin()];
     frame = FrameOf(collider);
     ContactRecorder::KeepPairs keep(contacts);
@@ -189,7 +189,7 @@ void PhysicsBody::DestroyShapes(Collider& collider) {
 }
 
 void PhysicsBody::ApplyFields() {
-    assert(rigidbody_);
+    assert(rigidbody_ && "fields come from the body's Rigidbody2D");
     const Rigidbody2D& rb = *rigidbody_;
     body_->SetLinearDamping(rb.linearDamping);
     body_->SetAngularDamping(rb.angularDamping);
@@ -200,7 +200,7 @@ void PhysicsBody::ApplyFields() {
 }
 
 void PhysicsBody::ApplyType(ContactRecorder& contacts) {
-    assert(rigidbody_);
+    assert(rigidbody_ && "the body type comes from the body's Rigidbody2D");
     const b2BodyType type = TypeOf(rigidbody_->bodyType);
     if (body_->GetType() == type) return;
     // Box2D drops the body's contacts on a type switch; what touched it still does.

@@ -32,16 +32,6 @@ glm::vec2 ToGlm(const b2Vec2& v) { return {v.x, v.y}; }
 
 Collider& ColliderOf(b2Fixture& fixture) { return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer); }
 
-// A hook that throws is logged with its component and object; the other receivers still get theirs.
-template <class F>
-void CallSafely(Component& component, const char* hook, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& ex) {
-        Log::Error("[{}] {} on '{}' failed: {}", component.GetType().Name(), hook, component.GetGameObject().Path(), ex.what());
-    }
-}
-
 // The enabled components that hear about `collider`: those of its object and, when the body is on
 // a parent, those of the body's object.
 template <class F>
@@ -55,7 +45,7 @@ void ForEachReceiver(Collider& collider, const char* hook, F&& call) {
         const size_t count = components.size();  // components added by a receiver wait for the next event
         for (size_t i = 0; i < count && i < components.size(); ++i) {
             Component* c = components[i].get();
-            if (c->IsAlive() && c->IsActiveAndEnabled()) CallSafely(*c, hook, [&] { call(*c); });
+            if (c->IsAlive() && c->IsActiveAndEnabled()) c->CallHook(hook, [&] { call(*c); });
         }
     }
 }
@@ -153,7 +143,7 @@ int PhysicsWorld::ContactCount() const { return world_->GetContactCount(); }
 // ---- bodies and colliders ----
 
 void PhysicsWorld::AddBody(Rigidbody2D& rigidbody) {
-    assert(!rigidbody.body_);
+    assert(!rigidbody.body_ && "a Rigidbody2D is added to the world once");
     auto body = std::make_unique<PhysicsBody>(*world_, rigidbody.GetTransform(), &rigidbody);
     body->slot = bodies_.size();
     rigidbody.body_ = body.get();
@@ -183,7 +173,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rigidbody) {
 
 void PhysicsWorld::DestroyBody(PhysicsBody& body) {
     const size_t slot = body.slot;
-    assert(slot < bodies_.size() && bodies_[slot].get() == &body);
+    assert(slot < bodies_.size() && bodies_[slot].get() == &body && "the body belongs to this world");
     if (slot + 1 != bodies_.size()) {
         std::swap(bodies_[slot], bodies_.back());
         bodies_[slot]->slot = slot;

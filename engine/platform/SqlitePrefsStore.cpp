@@ -5,9 +5,14 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderError.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -29,6 +34,12 @@ class SqliteError : public std::runtime_error {
 public:
     SqliteError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
     int Code() const { return code_; }
+    // The bytes of the file are at fault, not the access to them (permissions, I/O, a full disk,
+    // another program's lock): only then may the file be moved aside.
+    bool FileUnusable() const {
+        const int primary = code_ & 0xff;
+        return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    }
 
 private:
     int code_;
@@ -77,8 +88,8 @@ public:
     Database(const std::filesystem::path& path, Access access) : path_(path.string()) {
         sqlite3* raw = nullptr;
         const int flags = (access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
-                          SQLITE_OPEN_NOMUTEX;
-        const int opened = sqlite3_open_v2(path_.c_str(), &raw, flags, nullptr);
+                          SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI;
+        const int opened = sqlite3_open_v2(Uri(path, access).c_str(), &raw, flags, nullptr);
         db_.reset(raw);
         if (opened != SQLITE_OK) Fail(opened);
         sqlite3_busy_timeout(db_.get(), 2000);
@@ -90,7 +101,14 @@ public:
         if (const std::string check = QueryText("PRAGMA quick_check"); check != "ok")
             throw SqliteError(SQLITE_CORRUPT, "integrity check: " + check);
         const bool hadTable = QueryText("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'") == "1";
-        if (hadTable || access == Access::ReadOnly) PrepareStatements();  // a table of another shape fails here
+        if (hadTable || access == Access::ReadOnly) {
+            try {
+                PrepareStatements();
+            } catch (const SqliteError& error) {
+                // A table of another shape: the file holds no store of ours.
+                throw SqliteError(SQLITE_CORRUPT, std::string("no store of the game: ") + error.what());
+            }
+        }
 
         if (access == Access::ReadWrite) {
             if (QueryText("PRAGMA journal_mode=WAL") != "wal")
@@ -150,6 +168,22 @@ public:
     }
 
 private:
+    // A look at a store without a -wal file (closed cleanly: everything is in the store file) opens
+    // it immutable: SQLite then neither creates the -wal and -shm files a WAL store otherwise needs,
+    // nor fails in a folder the user cannot write. With a -wal file (a game runs, or was killed)
+    // the look reads it too, through the -shm file beside it.
+    static std::string Uri(const std::filesystem::path& path, Access access) {
+        std::string uri = "file:";
+        for (const char c : path.string()) {
+            if (c == '%' || c == '?' || c == '#') uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+            else uri += c;
+        }
+        if (access == Access::ReadWrite) return uri;
+        std::error_code ignored;
+        const bool hasLog = std::filesystem::exists(path.string() + "-wal", ignored);
+        return uri + (hasLog ? "?mode=ro" : "?mode=ro&immutable=1");
+    }
+
     [[noreturn]] void Fail(int code) const {
         throw SqliteError(code, db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code));
     }
@@ -206,14 +240,38 @@ namespace {
 // failed connection it would delete a -wal file lying beside it, and those bytes would be lost.
 std::optional<std::string> ForeignFileProblem(const std::filesystem::path& path) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;  // missing, or SQLite says why
+    const auto type = std::filesystem::status(path, error).type();
+    if (type == std::filesystem::file_type::not_found) return std::nullopt;
+    if (type == std::filesystem::file_type::directory) return "a folder, not a SQLite database";
+    if (type != std::filesystem::file_type::regular) return std::nullopt;  // SQLite says why
     const auto size = std::filesystem::file_size(path, error);
     if (error || size == 0) return std::nullopt;  // an empty file is an empty database
     constexpr char magic[] = "SQLite format 3";   // with its terminating zero: the first 16 bytes
     char header[sizeof magic] = {};
-    std::ifstream(path, std::ios::binary).read(header, sizeof header);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;  // not readable: not proof of anything, SQLite says why
+    in.read(header, sizeof header);
     if (std::equal(std::begin(magic), std::end(magic), header)) return std::nullopt;
     return "not a SQLite database";
+}
+
+// A store or companion file the game may not read and write is not a broken one: moving it aside
+// would hide the player's progress behind a fresh store. Says which file and why; nothing for a
+// missing file, or when every file can be opened for reading and writing.
+std::optional<std::string> AccessProblem(const std::filesystem::path& path) {
+    for (const char* suffix : FileSuffixes) {
+        const std::filesystem::path file = path.string() + suffix;
+        std::error_code ignored;
+        if (!std::filesystem::is_regular_file(file, ignored)) continue;
+        const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(fd);
+            continue;
+        }
+        return file.filename().string() + " cannot be opened for reading and writing (" + std::strerror(errno) +
+               "); nothing was moved: give the game's user access to it";
+    }
+    return std::nullopt;
 }
 
 // Moves the store and its companions to a fresh name beside it; returns the new path of the store.
@@ -253,6 +311,8 @@ SqlitePrefsStore::SqlitePrefsStore(const std::filesystem::path& folder, Access a
     }
 
     PrepareDataFolder(folder);
+    lock_.emplace(folder);
+    if (const auto denied = AccessProblem(path_)) throw DataFolderError(folder, *denied);
     std::string problem = ForeignFileProblem(path_).value_or("");
     if (problem.empty()) {
         try {
@@ -260,8 +320,10 @@ SqlitePrefsStore::SqlitePrefsStore(const std::filesystem::path& folder, Access a
             return;
         } catch (const SqliteError& error) {
             // Not the file's fault: moving a sound store aside would only hide the player's progress.
-            if (error.Code() == SQLITE_BUSY) throw DataFolderError(folder, std::string(FileName) + " is in use by another running game");
+            if (error.Code() == SQLITE_BUSY) throw DataFolderError(folder, std::string(FileName) + " is in use by another program");
             if (error.Code() == SQLITE_READONLY) throw DataFolderError(folder, std::string(FileName) + " is read-only");
+            if (!error.FileUnusable())
+                throw DataFolderError(folder, std::string(FileName) + " cannot be used (" + error.what() + "); nothing was moved");
             problem = error.what();
         }
     }

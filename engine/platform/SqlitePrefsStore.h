@@ -7,12 +7,17 @@
 //
 // Opening for play creates the folder if needed. A file that is not a usable SQLite database is
 // renamed aside (prefs.sqlite3.unreadable-<time>, with its -wal and -shm files), an error line says
-// where it went, and a fresh store starts. A folder that cannot be created or written, a store file
-// that is read-only or in use by another running game: DataFolderError.
+// where it went, and a fresh store starts. Only the bytes of a file prove it unusable: a folder
+// that cannot be created or written, a store, -wal or -shm file the game may not read and write
+// (permissions, an I/O error), one that is read-only or in use by another running game is a
+// DataFolderError naming the file, and nothing is moved. A writer holds the
+// folder's DataFolderLock for as long as it is open, taken before anything in the folder is looked at.
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/PrefsStore.h"
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -23,7 +28,8 @@ class SqlitePrefsStore final : public PrefsStore {
 public:
     static constexpr const char* FileName = "prefs.sqlite3";
 
-    // ReadOnly looks at an existing store without changing anything in the folder (the support dump);
+    // ReadOnly looks at an existing store without making or changing anything in the folder (the
+    // support dump), also in a folder the user cannot write and while a game has the store open;
     // a missing or unusable file is then a DataFolderError, and the setters must not be called.
     enum class Access { ReadWrite, ReadOnly };
 
@@ -57,6 +63,7 @@ public:
 private:
     class Database;
     std::filesystem::path path_;
+    std::optional<DataFolderLock> lock_;  // a writer's; let go of after the database is closed
     std::unique_ptr<Database> db_;
 };
 

@@ -85,6 +85,7 @@ size_t RenderSystem::DrawCamera(const Camera& camera, int width, int height, uin
 void RenderSystem::SaveScreenshot(std::filesystem::path file) {
     if (!CanDraw()) {
         Log::Error("[Render] cannot take the screenshot {}: {}", file.string(), WhyNoDrawing());
+        screenshotFailed_ = true;
         return;
     }
     pendingScreenshot_ = std::move(file);
@@ -93,6 +94,7 @@ void RenderSystem::SaveScreenshot(std::filesystem::path file) {
 bool RenderSystem::SaveScreenshotNow(const std::filesystem::path& file) {
     if (!CanDraw()) {
         Log::Error("[Render] cannot take the screenshot {}: {}", file.string(), WhyNoDrawing());
+        screenshotFailed_ = true;
         return false;
     }
     pendingScreenshot_ = file;
@@ -106,13 +108,17 @@ bool RenderSystem::WritePendingScreenshot() {
     const glm::ivec2 size = Platform::Current()->DrawableSize();
     if (size.x <= 0 || size.y <= 0) {
         Log::Error("[Render] cannot take the screenshot {}: the window is minimised", file.string());
+        screenshotFailed_ = true;
         return false;
     }
     std::vector<uint8_t> pixels(static_cast<size_t>(size.x) * size.y * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    if (!PngFile::WriteBottomUp(file, size.x, size.y, pixels)) return false;
+    if (!PngFile::WriteBottomUp(file, size.x, size.y, pixels)) {
+        screenshotFailed_ = true;
+        return false;
+    }
     Log::Info("[Render] screenshot written to {}", file.string());
     return true;
 }

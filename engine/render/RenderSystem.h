@@ -47,6 +47,8 @@ public:
     void SaveScreenshot(std::filesystem::path file);
     // Draws the scene as it is now and writes it; false (with one error line) when it cannot.
     bool SaveScreenshotNow(const std::filesystem::path& file);
+    // False once a screenshot asked for could not be taken or written.
+    bool AllScreenshotsWritten() const { return !screenshotFailed_; }
 
     // Show each frame on the window after drawing it (off when headless: nobody looks).
     void SetPresentFrames(bool present) { presentFrames_ = present; }
@@ -63,6 +65,7 @@ private:
     RenderStats stats_;
     std::optional<std::filesystem::path> pendingScreenshot_;
     bool presentFrames_ = true;
+    bool screenshotFailed_ = false;
 };
 
 }  // namespace engine

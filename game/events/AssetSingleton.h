@@ -29,7 +29,10 @@ std::shared_ptr<T> AssetSingleton<T>::Instance() {
     engine::AssetStore* store = engine::AssetStore::Current();
     if (!store) return nullptr;
     const std::vector<std::shared_ptr<T>> found = store->LoadAll<T>();
-    if (found.size() > 1) throw engine::InvalidOperation();
+    if (found.size() > 1)
+        throw engine::InvalidOperation(T::StaticType().Name() + " is a singleton, but two assets are one: '" +
+                                       found[0]->AssetPath() + "' and '" + found[1]->AssetPath() +
+                                       "'; keep one " + T::StaticType().Name() + " asset among the game's assets");
     std::shared_ptr<T> one = found.empty() ? nullptr : found.front();
     instance_ = one;
     return one;

@@ -28,7 +28,10 @@ template <class T>
 T* ComponentSingleton<T>::Instance() {
     if (T* cached = instance_.Get(); cached && cached->GetGameObject().IsAlive()) return cached;
     const std::vector<T*> found = engine::FindObjectsOfType<T>();
-    if (found.size() > 1) throw engine::InvalidOperation();
+    if (found.size() > 1)
+        throw engine::InvalidOperation(T::StaticType().Name() + " is a singleton, but two objects have one: '" +
+                                       found[0]->GetGameObject().Path() + "' and '" + found[1]->GetGameObject().Path() +
+                                       "'; remove the component from all but one object of the scene");
     instance_ = found.empty() ? nullptr : found.front();
     return instance_.Get();
 }

@@ -23,7 +23,7 @@ void BallsDivide::OnTriggerEnter(engine::Collider& other) {
     if (!ball || !passed_.FirstPass(*ball)) return;
     ++counter;
     const int32_t remainder = counter % countBalls;
-    engine::Log::Info("[BallsDivide] {} of {}", remainder, countBalls);
+    engine::Log::Debug("[BallsDivide] {} of {}", remainder, countBalls);
     if (remainder != 0) GameManager::DestroyBall(*ball);
 }
 

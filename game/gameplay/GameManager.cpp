@@ -29,14 +29,14 @@ engine::GameObject& GameManager::CreateBall(const engine::Template& ballTemplate
 void GameManager::AddBall(engine::GameObject& ball) {
     if (FindBall(ball) != balls.end()) return;
     balls.emplace_back(&ball);
-    engine::Log::Info("[GameManager] Balls in play: {}", balls.size());
+    engine::Log::Debug("[GameManager] Balls in play: {}", balls.size());
 }
 
 void GameManager::RemoveBall(engine::GameObject& ball) {
     const auto found = FindBall(ball);
     if (found == balls.end()) return;
     balls.erase(found);
-    engine::Log::Info("[GameManager] Balls in play: {}", balls.size());
+    engine::Log::Debug("[GameManager] Balls in play: {}", balls.size());
 }
 
 void GameManager::DestroyBall(engine::GameObject& ball) {

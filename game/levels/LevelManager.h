@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "game/events/LevelEvents.h"
 #include "game/levels/CustomLevel.h"
-#include "game/levels/Curve.h"
+#include "game/util/Curve.h"
 
 #include <deque>
 #include <memory>

@@ -5,20 +5,22 @@
 #include <cassert>
 
 namespace {
-std::shared_ptr<engine::PrefsStore>& CurrentStore() {
+std::shared_ptr<engine::PrefsStore>& TheStore() {
     static std::shared_ptr<engine::PrefsStore> store;
     return store;
 }
 }  // namespace
 
 void Prefs::UseStore(std::shared_ptr<engine::PrefsStore> store) {
-    CurrentStore() = std::move(store);
-    if (CurrentStore()) PrefsChanged{}.Invoke();
+    TheStore() = std::move(store);
+    if (TheStore()) PrefsChanged{}.Invoke();
 }
 
+std::shared_ptr<engine::PrefsStore> Prefs::CurrentStore() { return TheStore(); }
+
 engine::PrefsStore& Prefs::Store() {
-    assert(CurrentStore() && "Prefs used before Prefs::UseStore");
-    return *CurrentStore();
+    assert(TheStore() && "Prefs used before Prefs::UseStore");
+    return *TheStore();
 }
 
 void Prefs::Save() { Store().Flush(); }

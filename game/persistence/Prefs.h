@@ -17,6 +17,8 @@ public:
     // Every later call goes to `store`. A new store holds other values than the one before, so
     // this raises PrefsChanged (the live sets reload from it); null only lets go of the old one.
     static void UseStore(std::shared_ptr<engine::PrefsStore> store);
+    // The store every call goes to; null before the first UseStore.
+    static std::shared_ptr<engine::PrefsStore> CurrentStore();
 
     static void Save();
 

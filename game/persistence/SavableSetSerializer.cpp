@@ -66,17 +66,24 @@ Savables SavableSetSerializer::Deserialize() const {
     Savables savables;
     if (text.empty()) return savables;
 
+    // Any failure of the JSON library (malformed text, a number beyond a double, a value of an
+    // unexpected kind) makes the text unreadable: it must never escape into the game's start-up.
     std::vector<std::string> problems;
     nlohmann::ordered_json array;
     try {
         array = nlohmann::ordered_json::parse(text);
         if (!array.is_array()) problems.push_back(std::string("the text is ") + array.type_name() + ", not an array");
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
         problems.push_back(error.what());
     }
     if (problems.empty()) {
-        for (size_t index = 0; index < array.size(); ++index)
-            if (auto savable = ReadElement(index, array[index], problems)) savables.push_back(std::move(savable));
+        for (size_t index = 0; index < array.size(); ++index) {
+            try {
+                if (auto savable = ReadElement(index, array[index], problems)) savables.push_back(std::move(savable));
+            } catch (const nlohmann::json::exception& error) {
+                problems.push_back(fmt::format("element {}: {}", index, error.what()));
+            }
+        }
     }
     if (!problems.empty()) {
         KeepAside(text, problems);

@@ -11,9 +11,9 @@
 // A dictionary savable has "Dictionary" (an object) instead of "Value". Reading drops, silently,
 // an element whose type tag names no class of the game, ignores properties it does not know, and
 // leaves a savable without "Value" at its default. Text that cannot be read for another reason
-// (malformed JSON, a value of the wrong kind) is first kept under a new key that nothing
-// overwrites ("<key>.unreadable-<time>"), an error line names both keys and the problem, and the
-// set starts from what could be read, which then replaces the text under the key.
+// (malformed JSON, a number no double holds, a value of the wrong kind) is first kept under a new
+// key that nothing overwrites ("<key>.unreadable-<time>"), an error line names both keys and the
+// problem, and the set starts from what could be read, which then replaces the text under the key.
 #include "game/persistence/Savable.h"
 
 #include <memory>

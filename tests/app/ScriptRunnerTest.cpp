@@ -43,22 +43,23 @@ TEST_F(ScriptRunnerTest, ActionsRunInOrderAndWaitsTakeTheirTime) {
         {"do": "wait", "seconds": 0.05}, {"do": "focus", "value": false}, {"do": "pause", "value": true},
         {"do": "press", "path": "Level/Start/Lid"}, {"do": "press", "path": "Missing"},
         {"do": "tap", "at": [10, 20]},
-        {"do": "drag", "from": [0, 0], "to": [200, -200], "seconds": 0.05},
+        {"do": "drag", "from": [0, 0], "to": [200, 200], "seconds": 0.05},
         {"do": "screenshot", "file": "a.png"}])");
     Frames(20);
     EXPECT_TRUE(runner.Finished());
     EXPECT_THAT(target.calls,
                 testing::ElementsAre("0:back", "2:back", "5:blur", "5:pause", "5:press Level/Start/Lid", "5:press Missing",
-                                     "5:down(10,20)", "6:up(10,20)", "6:down(0,0)", "7:move(66,-66)", "8:move(133,-133)",
-                                     "9:move(200,-200)", "9:up(200,-200)", "9:shot a.png"));
+                                     "5:down(10,20)", "6:up(10,20)", "6:down(0,0)", "7:move(66,66)", "8:move(133,133)",
+                                     "9:move(200,200)", "9:up(200,200)", "9:shot a.png"));
     EXPECT_TRUE(log.Contains("s.json: [7].path: no object at \"Missing\" to press", engine::LogLevel::Warning));
 }
 
 struct BadScript {
     const char* name;
-    const char* text;
+    std::string text;
     const char* message;
 };
+void PrintTo(const BadScript& c, std::ostream* os) { *os << c.name; }
 
 class BadScripts : public testing::TestWithParam<BadScript> {};
 
@@ -73,7 +74,7 @@ TEST_P(BadScripts, NameTheFileTheActionAndTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadScripts,
-    testing::Values(BadScript{"NotJson", "[{", "s.json: malformed JSON"},
+    testing::Values(BadScript{"NotJson", "[{", "s.json: line 1, column 3: malformed JSON"},
                     BadScript{"NotAList", R"({"do": "back"})", "s.json: a script is a list of actions"},
                     BadScript{"NoDo", R"([{"wait": 1}])", "s.json: [0]: an action needs"},
                     BadScript{"UnknownAction", R"([{"do": "back"}, {"do": "jump"}])", "s.json: [1].do: unknown action \"jump\""},
@@ -81,7 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
                     BadScript{"WaitNeedsOne", R"([{"do": "wait"}])", "[0]: \"wait\" takes either \"seconds\" or \"frames\""},
                     BadScript{"NegativeWait", R"([{"do": "wait", "seconds": -1}])", "[0].seconds: expected a number of at least 0"},
                     BadScript{"BadPoint", R"([{"do": "tap", "at": [1]}])", "[0].at: expected [x, y] in screen pixels"},
-                    BadScript{"FocusNeedsBool", R"([{"do": "focus", "value": "no"}])", "[0].value: expected true or false"}),
+                    BadScript{"FocusNeedsBool", R"([{"do": "focus", "value": "no"}])", "[0].value: expected true or false"},
+                    BadScript{"NumberBeyondDouble", R"([{"do": "back"}, {"do": "wait", "seconds": 1e400}])",
+                              "s.json: line 1, column 44: malformed JSON (number overflow parsing '1e400')"},
+                    BadScript{"FramesBeyondInt", R"([{"do": "wait", "frames": 3000000000}])",
+                              "[0].frames: expected a whole number from 0 to 2147483647, found 3000000000"},
+                    BadScript{"FramesNotWhole", R"([{"do": "wait", "frames": 2.9}])", "[0].frames: expected a whole number"},
+                    BadScript{"FramesNegative", R"([{"do": "wait", "frames": -1}])", "[0].frames: expected a whole number"},
+                    BadScript{"DragBeyondTheScreen", R"([{"do": "drag", "from": [10, 10], "to": [1000000000, 0]}])",
+                              "s.json: [0].to: [1000000000, 0] is outside the screen (0 to 540 by 0 to 960 pixels)"},
+                    BadScript{"TapLeftOfTheScreen", R"([{"do": "tap", "at": [-1, 5]}])", "[0].at: [-1, 5] is outside the screen"},
+                    BadScript{"NestedTooDeep", std::string(5000, '[') + std::string(5000, ']'),
+                              "s.json: line 1, column 101: nested deeper than 100 lists and objects"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,8 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <signal.h>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -83,12 +88,39 @@ TEST_F(HeadlessRun, ScriptedDragTracesTheGesturesInOrder) {
     EXPECT_EQ(nlohmann::json::parse(swipes[0])["Direction"], "Down");
 }
 
+TEST_F(HeadlessRun, ASecondGameOnTheSameDataFolderIsRefused) {
+    const auto data = folder.Path() / "data";
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        execl(GF_GATEFALL_EXE, "gatefall", "--headless", "--seconds", "100000", "--data-dir", data.c_str(), nullptr);
+        _exit(127);
+    }
+    // The first game writes its process id into the lock file once it holds the folder.
+    const auto lockFile = data / "gatefall.lock";
+    std::string holder;
+    for (int wait = 0; wait < 500 && holder.empty(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream(lockFile) >> holder;
+    }
+    const RunResult second = RunGatefall("--headless --frames 1" + DataDir());
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    ASSERT_EQ(holder, std::to_string(first));
+    EXPECT_EQ(second.exitCode, 2) << second.out;
+    EXPECT_THAT(second.out, testing::HasSubstr("data folder " + data.string() + ": is in use by another running game"));
+    // The first one's end, even by a kill, frees the folder.
+    const RunResult third = RunGatefall("--headless --frames 1" + DataDir());
+    EXPECT_EQ(third.exitCode, 0) << third.out;
+}
+
 struct BadStart {
     const char* name;
     const char* sceneText;  // written as the assets' main scene; empty: the game's own assets
     const char* arguments;
     const char* message;
 };
+void PrintTo(const BadStart& c, std::ostream* os) { *os << c.name; }
 
 class BadStarts : public HeadlessRun, public testing::WithParamInterface<BadStart> {};
 
@@ -111,7 +143,68 @@ INSTANTIATE_TEST_SUITE_P(
         BadStart{"UnknownComponent", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", "--headless --frames 1",
                  "scenes/main.json: objects[0].components[0].type: unknown component type \"Nope\""},
         BadStart{"UnknownOption", "", "--headless --frames 1 --colour red", "--colour"},
-        BadStart{"MissingScript", "", "--headless --script /nonexistent/script.json", "/nonexistent/script.json: cannot read the script file"}),
+        BadStart{"UnknownLanguage", "", "--headless --frames 1 --language Klingon", "unknown language \"Klingon\" (one of Afrikaans"},
+        BadStart{"MissingScript", "", "--headless --script /nonexistent/script.json", "/nonexistent/script.json: cannot read the script file"},
+        BadStart{"NumberBeyondDoubleInScene", R"({"objects": [{"name": "A", "scale": 1e400}]})", "--headless --frames 1",
+                 "scenes/main.json: line 1, column 37: malformed JSON (number overflow parsing '1e400')"},
+        BadStart{"SecondsNotANumber", "", "--headless --seconds nan", "--seconds: expected a finite number of seconds, 0 or more, found nan"},
+        BadStart{"SecondsInfinite", "", "--headless --seconds inf", "--seconds: expected a finite number of seconds, 0 or more, found inf"},
+        BadStart{"SecondsNegative", "", "--headless --seconds -1", "--seconds"},
+        BadStart{"UnknownLogLevel", "", "--headless --frames 1 --log-level loud", "--log-level: expected debug, log, warning or error, found loud"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A level played with the lid opened: balls spawn, pass gates and land.
+constexpr const char* kOpenTheLid =
+    R"([{"do": "wait", "seconds": 1}, {"do": "press", "path": "Level/Start/Lid"}, {"do": "wait", "seconds": 4}])";
+
+TEST_F(HeadlessRun, PerBallLinesShowOnlyAtTheDebugLevel) {
+    const auto script = folder.Write("lid.json", kOpenTheLid);
+    const RunResult normal = RunGatefall("--headless --script " + script.string() + DataDir());
+    EXPECT_EQ(normal.exitCode, 0) << normal.out;
+    EXPECT_THAT(LinesWith(normal.out, "Balls in play"), testing::IsEmpty()) << normal.out;
+    const RunResult debug = RunGatefall("--headless --log-level debug --script " + script.string() + DataDir());
+    EXPECT_EQ(debug.exitCode, 0) << debug.out;
+    EXPECT_THAT(LinesWith(debug.out, "debug: [GameManager] Balls in play: 1"), testing::Not(testing::IsEmpty())) << debug.out;
+    const RunResult quiet = RunGatefall("--headless --log-level warning --script " + script.string() + DataDir());
+    EXPECT_THAT(LinesWith(quiet.out, "[Pallex]"), testing::IsEmpty()) << quiet.out;
+}
+
+TEST_F(HeadlessRun, OneLevelOutsideTheDesignedOnesNamesTheRealRange) {
+    const RunResult run = RunGatefall("validate-levels --level -1");
+    EXPECT_EQ(run.exitCode, 2) << run.out;
+    EXPECT_EQ(run.out, "gatefall: --level -1 is not a designed level (0 to 15)\n");
+}
+
+// Writes that are the job of the run, to a disk that is always full.
+struct FailedWrite {
+    const char* name;
+    const char* arguments;
+    const char* script;  // empty: none
+    const char* error;
+};
+void PrintTo(const FailedWrite& c, std::ostream* os) { *os << c.name; }
+
+class FailedWrites : public HeadlessRun, public testing::WithParamInterface<FailedWrite> {};
+
+TEST_P(FailedWrites, EndWithCodeOneAndOneError) {
+    std::string args = GetParam().arguments;
+    if (*GetParam().script) args += " --script " + folder.Write("s.json", GetParam().script).string();
+    if (args.rfind("validate-levels", 0) != 0) args += DataDir();
+    const RunResult run = RunGatefall(args);
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    const auto errors = LinesWith(run.out, "error: ");
+    ASSERT_EQ(errors.size(), 1u) << run.out;
+    EXPECT_THAT(errors[0], testing::HasSubstr(GetParam().error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedWrites,
+    testing::Values(
+        FailedWrite{"Trace", "--headless --frames 30 --trace /dev/full", "", "[Trace] writing the trace to /dev/full failed"},
+        FailedWrite{"Screenshot", "--headless --frames 2 --screenshot /dev/full", "", "[Render] cannot write the picture /dev/full"},
+        FailedWrite{"ScriptedScreenshot", "--headless", R"([{"do": "wait", "frames": 2}, {"do": "screenshot", "file": "/dev/full"}, {"do": "wait", "frames": 2}])",
+                    "[Render] cannot write the picture /dev/full"},
+        FailedWrite{"ValidatorTrace", "validate-levels --level 0 --trace /dev/full", "", "[Trace] writing the trace to /dev/full failed"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

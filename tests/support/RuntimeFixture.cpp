@@ -7,13 +7,18 @@
 
 namespace testing_support {
 
-LogCapture::LogCapture() {
+LogCapture::LogCapture() : previousLevel_(engine::Log::Level()) {
+    // Tests see every line, debug diagnostics included.
+    engine::Log::SetLevel(engine::LogLevel::Debug);
     previous_ = engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
         lines_.push_back({level, std::string(text)});
     });
 }
 
-LogCapture::~LogCapture() { engine::Log::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    engine::Log::SetSink(std::move(previous_));
+    engine::Log::SetLevel(previousLevel_);
+}
 
 bool LogCapture::Contains(std::string_view text, engine::LogLevel level) const {
     for (const auto& line : lines_)

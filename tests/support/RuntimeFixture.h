@@ -18,7 +18,7 @@ struct LogLine {
     std::string text;
 };
 
-// Collects log lines for the lifetime of the object.
+// Collects log lines of every level for the lifetime of the object.
 class LogCapture {
 public:
     LogCapture();
@@ -30,6 +30,7 @@ public:
 private:
     std::vector<LogLine> lines_;
     engine::Log::Sink previous_;
+    engine::LogLevel previousLevel_;
 };
 
 // A folder under the system temp folder that is removed again.

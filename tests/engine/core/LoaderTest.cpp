@@ -73,6 +73,8 @@ protected:
         TypeRegistry::Add<FancyWidget>();
         files.Write("tuning.json", R"({"type": "Tuning", "fields": {"count": 3, "spans": [{"min": 1, "max": 2}]}})");
         files.Write("neg.json", R"({"type": "Tuning", "fields": {"count": -1}})");
+        files.Write("huge.json", R"({"type": "Tuning", "fields": {"count": 1e400}})");
+        files.Write("untemplated.json", R"({"root": {"name": "Gate", "template": null}})");
         files.Write("ball.json", R"({"root": {"name": "Ball", "tag": "Ball",
             "components": [{"type": "Widget", "fields": {"size": 7, "target": "Ball/Core", "buddy": "Ball/Core"}}],
             "children": [{"name": "Core", "position": [0, 1], "components": [{"type": "Widget"}]}]}})");
@@ -175,9 +177,24 @@ TEST_F(LoaderTest, ReloadingTheSceneRebuildsIt) {
 
 struct BadCase {
     const char* name;
-    const char* text;
+    std::string text;
     const char* message;
 };
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+
+// An object whose field holds `depth` nested lists.
+std::string FieldNested(int depth) {
+    return R"({"objects": [{"name": "A", "components": [{"type": "Widget", "fields": {"label": )" + std::string(depth, '[') +
+           std::string(depth, ']') + "}}]}]}";
+}
+
+// `depth` objects, each the only child of the one before.
+std::string ChildrenNested(int depth) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) text += R"({"name": "N", "children": [)";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text + "]}";
+}
 
 class LoaderErrors : public LoaderTest, public testing::WithParamInterface<BadCase> {};
 
@@ -209,7 +226,32 @@ INSTANTIATE_TEST_SUITE_P(
                 "neg.json: fields.count: must be 0 or more"},
         BadCase{"UnknownObjectKey", R"({"objects": [{"name": "A", "colour": 1}]})", "objects[0].colour: unknown key of an object"},
         BadCase{"NoName", R"({"objects": [{"components": []}]})", "objects[0]: an object needs a \"name\""},
-        BadCase{"MissingFile", "", "scene.json"}),
+        BadCase{"MissingFile", "", "scene.json"},
+        BadCase{"NumberBeyondDouble", R"({"objects": [{"name": "A", "components": [{"type": "Widget", "fields": {"speed": 1e400}}]}]})",
+                "scene.json: line 1, column 82: malformed JSON (number overflow parsing '1e400')"},
+        BadCase{"AssetNumberBeyondDouble", R"({"objects": [{"name": "A", "components": [{"type": "Widget", "fields": {"tuning": "huge.json"}}]}]})",
+                "fields.tuning: asset \"huge.json\" cannot be used: huge.json: line 1, column 40: malformed JSON (number overflow"},
+        BadCase{"FloatBeyondFloat", R"({"objects": [{"name": "A", "components": [{"type": "Widget", "fields": {"speed": 1e39}}]}]})",
+                "scene.json: objects[0].components[0].fields.speed: expected a number within +-3.4e38, found 1e+39"},
+        BadCase{"VectorBeyondFloat", R"({"objects": [{"name": "A", "components": [{"type": "Widget", "fields": {"offset": [0, -1e39, 0]}}]}]})",
+                "fields.offset[1]: expected a number within +-3.4e38"},
+        BadCase{"PositionBeyondFloat", R"({"objects": [{"name": "A", "position": [1e39, 0]}]})",
+                "objects[0].position[0]: expected a number within +-3.4e38"},
+        BadCase{"ScaleBeyondFloat", R"({"objects": [{"name": "A", "scale": 1e39}]})", "objects[0].scale: expected a number within"},
+        BadCase{"RotationBeyondFloat", R"({"objects": [{"name": "A", "rotation": 1e39}]})", "objects[0].rotation: expected a number within"},
+        BadCase{"WholeBeyondInt32", R"({"objects": [{"name": "A", "components": [{"type": "Widget", "fields": {"size": 3000000000}}]}]})",
+                "fields.size: expected a whole number, found 3000000000"},
+        BadCase{"WholeBeyondInt64", R"({"objects": [{"name": "A", "components": [{"type": "Widget", "fields": {"size": 18446744073709551615}}]}]})",
+                "fields.size: expected a whole number, found 18446744073709551615"},
+        BadCase{"WholeFloatBeyondInt32", R"({"objects": [{"name": "A", "components": [{"type": "Widget", "fields": {"size": 2147483648.0}}]}]})",
+                "fields.size: expected a whole number"},
+        BadCase{"NullTemplate", R"({"objects": [{"name": "A", "template": null}]})", "objects[0].template: expected a template path, found null"},
+        BadCase{"TemplateOfNullTemplate", R"({"objects": [{"name": "A", "template": "untemplated.json"}]})",
+                "objects[0].template: template \"untemplated.json\" cannot be used: untemplated.json: root.template: expected a template path, found null"},
+        BadCase{"NumberTemplate", R"({"objects": [{"name": "A", "template": 7}]})", "objects[0].template: expected a template path, found 7"},
+        BadCase{"ChildrenNestedTooDeep", ChildrenNested(10000), "scene.json: line 1, column 1337: nested deeper than 100 lists and objects"},
+        BadCase{"ValueNestedTooDeep", FieldNested(10000), "scene.json: line 1, column 176: nested deeper than 100 lists and objects"},
+        BadCase{"LongValueQuotedShort", FieldNested(90), "fields.label: expected a text, found [[[[...]]]]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -44,7 +44,8 @@ TEST(SqlitePrefsStoreKillTest, AFlushedValueSurvivesAKillAtAnyMoment) {
         });
     EXPECT_EQ(rounds, 40);
     EXPECT_GT(reportedRounds, 20) << "most kills should land after some flushes";
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "no store was moved aside";
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".unreadable-"), std::string::npos) << "moved aside: " << entry.path();
 }
 
 }  // namespace

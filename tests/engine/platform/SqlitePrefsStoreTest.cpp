@@ -3,8 +3,11 @@
 #include "engine/platform/AsideName.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderError.h"
+#include "tests/engine/platform/StoreHolder.h"
 #include "tests/support/RuntimeFixture.h"
+#include "tests/support/Unprivileged.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -249,12 +252,100 @@ TEST_F(SqlitePrefsStoreTest, ALookAtTheStoreChangesNothingInTheFolder) {
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 
     Open()->SetInt("Rated", 1);
+    const auto before = SiblingsOf(folder.Path(), "");
     EXPECT_EQ(SqlitePrefsStore(folder.Path(), SqlitePrefsStore::Access::ReadOnly).GetInt("Rated", 0), 1);
+    EXPECT_EQ(SiblingsOf(folder.Path(), ""), before) << "no -wal or -shm file made by a look";
 
     std::ofstream(StoreFile(), std::ios::binary | std::ios::trunc) << "garbage";
     EXPECT_THROW(SqlitePrefsStore(folder.Path(), SqlitePrefsStore::Access::ReadOnly), DataFolderError);
     EXPECT_EQ(ReadBytes(StoreFile()), "garbage");
     EXPECT_TRUE(SiblingsOf(folder.Path(), std::string(SqlitePrefsStore::FileName) + ".").empty());
 }
+
+}  // namespace
+
+namespace {
+
+pid_t StartHolder(const std::filesystem::path& folder, int32_t rated) {
+    return store_holder::Start(folder, [rated](SqlitePrefsStore& store) { store.SetInt("Rated", rated); });
+}
+
+}  // namespace
+
+TEST_F(SqlitePrefsStoreTest, ASecondWriterOnTheFolderIsRefusedWhileTheFirstRuns) {
+    const pid_t holder = StartHolder(folder.Path(), 5);
+    ASSERT_GT(holder, 0);
+    // In another process, and a second store in this one alike.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            SqlitePrefsStore second(folder.Path());
+            ADD_FAILURE() << "a second store opened the folder";
+        } catch (const DataFolderError& error) {
+            EXPECT_EQ(error.Folder(), folder.Path());
+            EXPECT_THAT(error.what(), testing::HasSubstr("in use by another running game (process " + std::to_string(holder) + ")"));
+        }
+    }
+    // A look works while the game runs and sees what it saved.
+    EXPECT_EQ(SqlitePrefsStore(folder.Path(), SqlitePrefsStore::Access::ReadOnly).GetInt("Rated", 0), 5);
+    store_holder::Kill(holder);
+
+    // However the holder ended, the folder is free again, and what it saved is there.
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("Rated", 0), 5);
+    EXPECT_THROW(SqlitePrefsStore{folder.Path()}, DataFolderError);
+    store.reset();
+    EXPECT_NO_THROW(SqlitePrefsStore{folder.Path()});
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+namespace {
+
+struct DeniedFile {
+    const char* name;
+    const char* suffix;  // of the file the game may not open, after prefs.sqlite3
+    friend void PrintTo(const DeniedFile& file, std::ostream* out) { *out << file.name; }
+};
+
+class DeniedStoreFile : public SqlitePrefsStoreTest, public testing::WithParamInterface<DeniedFile> {};
+
+// A game killed after saving leaves the store with its -wal and -shm; one of the three then loses
+// its permissions. The game, as a user permissions apply to, must refuse to start and move nothing.
+TEST_P(DeniedStoreFile, IsAnErrorNamingItAndNothingIsMoved) {
+    store_holder::Kill(StartHolder(folder.Path(), 5));
+    const auto denied = std::filesystem::path(StoreFile().string() + GetParam().suffix);
+    ASSERT_TRUE(std::filesystem::exists(denied));
+    const std::string bytes = ReadBytes(denied);
+    namespace fs = std::filesystem;
+    fs::permissions(folder.Path(), fs::perms::all);
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+        fs::permissions(entry.path(), entry.path() == denied ? fs::perms::none : fs::perms::owner_read | fs::perms::owner_write |
+                                                                                     fs::perms::group_read | fs::perms::group_write |
+                                                                                     fs::perms::others_read | fs::perms::others_write);
+
+    const testing_support::ChildResult run = testing_support::RunUnprivileged([&](std::string& text) {
+        try {
+            SqlitePrefsStore store(folder.Path());
+            text = "opened, Rated " + std::to_string(store.GetInt("Rated", 0));
+            return 0;
+        } catch (const DataFolderError& error) {
+            text = error.what();
+            return 2;
+        }
+    });
+    EXPECT_EQ(run.exitCode, 2) << run.text;
+    EXPECT_THAT(run.text, testing::HasSubstr(folder.Path().string()));
+    EXPECT_THAT(run.text, testing::HasSubstr(denied.filename().string() + " cannot be opened for reading and writing (Permission denied)"));
+    EXPECT_TRUE(SiblingsOf(folder.Path(), std::string(SqlitePrefsStore::FileName) + ".unreadable-").empty());
+
+    // Given back its permissions, the file has the bytes it had and the progress is all there.
+    fs::permissions(denied, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(ReadBytes(denied) == bytes) << "the bytes of " << denied << " changed";
+    EXPECT_EQ(Open()->GetInt("Rated", 0), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DeniedStoreFile,
+                         testing::Values(DeniedFile{"Store", ""}, DeniedFile{"WriteAheadLog", "-wal"},
+                                         DeniedFile{"SharedMemoryIndex", "-shm"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "game/events/ComponentSingleton.h"
 #include "tests/support/RuntimeFixture.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
 
@@ -39,11 +39,24 @@ TEST_F(ComponentSingletonTest, FindsTheOneComponentAndSearchesAgainAfterItIsDest
     EXPECT_EQ(TestManager::Instance(), second);
 }
 
+// The message of the failure `call` throws, or "" when it does not.
+template <class F>
+std::string InvalidOperationMessage(F&& call) {
+    try {
+        call();
+    } catch (const engine::InvalidOperation& error) {
+        return error.what();
+    }
+    return "";
+}
+
 TEST_F(ComponentSingletonTest, TwoCandidatesFailAndCacheNothing) {
     Place("one");
     engine::GameObject* other = ActiveScene().CreateGameObject("other");
-    other->AddComponent<TestManager>();
-    EXPECT_THROW(TestManager::Instance(), engine::InvalidOperation);
+    ActiveScene().CreateGameObject("child", &other->GetTransform())->AddComponent<TestManager>();
+    EXPECT_EQ(InvalidOperationMessage([] { TestManager::Instance(); }),
+              "TestManager is a singleton, but two objects have one: 'one' and 'other/child'; remove the component "
+              "from all but one object of the scene");
 
     // Once one of them is gone the search succeeds.
     engine::DestroyImmediate(other);
@@ -82,8 +95,10 @@ TEST_F(AssetSingletonTest, NoAssetGivesNullAndTwoFail) {
     EXPECT_EQ(TestKeys::Instance(), nullptr);
 
     WriteKeys("a.json");
-    WriteKeys("b.json");
-    EXPECT_THROW(TestKeys::Instance(), engine::InvalidOperation);
+    WriteKeys("more/b.json");
+    EXPECT_EQ(InvalidOperationMessage([] { TestKeys::Instance(); }),
+              "TestKeys is a singleton, but two assets are one: 'a.json' and 'more/b.json'; keep one TestKeys asset "
+              "among the game's assets");
 }
 
 TEST_F(AssetSingletonTest, AnAssetDroppedByTheStoreIsSearchedAgain) {

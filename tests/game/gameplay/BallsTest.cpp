@@ -27,7 +27,7 @@ TEST_F(GameplayTest, TheListHoldsEachBallOnceAndForgetsOnlyBallsItHolds) {
     GameManager::RemoveBall(a);
     ASSERT_EQ(InPlay(), 1u);
     EXPECT_EQ(GameManager::balls.front().Get(), &b);
-    EXPECT_TRUE(log.Contains("[GameManager] Balls in play: 1", engine::LogLevel::Log));
+    EXPECT_TRUE(log.Contains("[GameManager] Balls in play: 1", engine::LogLevel::Debug));
 }
 
 TEST_F(GameplayTest, PlayFlagRunsFromLevelStartedToLevelFinishedWhichTakesEveryBallAway) {

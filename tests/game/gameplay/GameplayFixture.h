@@ -13,7 +13,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/SqlitePrefsStore.h"
+#include "engine/platform/MemoryPrefsStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/TextLabel.h"
@@ -91,17 +91,13 @@ inline void RegisterTypes() {
     RegisterGameplayTypes();
 }
 
-// A store made before the runtime and gone after it.
-struct StoreFolder {
-    testing_support::TempFolder storeFolder;
-};
-
-class GameplayTest : public StoreFolder, public testing_support::RuntimeFixture {
+class GameplayTest : public testing_support::RuntimeFixture {
 protected:
     GameplayTest() {
         RegisterTypes();
         AddGameSystems(Rt());
-        Prefs::UseStore(std::make_shared<engine::SqlitePrefsStore>(storeFolder.Path()));
+        // What the pieces save is no part of these tests: it stays in memory.
+        Prefs::UseStore(std::make_shared<engine::MemoryPrefsStore>());
         Ostra::Internal::EventQueue::SetDeliveryObserver(
             [this](const Ostra::Internal::AbstractEvent& e) { events.push_back(Describe(e)); });
         engine::Input::Reset();

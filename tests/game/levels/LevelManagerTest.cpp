@@ -3,7 +3,7 @@
 // with settings and stored progress it cannot use, and the start without a home screen.
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
-#include "engine/platform/SqlitePrefsStore.h"
+#include "engine/platform/MemoryPrefsStore.h"
 #include "game/events/LevelEvents.h"
 #include "game/levels/CustomLevel.h"
 #include "game/levels/LevelAutoStart.h"
@@ -27,16 +27,11 @@ namespace {
 
 using testing::ElementsAre;
 
-// A store made before the runtime and gone after it.
-struct StoreFolder {
-    testing_support::TempFolder storeFolder;
-};
-
-class LevelManagerTest : public StoreFolder, public testing_support::RuntimeFixture {
+class LevelManagerTest : public testing_support::RuntimeFixture {
 protected:
     LevelManagerTest() {
         RegisterLevelTypes();
-        Prefs::UseStore(std::make_shared<engine::SqlitePrefsStore>(storeFolder.Path()));
+        Prefs::UseStore(std::make_shared<engine::MemoryPrefsStore>());
         Ostra::Event<LevelSpawned>::AddListener(onSpawned_);
         Ostra::Event<LevelStarted>::AddListener(onStarted_);
     }

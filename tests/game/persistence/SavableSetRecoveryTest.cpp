@@ -41,6 +41,10 @@ TEST_F(SavableSetRecoveryTest, UnreadableTextIsKeptAsideAndTheSetGoesOnWithWhatC
              {"$type": "CollectionSavable, Gatefall", "Dictionary": {"ball-red": true, "ball-blue": "yes"}}])",
          "element 1 (LevelIndexSavable): \"Value\" is string, not an int", 250, {"ball-red"}},
         {"an int too big", R"([{"$type": "CurrencySavable, Gatefall", "Value": 4294967296}])", "not an int", 0, {}},
+        // The JSON reader itself refuses a number beyond any double, whatever element it is in.
+        {"a number beyond any double",
+         R"([{"$type": "CurrencySavable, Gatefall", "Value": 7}, {"$type": "LevelIndexSavable, Gatefall", "Value": 1e400}])",
+         "1e400", 0, {}},
         {"an element without a type", R"([{"Value": 3}, {"$type": "CurrencySavable, Gatefall", "Value": 8}])",
          "element 0 has no \"$type\"", 8, {}},
     };

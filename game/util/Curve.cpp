@@ -1,4 +1,4 @@
-#include "game/levels/Curve.h"
+#include "game/util/Curve.h"
 
 #include <algorithm>
 #include <string>

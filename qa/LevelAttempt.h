@@ -5,16 +5,21 @@
 // lid is pressed, and the run goes on until the level finishes, every ball in play has come to
 // rest outside the cup, or the time limit is reached.
 #include "engine/core/Runtime.h"
+#include "engine/platform/PrefsStore.h"
 #include "game/events/LevelEvents.h"
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 struct AttemptSetup {
     std::filesystem::path assets;
+    // Where the run saves (the level index it plays is put there first); Prefs has it for the
+    // length of the attempt, then the store it had before. Required.
+    std::shared_ptr<engine::PrefsStore> store;
     uint32_t seed = 0;
     int32_t levelIndex = 0;
     // Path of the rope piece to cut, as AttemptResult::ropeParts lists it; none for a run without a cut.

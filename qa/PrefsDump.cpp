@@ -1,4 +1,4 @@
-#include "game/persistence/PrefsDump.h"
+#include "qa/PrefsDump.h"
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DataFolderError.h"

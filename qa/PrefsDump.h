@@ -1,6 +1,7 @@
 #pragma once
 // `gatefall prefs dump [--data-dir DIR]`: every key of the store with its kind and value, the set
-// texts as stored, for support and QA. Only looks: the folder and the store are left as found.
+// texts as stored, for support and QA. Only looks: the folder and the store are left as found, no
+// file is made (it works in a folder the user cannot write, and while a game runs there).
 //
 //   DefaultGameState (string):
 //   [

@@ -1,4 +1,4 @@
-#include "game/gameplay/LevelAttempt.h"
+#include "qa/LevelAttempt.h"
 
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
@@ -6,7 +6,6 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/SqlitePrefsStore.h"
 #include "engine/render/Camera.h"
 #include "game/events/GameplayEvents.h"
 #include "game/gameplay/BallsSpawner.h"
@@ -16,9 +15,7 @@
 #include "game/levels/CustomLevel.h"
 #include "game/persistence/GameState.h"
 #include "game/persistence/LevelIndexSavable.h"
-#include "game/persistence/Prefs.h"
-
-#include <unistd.h>
+#include "game/persistence/ScopedPrefsStore.h"
 
 #include <algorithm>
 
@@ -29,27 +26,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kSettleSeconds = 0.5f;
 // Balls that have not moved for this long after the lid opened will not move again by themselves.
 constexpr float kRestSeconds = 1.5f;
-
-// A store of its own in a temporary folder, so that trying levels never touches the player's progress.
-class ScratchStore {
-public:
-    explicit ScratchStore(int32_t levelIndex)
-        : folder_(std::filesystem::temp_directory_path() / ("gatefall-attempt-" + std::to_string(getpid()))) {
-        std::filesystem::remove_all(folder_);
-        Prefs::UseStore(std::make_shared<engine::SqlitePrefsStore>(folder_));
-        GameState::Default().Get<LevelIndexSavable>()->SetValue(levelIndex);
-    }
-    ~ScratchStore() {
-        Prefs::UseStore(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    ScratchStore(const ScratchStore&) = delete;
-    ScratchStore& operator=(const ScratchStore&) = delete;
-
-private:
-    std::filesystem::path folder_;
-};
 
 // A listener for the length of the attempt.
 template <class E>
@@ -78,13 +54,13 @@ bool AllBallsAtRest() {
 class Attempt {
 public:
     explicit Attempt(const AttemptSetup& setup)
-        : setup_(setup), runtime_(engine::RuntimeOptions{setup.assets, setup.seed}) {
+        : setup_(setup), store_(setup.store), runtime_(engine::RuntimeOptions{setup.assets, setup.seed}) {
         engine::Input::Reset();
         if (setup.addSystems) setup.addSystems(runtime_);
     }
 
     AttemptResult Play() {
-        ScratchStore store(setup_.levelIndex);
+        GameState::Default().Get<LevelIndexSavable>()->SetValue(setup_.levelIndex);
         Listening<LevelSpawned> spawned([this](const LevelSpawned& e) {
             level_ = e.CustomLevel;
             result_.needed = e.CustomLevel->amountBallsToWin;
@@ -189,6 +165,8 @@ private:
     }
 
     const AttemptSetup& setup_;
+    // Before the runtime: the scene's components are gone before Prefs gets its old store back.
+    ScopedPrefsStore store_;
     engine::Runtime runtime_;
     AttemptResult result_;
     std::shared_ptr<const CustomLevel> level_;

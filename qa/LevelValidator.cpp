@@ -1,8 +1,9 @@
-#include "game/gameplay/LevelValidator.h"
+#include "qa/LevelValidator.h"
 
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
-#include "game/gameplay/LevelAttempt.h"
+#include "engine/platform/MemoryPrefsStore.h"
+#include "qa/LevelAttempt.h"
 #include "game/levels/LevelManager.h"
 
 #include <fmt/format.h>
@@ -96,6 +97,8 @@ private:
     AttemptResult Play(int32_t index, const std::optional<std::string>& cut) {
         AttemptSetup setup;
         setup.assets = options_.assets;
+        // Trying levels never touches the player's progress, nor needs a folder.
+        setup.store = std::make_shared<engine::MemoryPrefsStore>();
         setup.seed = options_.seed;
         setup.levelIndex = index;
         setup.cut = cut;

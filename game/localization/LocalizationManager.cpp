@@ -1,0 +1,139 @@
+#include "game/localization/LocalizationManager.h"
+
+#include "engine/core/AssetStore.h"
+#include "engine/core/Log.h"
+#include "engine/platform/LocaleProvider.h"
+#include "game/events/ServiceEvents.h"
+#include "game/localization/LocalizationParser.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+
+using Localization::Internal::Language;
+using Localization::Internal::LocalizationParser;
+
+namespace {
+
+struct Table {
+    std::string path;
+    std::string name;  // what orders the tables: the file name without its extension
+};
+
+// Greatest name first; the path breaks ties so that the order never depends on the file system.
+std::vector<Table> TablesInLoadOrder(const engine::AssetStore& store) {
+    std::vector<Table> tables;
+    for (std::string& path : store.List(std::string(LocalizationManager::ResourcesFolder), ".tsv")) {
+        std::string name = std::filesystem::path(path).stem().string();
+        tables.push_back({std::move(path), std::move(name)});
+    }
+    std::sort(tables.begin(), tables.end(),
+              [](const Table& a, const Table& b) { return a.name != b.name ? a.name > b.name : a.path > b.path; });
+    return tables;
+}
+
+std::string Names(const std::vector<Language>& languages) {
+    std::string out;
+    for (const Language& language : languages) out += (out.empty() ? "" : ", ") + language.Name;
+    return out;
+}
+
+void WarnProblems(const std::string& path, const std::vector<std::string>& problems) {
+    if (problems.empty()) return;
+    std::string all;
+    for (const std::string& problem : problems) all += (all.empty() ? "" : "; ") + problem;
+    engine::Log::Warning("[LocalizationManager] {}: {}", path, all);
+}
+
+// The tables of the store merged into one set of languages; empty when no table could be used
+// or when the tables share no language.
+std::vector<Language> LoadTables(const engine::AssetStore* store) {
+    std::vector<Language> merged;
+    if (!store) return merged;
+    bool first = true;
+    for (const Table& table : TablesInLoadOrder(*store)) {
+        std::string text;
+        try {
+            text = store->ReadText(table.path);
+        } catch (const engine::ContentError& error) {
+            engine::Log::Warning("[LocalizationManager] {}", error.what());
+            continue;
+        }
+        auto parsed = LocalizationParser::Parse(text);
+        WarnProblems(table.path, parsed.problems);
+        // A broken header would wipe every language out of the merge; the table is left out instead.
+        if (parsed.languages.empty()) continue;
+        if (first) {
+            merged = std::move(parsed.languages);
+            first = false;
+            continue;
+        }
+        const std::string before = Names(merged);
+        LocalizationParser::Merge(merged, parsed.languages);
+        if (merged.empty()) {
+            engine::Log::Warning("[LocalizationManager] {}: its languages ({}) share none with the tables before it "
+                                 "({}), so every text shows its key; give every table the same language columns",
+                                 table.path, Names(parsed.languages), before);
+            return merged;
+        }
+    }
+    return merged;
+}
+
+}  // namespace
+
+void LocalizationManager::TryInitialize() {
+    if (isInitialized) return;
+    languages = LoadTables(engine::AssetStore::Current());
+    // Without a usable table there is one nameless language without texts: every lookup gives its key.
+    if (languages.empty()) languages.push_back(Language{});
+    for (const Language& language : languages) engine::Log::Info("Language: " + language.Name);
+    const std::string device = engine::LocaleProvider::Current().SystemLanguage();
+    const auto match = std::find_if(languages.begin(), languages.end(), [&](const Language& l) { return l.Name == device; });
+    currentLanguage = match == languages.end() ? 0 : static_cast<size_t>(match - languages.begin());
+    isInitialized = true;
+}
+
+std::string LocalizationManager::Localize(const std::string& key) {
+    TryInitialize();
+    const auto& terms = languages[currentLanguage].Terms;
+    const auto found = terms.find(key);
+    return found == terms.end() || found->second.empty() ? key : found->second;
+}
+
+std::vector<std::string> LocalizationManager::LocalizeArray(const std::string& key) {
+    const auto json = nlohmann::json::parse(Localize(key), nullptr, false);
+    const bool strings = json.is_array() && !json.empty() &&
+                         std::all_of(json.begin(), json.end(), [](const auto& item) { return item.is_string(); });
+    if (!strings) return {key};
+    return json.get<std::vector<std::string>>();
+}
+
+std::string LocalizationManager::GetCurrentLanguage() {
+    TryInitialize();
+    return languages[currentLanguage].Name;
+}
+
+std::vector<std::string> LocalizationManager::GetSupportedLanguages() {
+    TryInitialize();
+    std::vector<std::string> names;
+    for (const Language& language : languages) names.push_back(language.Name);
+    return names;
+}
+
+void LocalizationManager::SetLanguage(int32_t index) {
+    if (index < 0 || static_cast<size_t>(index) >= languages.size()) {
+        engine::Log::Warning("[LocalizationManager] there is no language {} (the tables have {}); the language stays {}",
+                             index, languages.size(), isInitialized ? languages[currentLanguage].Name : "unloaded");
+        return;
+    }
+    currentLanguage = static_cast<size_t>(index);
+    LocalizationChanged().Invoke();
+}
+
+void LocalizationManager::Reset() {
+    isInitialized = false;
+    languages.clear();
+    currentLanguage = 0;
+}

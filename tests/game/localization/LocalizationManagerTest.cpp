@@ -1,0 +1,191 @@
+// Lookups over the tables of an asset folder: merging tables, choosing the language from the
+// device's, falling back to the key, and the table faults that must never take a lookup down.
+#include "game/localization/LocalizationManager.h"
+
+#include "engine/platform/FixedLocaleProvider.h"
+#include "game/events/ServiceEvents.h"
+#include "tests/support/RuntimeFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::LogLevel;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* kGreetings = "Key\tEnglish\tFrench\nHello\tHello\tBonjour\nBye\tSee you\n";
+
+class LocalizationManagerTest : public testing_support::RuntimeFixture {
+protected:
+    LocalizationManagerTest() { LocalizationManager::Reset(); }
+    ~LocalizationManagerTest() override {
+        LocalizationManager::Reset();
+        engine::LocaleProvider::Use(nullptr);
+    }
+
+    // The tables (file name → text) in a fresh asset folder, looked up on a device set to `device`.
+    void Tables(const std::vector<std::pair<std::string, std::string>>& tables, const std::string& device = "English") {
+        for (const auto& [name, text] : tables) assets.Write("localization/" + name, text);
+        RestartWithAssets(assets.Path());
+        engine::LocaleProvider::Use(std::make_shared<engine::FixedLocaleProvider>(device));
+        LocalizationManager::Reset();
+    }
+
+    std::vector<std::string> Warnings() const {
+        std::vector<std::string> out;
+        for (const auto& line : log.Lines())
+            if (line.level == LogLevel::Warning) out.push_back(line.text);
+        return out;
+    }
+
+    testing_support::TempFolder assets;
+};
+
+struct DeviceCase {
+    const char* name;
+    const char* device;
+    const char* key;
+    const char* text;
+};
+
+class DeviceLanguage : public LocalizationManagerTest, public testing::WithParamInterface<DeviceCase> {};
+
+TEST_P(DeviceLanguage, ChoosesTheTextShown) {
+    Tables({{"greetings.tsv", kGreetings}}, GetParam().device);
+    EXPECT_EQ(LocalizationManager::Localize(GetParam().key), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lookups, DeviceLanguage,
+    testing::Values(DeviceCase{"FrenchDeviceReadsFrench", "French", "Hello", "Bonjour"},
+                    DeviceCase{"UnsupportedDeviceReadsTheFirstLanguage", "Japanese", "Hello", "Hello"},
+                    DeviceCase{"MissingTextGivesTheKey", "French", "Bye", "Bye"},
+                    DeviceCase{"EnglishHasTheShortRow", "English", "Bye", "See you"},
+                    DeviceCase{"UnknownKeyGivesTheKey", "French", "Settings", "Settings"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LocalizationManagerTest, EmptyTextGivesTheKey) {
+    Tables({{"ui.tsv", "Key\tEnglish\tGerman\nPlay\t\tSpielen\n"}});
+    EXPECT_EQ(LocalizationManager::Localize("Play"), "Play");
+}
+
+TEST_F(LocalizationManagerTest, TheTableWhoseNameSortsFirstWins) {
+    Tables({{"A.tsv", "Key\tEnglish\nPlay\tPlay from A\n"},
+            {"B.tsv", "Key\tEnglish\nPlay\tPlay from B\nQuit\tQuit from B\n"}});
+    EXPECT_EQ(LocalizationManager::Localize("Play"), "Play from A");
+    EXPECT_EQ(LocalizationManager::Localize("Quit"), "Quit from B") << "keys of every table are merged";
+}
+
+TEST_F(LocalizationManagerTest, OnlyLanguagesEveryTableHasSurvive) {
+    Tables({{"a.tsv", "Key\tGerman\tEnglish\nPlay\tSpielen\tPlay\n"},
+            {"b.tsv", "Key\tEnglish\tFrench\tGerman\nQuit\tQuit\tQuitter\tBeenden\n"}},
+           "French");
+    EXPECT_THAT(LocalizationManager::GetSupportedLanguages(), ElementsAre("English", "German"))
+        << "the order of the first table read (b)";
+    EXPECT_EQ(LocalizationManager::GetCurrentLanguage(), "English") << "French is gone, so the first language";
+}
+
+TEST_F(LocalizationManagerTest, NoTableGivesKeysAndOneNamelessLanguage) {
+    Tables({});
+    EXPECT_EQ(LocalizationManager::Localize("Play"), "Play");
+    EXPECT_THAT(LocalizationManager::LocalizeArray("Praise"), ElementsAre("Praise"));
+    EXPECT_THAT(LocalizationManager::GetSupportedLanguages(), ElementsAre(""));
+    EXPECT_THAT(Warnings(), ElementsAre());
+}
+
+TEST_F(LocalizationManagerTest, LoadingLogsEveryLanguage) {
+    Tables({{"greetings.tsv", kGreetings}});
+    LocalizationManager::Localize("Hello");
+    EXPECT_TRUE(log.Contains("Language: English", LogLevel::Log));
+    EXPECT_TRUE(log.Contains("Language: French", LogLevel::Log));
+}
+
+struct ArrayCase {
+    const char* name;
+    const char* text;
+    std::vector<std::string> entries;
+};
+
+class LocalizedLists : public LocalizationManagerTest, public testing::WithParamInterface<ArrayCase> {};
+
+TEST_P(LocalizedLists, AreReadAsJsonArraysOfStrings) {
+    Tables({{"ui.tsv", std::string("Key\tEnglish\nPraise\t") + GetParam().text + "\n"}});
+    EXPECT_EQ(LocalizationManager::LocalizeArray("Praise"), GetParam().entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, LocalizedLists,
+    testing::Values(ArrayCase{"Strings", R"(["Great!", "Nice!"])", {"Great!", "Nice!"}},
+                    ArrayCase{"PlainTextGivesTheKey", "Great!", {"Praise"}},
+                    ArrayCase{"NumbersGiveTheKey", "[1, 2]", {"Praise"}},
+                    ArrayCase{"EmptyListGivesTheKey", "[]", {"Praise"}},
+                    ArrayCase{"BrokenListGivesTheKey", R"(["Great!")", {"Praise"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LocalizationManagerTest, SetLanguageSwitchesLookupsAndTellsTheLabels) {
+    Tables({{"greetings.tsv", kGreetings}});
+    ASSERT_THAT(LocalizationManager::GetSupportedLanguages(), ElementsAre("English", "French"));
+    int changes = 0;
+    struct Counter {
+        int* changes;
+        void On(const LocalizationChanged&) { ++*changes; }
+    } counter{&changes};
+    Ostra::Event<LocalizationChanged>::AddListener({&counter, &Counter::On});
+    LocalizationManager::SetLanguage(1);
+    EXPECT_EQ(LocalizationManager::Localize("Hello"), "Bonjour");
+    EXPECT_EQ(LocalizationManager::GetCurrentLanguage(), "French");
+    EXPECT_EQ(changes, 1);
+
+    LocalizationManager::SetLanguage(2);
+    EXPECT_EQ(LocalizationManager::GetCurrentLanguage(), "French") << "an index past the end changes nothing";
+    EXPECT_EQ(changes, 1);
+    EXPECT_THAT(Warnings(), ElementsAre(HasSubstr("there is no language 2")));
+    Ostra::Event<LocalizationChanged>::RemoveListener({&counter, &Counter::On});
+}
+
+// Faults in the tables: lookups still answer, and each faulty file gets one warning naming it.
+struct FaultCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> tables;
+    const char* key;
+    const char* text;
+    std::vector<std::string> warning;  // parts of the one warning
+};
+
+class FaultyTables : public LocalizationManagerTest, public testing::WithParamInterface<FaultCase> {};
+
+TEST_P(FaultyTables, LeaveLookupsWorkingWithOneWarningNamingTheFile) {
+    const FaultCase& c = GetParam();
+    Tables(c.tables, "German");
+    EXPECT_EQ(LocalizationManager::Localize(c.key), c.text);
+    EXPECT_THAT(LocalizationManager::LocalizeArray(c.key), testing::SizeIs(testing::Ge(1u)));
+    const auto warnings = Warnings();
+    ASSERT_EQ(warnings.size(), 1u) << testing::PrintToString(warnings);
+    for (const std::string& part : c.warning) EXPECT_THAT(warnings[0], HasSubstr(part));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FaultyTables,
+    testing::Values(
+        FaultCase{"TablesSharingNoLanguage",
+                  {{"a.tsv", "Key\tEnglish\nPlay\tPlay\n"}, {"b.tsv", "Key\tGerman\nPlay\tSpielen\n"}},
+                  "Play", "Play",
+                  {"localization/a.tsv", "share none", "every text shows its key"}},
+        FaultCase{"EmptyListCell", {{"ui.tsv", "Key\tGerman\nPraise\t[]\n"}}, "Praise", "Praise",
+                  {"localization/ui.tsv", "line 2", "empty list"}},
+        FaultCase{"RepeatedKey", {{"ui.tsv", "Key\tGerman\nPlay\tSpielen\nPlay\tLos\nQuit\tBeenden\n"}}, "Quit",
+                  "Beenden", {"localization/ui.tsv", "line 3", "repeated"}},
+        FaultCase{"MalformedRow", {{"ui.tsv", "Key\tGerman\n\tverwaist\nPlay\tSpielen\n"}}, "Play", "Spielen",
+                  {"localization/ui.tsv", "line 2", "no key"}},
+        FaultCase{"BrokenHeaderTableTakesNoPart",
+                  {{"a.tsv", "Key German\nPlay\tLos\n"}, {"b.tsv", "Key\tGerman\nPlay\tSpielen\n"}}, "Play",
+                  "Spielen", {"localization/a.tsv", "line 1", "names no language"}},
+        FaultCase{"OnlyABrokenHeader", {{"ui.tsv", "Key German\nPlay\tSpielen\n"}}, "Play", "Play",
+                  {"localization/ui.tsv", "line 1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,46 @@
+// Filling the placeholders of designed and translated texts, and what a broken text shows.
+#include "game/util/TextFormat.h"
+
+#include "tests/support/RuntimeFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using engine::LogLevel;
+
+struct FormatCase {
+    const char* name;
+    const char* pattern;
+    std::string shown;
+    bool warns;
+};
+
+class TextFormatTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(TextFormatTest, FillsOrShowsTheTextAsItIs) {
+    testing_support::LogCapture log;
+    EXPECT_EQ(TextFormat::Format(GetParam().pattern, 3, "Gatefall"), GetParam().shown);
+    EXPECT_EQ(log.Count(LogLevel::Warning), GetParam().warns ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, TextFormatTest,
+    testing::Values(FormatCase{"NumberedPlaceholder", "Level {0}", "Level 3", false},
+                    FormatCase{"BothArguments", "{1}: level {0}", "Gatefall: level 3", false},
+                    FormatCase{"NoPlaceholder", "Play", "Play", false},
+                    FormatCase{"DoubledBracesAreBraces", "{{0}} is {0}", "{0} is 3", false},
+                    FormatCase{"LoneOpeningBrace", "Level {", "Level {", true},
+                    FormatCase{"LoneClosingBrace", "Level } {0}", "Level } {0}", true},
+                    FormatCase{"PlaceholderWithoutArgument", "Level {2}", "Level {2}", true},
+                    FormatCase{"UnclosedPlaceholder", "Level {0", "Level {0", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextFormatWarnings, ABrokenTextWarnsOnceHoweverOftenItIsShown) {
+    testing_support::LogCapture log;
+    for (int frame = 0; frame < 30; ++frame) EXPECT_EQ(TextFormat::Format("Score {0 points", frame), "Score {0 points");
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains("\"Score {0 points\"", LogLevel::Warning));
+}
+
+}  // namespace
