@@ -25,7 +25,7 @@ for o in scene["objects"]:
 json.dump(scene, open(path, "w"), indent=2)
 PY
 python3 /usr/share/emscripten/tools/file_packager.py build/web/bench.data --preload "$bench@/assets" \
-  --js-output=build/web/bench-data.js --no-node >/dev/null
+  --js-output=build/web/bench-data.js --no-node 2>&1 >/dev/null | { grep -v FORCE_FILESYSTEM || true; } >&2
 
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$jobs" --target gatefall >/dev/null

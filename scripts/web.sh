@@ -226,12 +226,13 @@ stage_assets() {
   find "$stage" -name '*.json' -exec sed -i 's/\.wav"/.ogg"/g' {} +
 }
 
+# The packager reminds of a link flag the game already has (-sFORCE_FILESYSTEM): that line is dropped.
 write_page() {
   mkdir -p "$out"
   cp "$root/build/web-game/app/gatefall.js" "$root/build/web-game/app/gatefall.wasm" "$out/"
   cp "$root/engine/platform/web/index.html" "$out/"
   python3 /usr/share/emscripten/tools/file_packager.py "$out/gatefall.data" --preload "$root/build/web-game/assets@/assets" \
-    --js-output="$out/data.js" --no-node >/dev/null
+    --js-output="$out/data.js" --no-node 2>&1 >/dev/null | { grep -v FORCE_FILESYSTEM || true; } >&2
 }
 
 report_size() {

@@ -169,6 +169,25 @@ TEST_F(HeadlessRun, PerBallLinesShowOnlyAtTheDebugLevel) {
     EXPECT_THAT(LinesWith(quiet.out, "[Pallex]"), testing::IsEmpty()) << quiet.out;
 }
 
+// QA plays from a level as a player who has reached it: the next run goes on from there.
+TEST_F(HeadlessRun, TheChosenLevelStartsAndIsStored) {
+    const auto started = [](const RunResult& run) { return LinesWith(run.out, "\"event\":\"LevelStarted\""); };
+    const RunResult chosen = RunGatefall("--headless --frames 2 --trace - --level 3" + DataDir());
+    EXPECT_EQ(chosen.exitCode, 0) << chosen.out;
+    EXPECT_THAT(started(chosen), testing::ElementsAre(testing::HasSubstr("\"LevelIndex\":3,"))) << chosen.out;
+    const RunResult next = RunGatefall("--headless --frames 2 --trace -" + DataDir());
+    EXPECT_THAT(started(next), testing::ElementsAre(testing::HasSubstr("\"LevelIndex\":3,"))) << next.out;
+}
+
+TEST_F(HeadlessRun, FrameTimesSummariseEachWholeWindow) {
+    const RunResult run = RunGatefall("--headless --frames 10 --frame-times 4" + DataDir());
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_THAT(LinesWith(run.out, "[FrameTimes]"),
+                testing::ElementsAre(testing::StartsWith("[FrameTimes] frames 1-4, balls 1-1: p50 "),
+                                     testing::StartsWith("[FrameTimes] frames 5-8, balls 1-1: p50 ")))
+        << run.out;
+}
+
 TEST_F(HeadlessRun, OneLevelOutsideTheDesignedOnesNamesTheRealRange) {
     const RunResult run = RunGatefall("validate-levels --level -1");
     EXPECT_EQ(run.exitCode, 2) << run.out;
