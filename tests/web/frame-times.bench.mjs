@@ -4,7 +4,7 @@
 // every ball is in play count.
 //   node tests/web/frame-times.bench.mjs build/web build/release/app/gatefall build/bench-assets
 import { launchBrowser, kPhone, PageTrace, servePage } from "./Browser.mjs";
-import { execFileSync } from "node:child_process";
+import { spawnSync } from "node:child_process";
 import { mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -30,10 +30,11 @@ function figures(windows) {
 
 function nativeRun(level) {
   // Headless, drawing every frame offscreen (a screenshot at the end), as the browser draws.
-  const out = execFileSync(gatefall, ["--headless", "--assets", benchAssets, "--level", String(level), "--seed", "1",
+  const run = spawnSync(gatefall, ["--headless", "--assets", benchAssets, "--level", String(level), "--seed", "1",
     "--seconds", String(kSeconds), "--frame-times", String(kWindow), "--data-dir", mkdtempSync(path.join(tmpdir(), "gf-bench-")),
-    "--screenshot", path.join(tmpdir(), "gf-bench.png")], { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] });
-  return out.split("\n");
+    "--screenshot", path.join(tmpdir(), "gf-bench.png")], { encoding: "utf8", maxBuffer: 64 << 20 });
+  if (run.status !== 0) throw new Error(`${gatefall} ended with ${run.status}: ${run.stderr}`);
+  return `${run.stdout}\n${run.stderr}`.split("\n");
 }
 
 async function browserRun(browser, url, level) {
