@@ -90,10 +90,11 @@ export class PageTrace {
     });
   }
 
-  async waitForLine(what, match, seconds = 30) {
+  // The first console line (from line `from` on) that matches, waiting up to `seconds`.
+  async waitForLine(what, match, { from = 0, seconds = 30 } = {}) {
     const deadline = Date.now() + seconds * 1000;
     while (Date.now() < deadline) {
-      const line = this.lines.find(match);
+      const line = this.lines.slice(from).find(match);
       if (line) return line;
       await new Promise((resolve) => setTimeout(resolve, 20));
     }

@@ -53,8 +53,9 @@ async function touchDrag(page, from, to, steps = 12) {
 
 async function open(page, trace, query) {
   const from = trace.events.length;
+  const fromLine = trace.lines.length;
   await page.goto(server.url + query);
-  await trace.waitForLine("the first drawn frame", (l) => l.startsWith("[Page] first frame drawn"));
+  await trace.waitForLine("the first drawn frame", (l) => l.startsWith("[Page] first frame drawn"), { from: fromLine });
   return from;
 }
 
