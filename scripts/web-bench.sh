@@ -9,10 +9,11 @@ root=$PWD
 jobs=${GF_JOBS:-4}
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy NODE_PATH=/usr/share/nodejs
 
-# The game's assets with the benchmark courses as the main scene's levels.
+# The assets as the browser build ships them (scripts/web.sh stages them: Ogg clips, the font)
+# with the benchmark courses as the main scene's levels; the native run reads the same files.
 bench=$root/build/bench-assets
 rm -rf "$bench"
-cp -r assets "$bench"
+cp -r build/web-game/assets "$bench"
 cp -r bench/assets/. "$bench/"
 python3 - "$bench/scenes/main.json" <<'PY'
 import json, sys
