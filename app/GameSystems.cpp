@@ -1,18 +1,29 @@
 #include "app/GameSystems.h"
 
+#include "engine/ads/LocalAdNetwork.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UISystem.h"
 
 namespace gatefall {
 
 void AddGameSystems(engine::Runtime& runtime) {
     runtime.AddSystem<engine::InputSystem>();
+    // Right after the input: presses on the UI are known before the scene hears about any.
+    runtime.AddSystem<engine::UISystem>();
     runtime.AddSystem<engine::PhysicsWorld>();
     runtime.AddSystem<engine::tween::TweenSystem>();
     // Draws only when a platform with graphics exists; otherwise it stays idle.
     runtime.AddSystem<engine::RenderSystem>();
+}
+
+void AddLocalAdNetwork(engine::Runtime& runtime) {
+    constexpr const char* kSettings = "ads/local-ad-network.json";
+    std::shared_ptr<const engine::LocalAdNetworkSettings> settings;
+    if (runtime.Assets().Exists(kSettings)) settings = runtime.Assets().Load<engine::LocalAdNetworkSettings>(kSettings);
+    runtime.AddSystem<engine::LocalAdNetwork>(std::move(settings));
 }
 
 }  // namespace gatefall

@@ -7,4 +7,9 @@ namespace gatefall {
 
 void AddGameSystems(engine::Runtime& runtime);
 
+// The ad network a desktop build shows ads from, configured by assets/ads/local-ad-network.json
+// (without the file it knows no key, and ads stay off). Added after the input system: while an ad
+// is on screen it takes the pointer and the back key. Throws ContentError for a bad settings file.
+void AddLocalAdNetwork(engine::Runtime& runtime);
+
 }  // namespace gatefall

@@ -3,6 +3,7 @@
 #include "engine/platform/LanguageNames.h"
 
 #include <filesystem>
+#include <sstream>
 
 namespace gatefall {
 
@@ -22,6 +23,16 @@ std::string ResolveAssetsFolder(const std::string& given, const char* argv0) {
     const fs::path installed = exe.parent_path().parent_path() / "share" / "gatefall" / "assets";
     if (fs::is_directory(installed / "scenes")) return installed.string();
     return GF_BUILD_ASSETS;
+}
+
+std::optional<glm::vec4> ParseSafeArea(const std::string& text) {
+    std::istringstream in(text);
+    glm::vec4 rect;
+    char comma[3] = {};
+    if (!(in >> rect.x >> comma[0] >> rect.y >> comma[1] >> rect.z >> comma[2] >> rect.w)) return std::nullopt;
+    if (comma[0] != ',' || comma[1] != ',' || comma[2] != ',' || !(in >> std::ws).eof()) return std::nullopt;
+    if (rect.z <= 0 || rect.w <= 0) return std::nullopt;
+    return rect;
 }
 
 }  // namespace gatefall

@@ -1,5 +1,7 @@
 #pragma once
 // The gatefall command line.
+#include <glm/vec4.hpp>
+
 #include <optional>
 #include <string>
 
@@ -18,7 +20,12 @@ struct PlayOptions {
     std::string script;
     std::string screenshot;
     std::string language;  // empty: the device's language
+    std::string scene = "scenes/main.json";  // the scene to start, in the assets
+    std::optional<glm::vec4> safeArea;        // x, y, width, height in pixels; none: the whole screen
 };
+
+// "x,y,width,height" in pixels; nullopt when it is not four numbers with a positive size.
+std::optional<glm::vec4> ParseSafeArea(const std::string& text);
 
 struct ValidateOptions {
     std::optional<int> level;

@@ -19,6 +19,12 @@
 #include "engine/platform/RunLoop.h"
 #include "engine/platform/SqlitePrefsStore.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScreenSafeArea.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIFonts.h"
+#include "engine/ui/UISystem.h"
 #include "game/gameplay/GameManager.h"
 #include "game/persistence/GameState.h"
 #include "game/persistence/LevelIndexSavable.h"
@@ -45,13 +51,48 @@ public:
     void Pause(bool paused) override { engine::Input::InjectPause(paused); }
     bool Press(const std::string& path) override;
     void Screenshot(const std::string& file) override;
+    bool Toggle(const std::string& path, std::optional<bool> value) override;
+    bool Slide(const std::string& path, float value) override;
+    void SafeArea(const glm::vec4& rect) override { engine::ScreenSafeArea::Set(rect); }
 };
 
-bool PlatformScriptTarget::Press(const std::string& path) {
+engine::GameObject* FindObject(const std::string& path) {
     engine::Scene* scene = engine::Scene::Active();
-    engine::GameObject* object = scene ? scene->Find(path) : nullptr;
+    return scene ? scene->Find(path) : nullptr;
+}
+
+// A UI element is tapped as a finger would tap it; it may not take presses just now.
+void TapUI(engine::GameObject& object, const std::string& path) {
+    if (engine::UISystem::Press(object) == engine::UISystem::PressResult::NotTakingInput)
+        engine::Log::Warning("[Script] \"{}\" takes no presses now (hidden, or a canvas group above blocks them)", path);
+}
+
+bool PlatformScriptTarget::Press(const std::string& path) {
+    engine::GameObject* object = FindObject(path);
     if (!object) return false;
-    engine::InputSystem::PressObject(*object);
+    if (engine::UISystem::Press(*object) == engine::UISystem::PressResult::NotUI)
+        engine::InputSystem::PressObject(*object);
+    else
+        TapUI(*object, path);
+    return true;
+}
+
+bool PlatformScriptTarget::Toggle(const std::string& path, std::optional<bool> value) {
+    engine::GameObject* object = FindObject(path);
+    auto* toggle = object ? object->GetComponent<engine::Toggle>() : nullptr;
+    if (!toggle) return false;
+    if (!value || *value != toggle->IsOn()) TapUI(*object, path);
+    return true;
+}
+
+bool PlatformScriptTarget::Slide(const std::string& path, float value) {
+    engine::GameObject* object = FindObject(path);
+    auto* slider = object ? object->GetComponent<engine::Slider>() : nullptr;
+    if (!slider) return false;
+    if (slider->IsInteractable() && engine::CanvasGroup::Resolve(*object).blocksRaycasts)
+        slider->SetValue(value);
+    else
+        engine::Log::Warning("[Script] \"{}\" takes no presses now (not interactable, hidden, or a canvas group above blocks them)", path);
     return true;
 }
 
@@ -90,6 +131,12 @@ bool Session::Done() const {
     if (options.seconds && engine::Time::NowPrecise() + 1e-9 >= *options.seconds) return true;
     // A window stays open after its script; a headless run ends with it.
     if (options.headless && !options.frames && !options.seconds && runner && runner->Finished()) return true;
+    // Headless, only the script can resume a paused game: once it is done, the game would stand
+    // still for ever.
+    if (options.headless && runtime->ApplicationPaused() && (!runner || runner->Finished())) {
+        engine::Log::Warning("[Play] the game is still paused after the script's last action; the run ends here");
+        return true;
+    }
     return platform && platform->QuitRequested();
 }
 
@@ -162,8 +209,10 @@ int RunPlay(const PlayOptions& options) {
                 &runtime.AddSystem<ScriptRunner>(std::move(*script), options.script, session->scriptTarget);
         }
         AddGameSystems(runtime);
+        AddLocalAdNetwork(runtime);
         if (!options.trace.empty()) session->trace = std::make_unique<TraceWriter>(options.trace);
-        runtime.LoadScene("scenes/main.json");
+        if (options.safeArea) engine::ScreenSafeArea::Set(*options.safeArea);
+        engine::UIFonts::CheckUsedBy(runtime.LoadScene(options.scene));
     } catch (const engine::ContentError& error) {
         std::cerr << "gatefall: " << error.what() << "\n";
         return 2;

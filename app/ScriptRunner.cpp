@@ -27,7 +27,8 @@ const std::map<std::string, Kind>& ActionNames() {
         {"press", Kind::Press},       {"pointer-down", Kind::PointerDown},
         {"pointer-move", Kind::PointerMove}, {"pointer-up", Kind::PointerUp},
         {"tap", Kind::Tap},           {"drag", Kind::Drag},
-        {"screenshot", Kind::Screenshot}};
+        {"screenshot", Kind::Screenshot}, {"toggle", Kind::Toggle},
+        {"slide", Kind::Slide},       {"safe-area", Kind::SafeArea}};
     return names;
 }
 
@@ -37,7 +38,8 @@ const std::map<Kind, std::set<std::string>>& ActionKeys() {
         {Kind::Wait, {"seconds", "frames"}}, {Kind::Back, {}},          {Kind::Focus, {"value"}},
         {Kind::Pause, {"value"}},            {Kind::Press, {"path"}},   {Kind::PointerDown, {"at"}},
         {Kind::PointerMove, {"at"}},         {Kind::PointerUp, {"at"}}, {Kind::Tap, {"at"}},
-        {Kind::Drag, {"from", "to", "seconds"}}, {Kind::Screenshot, {"file"}}};
+        {Kind::Drag, {"from", "to", "seconds"}}, {Kind::Screenshot, {"file"}},
+        {Kind::Toggle, {"path", "value"}},   {Kind::Slide, {"path", "value"}}, {Kind::SafeArea, {"rect"}}};
     return keys;
 }
 
@@ -73,6 +75,17 @@ public:
         if (!Has(key) || !entry_[key].is_string() || entry_[key].get<std::string>().empty()) Fail(key, "expected a text");
         return entry_[key].get<std::string>();
     }
+    double AnyNumber(const std::string& key) const {
+        if (!Has(key) || !entry_[key].is_number()) Fail(key, "expected a number");
+        return entry_[key].get<double>();
+    }
+    glm::vec4 Rect(const std::string& key) const {
+        const Json* v = Has(key) ? &entry_[key] : nullptr;
+        if (!v || !v->is_array() || v->size() != 4 || !std::all_of(v->begin(), v->end(), [](const Json& n) { return n.is_number(); }) ||
+            (*v)[2].get<double>() <= 0 || (*v)[3].get<double>() <= 0)
+            Fail(key, "expected [x, y, width, height] in screen pixels with a positive width and height");
+        return {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(), (*v)[3].get<float>()};
+    }
     // A point on the screen: a finger cannot touch outside it.
     glm::vec2 Point(const std::string& key) const {
         if (!Has(key)) Fail(key, "missing: expected [x, y] in screen pixels");
@@ -96,7 +109,7 @@ private:
 ScriptAction ReadAction(const std::string& file, const Json& entry, size_t index) {
     ActionReader read(file, entry, index);
     if (!entry.is_object() || !entry.contains("do") || !entry["do"].is_string())
-        read.Fail("", "an action needs {\"do\": \"wait|back|focus|pause|press|pointer-down|pointer-move|pointer-up|tap|drag|screenshot\", ...}");
+        read.Fail("", "an action needs {\"do\": \"wait|back|focus|pause|press|pointer-down|pointer-move|pointer-up|tap|drag|screenshot|toggle|slide|safe-area\", ...}");
     const std::string name = entry["do"].get<std::string>();
     const auto found = ActionNames().find(name);
     if (found == ActionNames().end()) read.Fail("do", "unknown action \"" + name + "\"");
@@ -125,6 +138,15 @@ ScriptAction ReadAction(const std::string& file, const Json& entry, size_t index
             action.to = read.Point("to");
             action.seconds = read.Has("seconds") ? read.Seconds("seconds") : 0.25;
             break;
+        case Kind::Toggle:
+            action.text = read.Text("path");
+            if (read.Has("value")) action.toggleTo = read.Bool("value");
+            break;
+        case Kind::Slide:
+            action.text = read.Text("path");
+            action.sliderValue = static_cast<float>(read.AnyNumber("value"));
+            break;
+        case Kind::SafeArea: action.rect = read.Rect("rect"); break;
         case Kind::Back: break;
     }
     return action;
@@ -167,7 +189,9 @@ void ScriptRunner::OnPhase(engine::FramePhase phase) {
 }
 
 bool ScriptRunner::Step(const ScriptAction& action) {
-    const double now = engine::Time::UnscaledNowPrecise();
+    // The loop's own clock: a paused app's frames pass no time for the game, yet a script waits
+    // through them to resume it.
+    const double now = engine::Time::RealtimeSinceStartup();
     const bool starting = !busy_;
     busy_ = true;
     switch (action.kind) {
@@ -190,6 +214,15 @@ bool ScriptRunner::Step(const ScriptAction& action) {
         case Kind::PointerMove: target_.PointerMove(action.from); return true;
         case Kind::PointerUp: target_.PointerUp(action.from); return true;
         case Kind::Screenshot: target_.Screenshot(action.text); return true;
+        case Kind::Toggle:
+            if (!target_.Toggle(action.text, action.toggleTo))
+                engine::Log::Warning("[Script] {}: [{}].path: no toggle at \"{}\"", file_, action.index, action.text);
+            return true;
+        case Kind::Slide:
+            if (!target_.Slide(action.text, action.sliderValue))
+                engine::Log::Warning("[Script] {}: [{}].path: no slider at \"{}\"", file_, action.index, action.text);
+            return true;
+        case Kind::SafeArea: target_.SafeArea(action.rect); return true;
         case Kind::Tap:
             // Down in one frame, up in the next: a tap as short as a finger can make it.
             if (starting) {

@@ -6,8 +6,10 @@
 #include "engine/core/Runtime.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -27,16 +29,26 @@ public:
     // Presses the object as a finger on its collider would; false when there is no such object.
     virtual bool Press(const std::string& path) = 0;
     virtual void Screenshot(const std::string& file) = 0;
+    // Flips the toggle at the path as a tap would, or sets it to `value` (nothing when it already
+    // is); false when there is no toggle there.
+    virtual bool Toggle(const std::string& path, std::optional<bool> value) = 0;
+    // Sets the slider at the path as dragging it would; false when there is no slider there.
+    virtual bool Slide(const std::string& path, float value) = 0;
+    // The screen's safe area, in pixels: x, y, width, height.
+    virtual void SafeArea(const glm::vec4& rect) = 0;
 };
 
 struct ScriptAction {
-    enum class Kind { Wait, Back, Focus, Pause, Press, PointerDown, PointerMove, PointerUp, Tap, Drag, Screenshot };
+    enum class Kind { Wait, Back, Focus, Pause, Press, PointerDown, PointerMove, PointerUp, Tap, Drag, Screenshot, Toggle, Slide, SafeArea };
     Kind kind;
     double seconds = 0;
     int frames = 0;
     bool value = false;
     std::string text;  // path or file
     glm::vec2 from{0}, to{0};
+    std::optional<bool> toggleTo;  // toggle: the state asked for, or a flip
+    float sliderValue = 0;         // slide
+    glm::vec4 rect{0};             // safe-area
     size_t index = 0;  // place in the script, for messages
 };
 

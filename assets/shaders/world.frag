@@ -2,6 +2,7 @@
 precision highp float;
 
 uniform sampler2D uGlyphAtlas;  // distance to the outline; 0.5 on it, more inside
+uniform sampler2D uSprite;      // the picture of sprite vertices
 
 in vec2 vLocal;
 in vec4 vColor;
@@ -27,8 +28,14 @@ void main() {
     } else if (vKind == 2) {
         float distance = texture(uGlyphAtlas, vLocal).r;
         // The same one-pixel edge for glyphs, the same along slanted strokes as along straight ones.
+        // vShape.x moves the edge outwards: outlines are the same glyph drawn bolder underneath.
         float pixel = max(length(vec2(dFdx(distance), dFdy(distance))), 1e-4);
-        coverage = clamp(0.5 + (distance - 0.5) / pixel, 0.0, 1.0);
+        coverage = clamp(0.5 + (distance - (0.5 - vShape.x)) / pixel, 0.0, 1.0);
+    } else if (vKind == 3) {
+        vec4 texel = texture(uSprite, vLocal);
+        if (texel.a <= 0.0) discard;
+        fragColor = vec4(vColor.rgb * texel.rgb, vColor.a * texel.a);
+        return;
     }
     if (coverage <= 0.0) discard;
     fragColor = vec4(vColor.rgb, vColor.a * coverage);

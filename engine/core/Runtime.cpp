@@ -58,6 +58,13 @@ void Runtime::RunPhase(FramePhase phase) {
 void Runtime::Frame(float realDelta) {
     Time::BeginFrame(realDelta);
     RunPhase(FramePhase::Input);
+    if (applicationPaused_) {
+        Time::HoldFrame();
+        RunPhase(FramePhase::Render);
+        RunPhase(FramePhase::EndOfFrame);
+        EndFrame();
+        return;
+    }
 
     fixedAccumulator_ += Time::DeltaTime();
     const double step = Time::FixedDeltaTime();
@@ -82,9 +89,12 @@ void Runtime::Frame(float realDelta) {
     RunPhase(FramePhase::Render);
     RoutineScheduler::Current().RunEndOfFrame();
     RunPhase(FramePhase::EndOfFrame);
+    EndFrame();
+}
+
+void Runtime::EndFrame() {
     scene_->FlushDestroyed();
     Time::EndFrame();
-
     if (reloadRequested_) {
         reloadRequested_ = false;
         if (!scenePath_.empty()) LoadScene(scenePath_);
@@ -98,7 +108,7 @@ void Runtime::RunFrames(int count, float realDelta) {
 
 void Runtime::RunSeconds(float seconds, float realDelta) {
     const double end = Time::NowPrecise() + seconds;
-    while (Time::NowPrecise() + 1e-9 < end) Frame(realDelta);
+    while (Time::NowPrecise() + 1e-9 < end && !applicationPaused_) Frame(realDelta);
 }
 
 }  // namespace engine

@@ -64,13 +64,22 @@ public:
         return nullptr;
     }
 
+    // The app is in the background (a phone's home button, a call) or back. While paused a frame
+    // only reads input (to hear the resume) and draws: no game or real time passes for the game,
+    // and physics, hooks, routines, delayed calls and tweens stand still, real-time ones included,
+    // so that everything goes on from where it was. Only RealtimeSinceStartup keeps counting.
+    void SetApplicationPaused(bool paused) { applicationPaused_ = paused; }
+    bool ApplicationPaused() const { return applicationPaused_; }
+
     void Frame(float realDelta);
     void RunFrames(int count, float realDelta);
-    // Runs frames until `seconds` of game time have passed.
+    // Runs frames until `seconds` of game time have passed, or until the app is paused (its frames
+    // pass no game time).
     void RunSeconds(float seconds, float realDelta);
 
 private:
     void RunPhase(FramePhase phase);
+    void EndFrame();
     void ReplaceScene(std::unique_ptr<Scene> scene);
 
     RuntimeOptions options_;
@@ -80,6 +89,7 @@ private:
     std::vector<std::unique_ptr<System>> systems_;
     double fixedAccumulator_ = 0;
     bool reloadRequested_ = false;
+    bool applicationPaused_ = false;
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 struct Clock {
-    double now = 0, unscaledNow = 0;
+    double now = 0, unscaledNow = 0, loopNow = 0;
     float delta = 0, unscaledDelta = 0, frameDelta = 0;
     float scale = 1;
     float fixedDelta = 0.02f;  // 50 Hz physics
@@ -23,6 +23,7 @@ float Time::Now() { return static_cast<float>(clock.now); }
 float Time::UnscaledNow() { return static_cast<float>(clock.unscaledNow); }
 double Time::NowPrecise() { return clock.now; }
 double Time::UnscaledNowPrecise() { return clock.unscaledNow; }
+double Time::RealtimeSinceStartup() { return clock.loopNow; }
 float Time::TimeScale() { return clock.scale; }
 void Time::SetTimeScale(float scale) { clock.scale = std::max(0.0f, scale); }
 float Time::FixedDeltaTime() { return clock.fixedDelta; }
@@ -36,6 +37,13 @@ void Time::BeginFrame(float realDelta) {
     clock.frameDelta = clock.delta;
     clock.unscaledNow += clock.unscaledDelta;
     clock.now += clock.delta;
+    clock.loopNow += clock.unscaledDelta;
+}
+
+void Time::HoldFrame() {
+    clock.now -= clock.frameDelta;
+    clock.unscaledNow -= clock.unscaledDelta;
+    clock.delta = clock.unscaledDelta = clock.frameDelta = 0;
 }
 
 void Time::EndFrame() { ++clock.frame; }

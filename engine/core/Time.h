@@ -12,6 +12,9 @@ public:
     static float UnscaledNow();        // real seconds since start
     static double NowPrecise();
     static double UnscaledNowPrecise();
+    // Real seconds the frame loop has run, the frames of a paused app included: for tools that
+    // drive the game from outside (scripts), which must go on while the game stands still.
+    static double RealtimeSinceStartup();
     static float TimeScale();
     static void SetTimeScale(float scale);
     static float FixedDeltaTime();
@@ -21,6 +24,8 @@ public:
     static void Reset();
     static void BeginFrame(float realDelta);
     static void EndFrame();
+    // Takes back this frame's advance of game and real time: a paused app's frame lasts no time.
+    static void HoldFrame();
     static void SetFixedDeltaTime(float seconds);
     static void BeginFixedStep();  // DeltaTime() is the fixed step while fixed updates run
     static void EndFixedStep();

@@ -15,6 +15,7 @@ struct PointerState {
 PointerState state;
 std::deque<PlatformEvent> queue;
 Input::UIRaycast uiRaycast;
+Input::ModalLayer modalLayer;
 // Scripted moves and releases belong to the pointer of the last scripted press.
 int scriptedPointer = PlatformEvent::kMousePointer;
 
@@ -79,16 +80,21 @@ void Input::InjectPause(bool paused) { Queue({Kind::Pause, {}, PlatformEvent::kM
 void Input::SetUIRaycast(UIRaycast raycast) { uiRaycast = std::move(raycast); }
 bool Input::IsOverUI(glm::vec2 screenPosition) { return uiRaycast && uiRaycast(screenPosition); }
 
+void Input::SetModalLayer(ModalLayer layer) { modalLayer = std::move(layer); }
+
 void Input::BeginFrame(std::vector<PlatformEvent>& applicationEvents) {
     state.down = state.up = state.backDown = false;
     state.previousPosition = state.position;
     while (!queue.empty() && Apply(queue.front(), applicationEvents)) queue.pop_front();
+    // A finger that was down when the layer came up is let go: the game never sees it lifted.
+    if (modalLayer && modalLayer()) state.down = state.held = state.up = state.backDown = false;
 }
 
 void Input::Reset() {
     state = {};
     queue.clear();
     uiRaycast = nullptr;
+    modalLayer = nullptr;
     scriptedPointer = PlatformEvent::kMousePointer;
 }
 

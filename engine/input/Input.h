@@ -43,6 +43,12 @@ public:
     static void SetUIRaycast(UIRaycast raycast);
     static bool IsOverUI(glm::vec2 screenPosition);
 
+    // A full-screen layer over the game (an ad) that takes the pointer and the back key. It is
+    // asked at the start of every frame, once the frame's events are applied, and may read them
+    // then; while it answers true the game sees nothing pressed, held or released, and no back key.
+    using ModalLayer = std::function<bool()>;
+    static void SetModalLayer(ModalLayer layer);
+
     // Frame loop: applies the queued events that fit into this frame and hands back the focus
     // and pause notifications among them, in order.
     static void BeginFrame(std::vector<PlatformEvent>& applicationEvents);

@@ -44,7 +44,20 @@ void CallEach(const std::vector<Ref<Component>>& listeners, const char* hook, F&
     }
 }
 
+// A paused app is in the background: no finger reaches the game.
+bool AppPaused() {
+    const Runtime* runtime = Runtime::Current();
+    return runtime && runtime->ApplicationPaused();
+}
+
 glm::vec2 ToWorld(const Camera& camera, glm::vec2 screen) { return glm::vec2(camera.ScreenToWorldPoint({screen, 0.0f})); }
+
+// What the pointer meets at a world point, topmost first: solid colliders and pickable triggers.
+std::vector<Collider*> PickableAt(PhysicsWorld& physics, glm::vec2 world) {
+    std::vector<Collider*> found = physics.OverlapPoint(world, QueryTriggers::Include);
+    std::erase_if(found, [](const Collider* c) { return c->isTrigger && !c->pickable; });
+    return found;
+}
 
 bool Contains(const std::vector<Ref<Collider>>& list, const Collider* collider) {
     return std::any_of(list.begin(), list.end(), [collider](const Ref<Collider>& r) { return r.Get() == collider; });
@@ -58,6 +71,7 @@ InputSystem::~InputSystem() { Input::Reset(); }
 void InputSystem::OnSceneUnloading() { underPointer_.clear(); }
 
 void InputSystem::PressObject(GameObject& object) {
+    if (AppPaused()) return;
     PointerEventData data;
     data.worldPosition = object.GetTransform().Position();
     if (const Camera* camera = Camera::Main()) data.position = glm::vec2(camera->WorldToScreenPoint(data.worldPosition));
@@ -73,6 +87,10 @@ void InputSystem::OnPhase(FramePhase phase) {
     applicationEvents_.clear();
     Input::BeginFrame(applicationEvents_);
     for (const PlatformEvent& event : applicationEvents_) NotifyApplication(event);
+    if (AppPaused()) {
+        underPointer_.clear();
+        return;
+    }
     DispatchPointer();
 }
 
@@ -89,10 +107,13 @@ void InputSystem::NotifyApplication(const PlatformEvent& event) {
     if (!scene) return;
     std::vector<Ref<Component>> listeners;
     for (Component* c : scene->FindObjectsOfType<Component>()) listeners.emplace_back(c);
-    if (event.kind == PlatformEvent::Kind::Focus)
+    if (event.kind == PlatformEvent::Kind::Focus) {
         CallEach(listeners, "OnApplicationFocus", [&](Component& c) { c.OnApplicationFocus(event.value); });
-    else
-        CallEach(listeners, "OnApplicationPause", [&](Component& c) { c.OnApplicationPause(event.value); });
+        return;
+    }
+    // The game stands still from this frame on (or goes on from it); the components hear it first.
+    CallEach(listeners, "OnApplicationPause", [&](Component& c) { c.OnApplicationPause(event.value); });
+    if (Runtime* runtime = Runtime::Current()) runtime->SetApplicationPaused(event.value);
 }
 
 void InputSystem::DispatchPointer() {
@@ -120,9 +141,9 @@ void InputSystem::DispatchPointer() {
 
 void InputSystem::PressAt(const Camera& camera, PhysicsWorld& physics, const PointerEventData& data) {
     if (Input::IsOverUI(data.position)) return;
-    Collider* pressed = physics.TopmostColliderAt(ToWorld(camera, data.position));
-    if (!pressed) return;
-    CallEach(Listeners(*pressed), "OnPointerDown", [&](Component& c) { c.OnPointerDown(data); });
+    const std::vector<Collider*> found = PickableAt(physics, ToWorld(camera, data.position));
+    if (found.empty()) return;
+    CallEach(Listeners(*found.front()), "OnPointerDown", [&](Component& c) { c.OnPointerDown(data); });
 }
 
 void InputSystem::EnterAlongPath(const Camera& camera, PhysicsWorld& physics, glm::vec2 from,
@@ -134,18 +155,24 @@ void InputSystem::EnterAlongPath(const Camera& camera, PhysicsWorld& physics, gl
     for (int i = 1; i <= steps; ++i) {
         const glm::vec2 screen = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
         if (Input::IsOverUI(screen)) continue;
-        for (Collider* collider : physics.OverlapPoint(ToWorld(camera, screen), QueryTriggers::Ignore)) {
+        for (Collider* collider : PickableAt(physics, ToWorld(camera, screen))) {
             if (!Contains(met, collider)) met.emplace_back(collider);
             if (i == steps) atEnd.emplace_back(collider);
         }
     }
     const std::vector<Ref<Collider>> before = std::move(underPointer_);
     underPointer_ = std::move(atEnd);
+    // A component hears one enter a move, however many of its object's colliders the pointer met
+    // (a rope piece's solid part and its touch area).
+    std::vector<Ref<Component>> listeners;
     for (const Ref<Collider>& ref : met) {
         Collider* collider = ref.Get();
         if (!collider || Contains(before, collider)) continue;
-        CallEach(Listeners(*collider), "OnPointerEnter", [&](Component& c) { c.OnPointerEnter(data); });
+        for (const Ref<Component>& listener : Listeners(*collider))
+            if (std::none_of(listeners.begin(), listeners.end(), [&](const Ref<Component>& l) { return l.Get() == listener.Get(); }))
+                listeners.push_back(listener);
     }
+    CallEach(listeners, "OnPointerEnter", [&](Component& c) { c.OnPointerEnter(data); });
 }
 
 }  // namespace engine

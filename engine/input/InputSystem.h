@@ -1,7 +1,8 @@
 #pragma once
 // The Input phase of every frame: pumps the window's events into Input, applies what fits into
-// this frame, tells the scene's components about focus and pause, and turns the primary pointer
-// into presses and pointer-enters on colliders.
+// this frame, tells the scene's components about focus and pause (and pauses or resumes the
+// runtime), and turns the primary pointer into presses and pointer-enters on colliders, except
+// while the app is paused.
 //
 //   auto platform = engine::Platform::Create(options);   // optional: without one only scripted
 //   runtime.AddSystem<engine::InputSystem>();            // input arrives
@@ -9,9 +10,10 @@
 // Add it before any other Input-phase system that reads Input. Scripted input injected before a
 // frame (or by an Input-phase system added earlier) is seen in that frame.
 //
-// Colliders (through the PhysicsWorld, when there is one, and the main camera):
-// - OnPointerDown goes to the topmost solid collider under the pointer in the frame it goes down;
-// - OnPointerEnter goes to every solid collider the held pointer comes onto, including the one it
+// Colliders (through the PhysicsWorld, when there is one, and the main camera), solid ones and
+// triggers marked pickable; other triggers (a gate's volume) are no buttons:
+// - OnPointerDown goes to the topmost of them under the pointer in the frame it goes down;
+// - OnPointerEnter goes to every one of them the held pointer comes onto, including the one it
 //   went down on, once each until the pointer leaves it. The path since the previous frame is
 //   followed in small steps, so a fast swipe still meets a thin rope piece on its way.
 // Both go to the enabled components of the collider's object and of its body's object, and

@@ -25,11 +25,15 @@ class Collider : public Component {
 public:
     static void DeclareFields(Fields<Collider>& f) {
         f("isTrigger", &Collider::isTrigger)("friction", &Collider::friction)
-         ("restitution", &Collider::restitution)("density", &Collider::density);
+         ("restitution", &Collider::restitution)("density", &Collider::density)("pickable", &Collider::pickable);
     }
 
     // A trigger reports enter and leave and does not push anything.
     bool isTrigger = false;
+    // A trigger the pointer presses and enters as it does a solid collider: a touch area larger
+    // than what balls bump into (a rope piece is cut anywhere it is drawn, yet balls roll under its
+    // lower end). Solid colliders are always pickable.
+    bool pickable = false;
     float friction = 0.4f;
     float restitution = 0.0f;  // 0 = no bounce, 1 = full bounce
     float density = 1.0f;      // used when the body's mass is left to the shapes

@@ -48,6 +48,27 @@ glm::vec2 Miter(glm::vec2 before, glm::vec2 after) {
 void DrawList::Clear() {
     vertices_.clear();
     indices_.clear();
+    batches_.assign(1, Batch{});
+}
+
+void DrawList::StartBatch(Texture* texture, std::optional<glm::ivec4> clip) {
+    const auto first = static_cast<uint32_t>(indices_.size());
+    // A batch that holds nothing yet just changes its state.
+    if (batches_.back().firstIndex == first) batches_.pop_back();
+    batches_.push_back({first, texture, clip});
+}
+
+void DrawList::SetTexture(Texture* texture) {
+    if (batches_.back().texture != texture) StartBatch(texture, batches_.back().clip);
+}
+
+void DrawList::SetClip(std::optional<glm::ivec4> clip) {
+    if (batches_.back().clip != clip) StartBatch(batches_.back().texture, clip);
+}
+
+uint32_t DrawList::BatchIndexCount(size_t i) const {
+    const uint32_t end = i + 1 < batches_.size() ? batches_[i + 1].firstIndex : static_cast<uint32_t>(indices_.size());
+    return end - batches_[i].firstIndex;
 }
 
 void DrawList::AddQuadIndices(uint32_t first) {
@@ -169,10 +190,20 @@ void DrawList::AddRoundedBox(const glm::mat3& toWorld, glm::vec2 centre, glm::ve
 }
 
 void DrawList::AddGlyph(const glm::mat3& toWorld, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
-                        const glm::vec4& color) {
+                        const glm::vec4& color, float bolder) {
+    AddTexturedQuad(toWorld, min, max, uvMin, uvMax, color, DrawVertex::Glyph, bolder);
+}
+
+void DrawList::AddSprite(const glm::mat3& toWorld, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
+                         const glm::vec4& color) {
+    AddTexturedQuad(toWorld, min, max, uvMin, uvMax, color, DrawVertex::Sprite, 0.0f);
+}
+
+void DrawList::AddTexturedQuad(const glm::mat3& toWorld, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin,
+                               glm::vec2 uvMax, const glm::vec4& color, DrawVertex::Kind kind, float shape) {
     const auto first = static_cast<uint32_t>(vertices_.size());
     const glm::vec2 corners[4] = {{min.x, min.y}, {max.x, min.y}, {max.x, max.y}, {min.x, max.y}};
-    // The atlas's first row is the glyph's top.
+    // The picture's first row is its top.
     const glm::vec2 uvs[4] = {{uvMin.x, uvMax.y}, {uvMax.x, uvMax.y}, {uvMax.x, uvMin.y}, {uvMin.x, uvMin.y}};
     uint8_t packed[4];
     Pack(color, packed);
@@ -181,8 +212,8 @@ void DrawList::AddGlyph(const glm::mat3& toWorld, glm::vec2 min, glm::vec2 max, 
         v.position = Apply(toWorld, corners[i]);
         v.local = uvs[i];
         std::copy_n(packed, 4, v.color);
-        v.shape = {0, 0, 0};
-        v.kind = DrawVertex::Glyph;
+        v.shape = {shape, 0, 0};
+        v.kind = static_cast<float>(kind);
     }
     AddQuadIndices(first);
 }

@@ -3,7 +3,8 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/Font.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/Texture.h"
 
 #include <GLES3/gl3.h>
 
@@ -49,6 +50,7 @@ DrawListRenderer::DrawListRenderer() : program_(LoadWorldShader()) {
     viewProjectionUniform_ = program_.Uniform("uViewProjection");
     glUseProgram(program_.Id());
     glUniform1i(program_.Uniform("uGlyphAtlas"), 0);
+    glUniform1i(program_.Uniform("uSprite"), 1);
 
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
@@ -77,9 +79,9 @@ DrawListRenderer::DrawListRenderer() : program_(LoadWorldShader()) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // Starts empty, so that later uploads need only the rows that hold glyphs.
-    const std::vector<uint8_t> empty(static_cast<size_t>(Font::kAtlasSize) * Font::kAtlasSize, 0);
+    const std::vector<uint8_t> empty(static_cast<size_t>(GlyphAtlas::kSize) * GlyphAtlas::kSize, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasSize, Font::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, empty.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE, empty.data());
 }
 
 DrawListRenderer::~DrawListRenderer() {
@@ -89,20 +91,21 @@ DrawListRenderer::~DrawListRenderer() {
     if (atlasTexture_) glDeleteTextures(1, &atlasTexture_);
 }
 
-void DrawListRenderer::UpdateAtlas(Font& font) {
-    if (font.AtlasVersion() == atlasVersion_) return;
-    atlasVersion_ = font.AtlasVersion();
+void DrawListRenderer::UpdateAtlas(const GlyphAtlas& atlas) {
+    if (atlas.Version() == atlasVersion_) return;
+    atlasVersion_ = atlas.Version();
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // A new glyph mid-level (a counter's next digit) then costs a few rows, not the whole atlas.
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Font::kAtlasSize, font.AtlasRowsInUse(), GL_RED, GL_UNSIGNED_BYTE,
-                    font.AtlasPixels().data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSize, atlas.RowsInUse(), GL_RED, GL_UNSIGNED_BYTE,
+                    atlas.Pixels().data());
 }
 
-int DrawListRenderer::Draw(const DrawList& list, const glm::mat4& viewProjection, Font* font) {
+int DrawListRenderer::Draw(const DrawList& list, const glm::mat4& viewProjection) {
     if (!Ready() || list.Empty()) return 0;
     glActiveTexture(GL_TEXTURE0);
-    if (font) UpdateAtlas(*font);
+    // Every font draws from the shared atlas.
+    UpdateAtlas(GlyphAtlas::Shared());
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
 
     glUseProgram(program_.Id());
@@ -118,9 +121,28 @@ int DrawListRenderer::Draw(const DrawList& list, const glm::mat4& viewProjection
     glEnable(GL_BLEND);
     // Colour blends by alpha; the target's own alpha stays opaque, so captures are opaque too.
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(list.Indices().size()), GL_UNSIGNED_INT, nullptr);
+    int calls = 0;
+    const auto& batches = list.Batches();
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const GLsizei count = static_cast<GLsizei>(list.BatchIndexCount(i));
+        if (count == 0) continue;
+        const DrawList::Batch& batch = batches[i];
+        if (batch.texture) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, batch.texture->EnsureUploaded());
+            glActiveTexture(GL_TEXTURE0);
+        }
+        if (batch.clip) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(batch.clip->x, batch.clip->y, batch.clip->z, batch.clip->w);
+        }
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<size_t>(batch.firstIndex) * sizeof(uint32_t)));
+        if (batch.clip) glDisable(GL_SCISSOR_TEST);
+        ++calls;
+    }
     glBindVertexArray(0);
-    return 1;
+    return calls;
 }
 
 }  // namespace engine

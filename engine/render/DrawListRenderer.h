@@ -1,6 +1,6 @@
 #pragma once
-// Draws a DrawList with GL ES 3.0: one buffer upload and one indexed draw call for the whole
-// list, with the glyph atlas bound. Needs a current GL context for its whole life.
+// Draws a DrawList with GL ES 3.0: one buffer upload and one indexed draw call for each of the
+// list's batches (one for a list that changes neither texture nor clip), with the glyph atlas bound. Needs a current GL context for its whole life.
 #include "engine/render/ShaderProgram.h"
 
 #include <glm/mat4x4.hpp>
@@ -10,7 +10,7 @@
 namespace engine {
 
 class DrawList;
-class Font;
+class GlyphAtlas;
 
 class DrawListRenderer {
 public:
@@ -23,10 +23,10 @@ public:
 
     bool Ready() const { return program_.Valid(); }
     // Returns the number of draw calls made.
-    int Draw(const DrawList& list, const glm::mat4& viewProjection, Font* font);
+    int Draw(const DrawList& list, const glm::mat4& viewProjection);
 
 private:
-    void UpdateAtlas(Font& font);
+    void UpdateAtlas(const GlyphAtlas& atlas);
 
     ShaderProgram program_;
     int viewProjectionUniform_ = -1;

@@ -60,7 +60,6 @@ std::unique_ptr<Font> Font::Load(const std::filesystem::path& file) {
     int x0, y0, x1, y1;
     font->capHeight_ = stbtt_GetCodepointBox(&impl.info, 'H', &x0, &y0, &x1, &y1) ? static_cast<float>(y1) * toEm
                                                                                   : font->ascent_ * 0.7f;
-    font->atlas_.assign(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
     return font;
 }
 
@@ -80,9 +79,14 @@ Font* Font::Default() {
 
 const Font::Glyph& Font::GetGlyph(uint32_t codepoint) {
     auto it = glyphs_.find(codepoint);
-    if (it == glyphs_.end()) it = glyphs_.emplace(codepoint, Rasterise(codepoint)).first;
-    return it->second;
+    if (it != glyphs_.end()) return it->second;
+    if (!HasGlyph(codepoint))
+        for (Font* fallback : fallbacks_)
+            if (fallback->HasGlyph(codepoint)) return glyphs_.emplace(codepoint, fallback->GetGlyph(codepoint)).first->second;
+    return glyphs_.emplace(codepoint, Rasterise(codepoint)).first->second;
 }
+
+bool Font::HasGlyph(uint32_t codepoint) const { return impl_->GlyphIndex(codepoint) != 0; }
 
 Font::Glyph Font::Rasterise(uint32_t codepoint) {
     Impl& impl = *impl_;
@@ -97,31 +101,13 @@ Font::Glyph Font::Rasterise(uint32_t codepoint) {
                                            static_cast<float>(kOnEdge) / kPadding, &w, &h, &xoff, &yoff);
     if (!sdf) return glyph;  // blank, such as a space
 
-    if (shelfX_ + w + 1 > kAtlasSize) {
-        shelfX_ = 1;
-        shelfY_ += shelfHeight_ + 1;
-        shelfHeight_ = 0;
-    }
-    if (shelfY_ + h + 1 > kAtlasSize) {
-        static bool reported = false;
-        if (!reported) Log::Error("[Font] the glyph atlas is full; further characters are not drawn");
-        reported = true;
-        stbtt_FreeSDF(sdf, nullptr);
-        return glyph;
-    }
-    for (int row = 0; row < h; ++row)
-        std::copy_n(sdf + static_cast<size_t>(row) * w, w,
-                    atlas_.begin() + static_cast<std::ptrdiff_t>((shelfY_ + row) * kAtlasSize + shelfX_));
+    const auto placed = atlas_->Insert(w, h, sdf);
     stbtt_FreeSDF(sdf, nullptr);
-
-    const float atlas = static_cast<float>(kAtlasSize);
-    glyph.uvMin = {static_cast<float>(shelfX_) / atlas, static_cast<float>(shelfY_) / atlas};
-    glyph.uvMax = {static_cast<float>(shelfX_ + w) / atlas, static_cast<float>(shelfY_ + h) / atlas};
+    if (!placed) return glyph;
+    glyph.uvMin = placed->uvMin;
+    glyph.uvMax = placed->uvMax;
     glyph.offset = {static_cast<float>(xoff) / kBakeLineHeight, -static_cast<float>(yoff) / kBakeLineHeight};
     glyph.size = {static_cast<float>(w) / kBakeLineHeight, static_cast<float>(h) / kBakeLineHeight};
-    shelfX_ += w + 1;
-    shelfHeight_ = std::max(shelfHeight_, h);
-    ++atlasVersion_;
     return glyph;
 }
 

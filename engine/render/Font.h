@@ -1,7 +1,10 @@
 #pragma once
 // A TrueType font rasterised into a signed-distance atlas, so that text stays crisp at any size
 // and scale. Glyphs are added to the atlas the first time they are asked for, so any language the
-// font covers works without a fixed character list. Pure CPU: the render system uploads the atlas.
+// font covers works without a fixed character list; characters it lacks come from its fallback
+// fonts. All fonts share one atlas (GlyphAtlas::Shared). Pure CPU: the render system uploads it.
+#include "engine/render/GlyphAtlas.h"
+
 #include <glm/vec2.hpp>
 
 #include <algorithm>
@@ -24,7 +27,7 @@ public:
         float advance = 0;                    // pen advance in em units
     };
 
-    static constexpr int kAtlasSize = 1024;
+    static constexpr int kAtlasSize = GlyphAtlas::kSize;
 
     // Null (after one error line naming the file) when the file cannot be read or is no font.
     static std::unique_ptr<Font> Load(const std::filesystem::path& file);
@@ -39,18 +42,22 @@ public:
     float Descent() const { return descent_; }  // negative: below the baseline
     float CapHeight() const { return capHeight_; }
 
-    // Rasterises the glyph on first use; a code point the font lacks gives its missing-glyph box.
+    // Rasterises the glyph on first use; a code point neither the font nor a fallback has gives
+    // the font's missing-glyph box.
     const Glyph& GetGlyph(uint32_t codepoint);
+    bool HasGlyph(uint32_t codepoint) const;
+    // Asked, in the order added, for the characters this font lacks.
+    void AddFallback(Font* fallback) { fallbacks_.push_back(fallback); }
     float Kerning(uint32_t left, uint32_t right) const;
     // Width of a line of UTF-8 text, in em units.
     float MeasureWidth(std::string_view text);
 
     // One byte a texel: the distance to the outline, 128 on it, higher inside.
-    const std::vector<uint8_t>& AtlasPixels() const { return atlas_; }
-    // Grows each time a glyph is added, so the GPU copy knows when to refresh.
-    uint64_t AtlasVersion() const { return atlasVersion_; }
+    const std::vector<uint8_t>& AtlasPixels() const { return atlas_->Pixels(); }
+    // Grows each time a glyph is added (by any font of the atlas), so the GPU copy knows when to refresh.
+    uint64_t AtlasVersion() const { return atlas_->Version(); }
     // Rows of the atlas, from the first, that hold glyphs; the rest is still empty (zero).
-    int AtlasRowsInUse() const { return std::min(shelfY_ + shelfHeight_ + 1, kAtlasSize); }
+    int AtlasRowsInUse() const { return atlas_->RowsInUse(); }
     // Texels from the outline at which the stored distance runs out (0 outside, 255 inside): the
     // padding round each glyph, so that a scaled-down glyph still has its whole edge.
     static constexpr float kDistanceRange = 6.0f;
@@ -63,9 +70,8 @@ private:
     std::unique_ptr<Impl> impl_;
     float ascent_ = 0, descent_ = 0, capHeight_ = 0;
     std::unordered_map<uint32_t, Glyph> glyphs_;
-    std::vector<uint8_t> atlas_;
-    uint64_t atlasVersion_ = 0;
-    int shelfX_ = 1, shelfY_ = 1, shelfHeight_ = 0;
+    GlyphAtlas* atlas_ = &GlyphAtlas::Shared();
+    std::vector<Font*> fallbacks_;
 };
 
 }  // namespace engine

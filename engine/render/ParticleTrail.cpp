@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -49,18 +50,31 @@ void ParticleTrail::Age(float delta) {
 
 void ParticleTrail::EmitAlong(const glm::vec3& from, const glm::vec3& to) {
     const float distance = glm::distance(from, to);
-    if (distance <= 0 || spacing <= 0) return;
+    if (!std::isfinite(distance)) {
+        // Nowhere to draw a band to: start again where the object is.
+        carried_ = 0;
+        Emit(to, 0);
+        return;
+    }
+    if (distance <= 0 || !(spacing > 0)) return;
     // Particles along the segment: the ones dropped nearer `from` are a little older, so the trail
     // fades smoothly however far the finger moved in one frame.
     // A hair of slack, so that moving exactly n spacings drops n particles despite rounding.
-    const float slack = spacing * 1e-3f;
-    float along = spacing - carried_;
-    while (along <= distance + slack) {
-        const float t = along / distance;
-        Emit(from + (to - from) * t, (1.0f - t) * Time::DeltaTime());
-        along += spacing;
+    // Counted in whole spacings: far from the origin a float position no longer grows by a step as
+    // small as the spacing, and only the newest kMaxParticles would survive anyway.
+    const double first = static_cast<double>(spacing) - carried_;
+    const double reach = static_cast<double>(distance) + spacing * 1e-3;
+    if (first > reach) {
+        carried_ += distance;
+        return;
     }
-    carried_ = std::max(0.0f, distance - (along - spacing));
+    const double count = std::floor((reach - first) / spacing) + 1;
+    const double skipped = std::max(0.0, count - static_cast<double>(kMaxParticles));
+    for (double i = skipped; i < count; ++i) {
+        const double t = (first + i * spacing) / distance;
+        Emit(from + (to - from) * static_cast<float>(t), static_cast<float>(1.0 - t) * Time::DeltaTime());
+    }
+    carried_ = static_cast<float>(std::max(0.0, distance - (first + (count - 1) * spacing)));
 }
 
 void ParticleTrail::Draw(DrawList& list, const DrawContext& context) {

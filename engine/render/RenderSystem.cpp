@@ -7,8 +7,13 @@
 #include "engine/render/Font.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenOverlay.h"
+#include "engine/render/WindowOverlay.h"
 
 #include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -47,16 +52,57 @@ void RenderSystem::RenderFrame() {
     // Texture targets first: the view may show them.
     for (Camera* camera : Camera::AllCameras())
         if (camera->TargetTexture()) Render(*camera);
+    const glm::ivec2 size = Platform::Current()->DrawableSize();
     if (Camera* camera = Camera::Main()) {
         stats_.renderers = Render(*camera);
-        return;
+    } else {
+        // No camera: an empty screen rather than the last frame's leftovers.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, size.x, size.y);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
-    // No camera: an empty screen rather than the last frame's leftovers.
-    const glm::ivec2 size = Platform::Current()->DrawableSize();
+    if (size.x > 0 && size.y > 0) {
+        DrawOverlays(size);
+        DrawWindowOverlays(size);
+    }
+}
+
+void RenderSystem::DrawOverlays(glm::ivec2 size) {
+    std::vector<ScreenOverlay*> overlays = ScreenOverlay::ActiveOverlays();
+    if (overlays.empty()) return;
+    std::sort(overlays.begin(), overlays.end(), [](const ScreenOverlay* a, const ScreenOverlay* b) {
+        if (a->OverlayOrder() != b->OverlayOrder()) return a->OverlayOrder() < b->OverlayOrder();
+        return a->EnableSequence() < b->EnableSequence();
+    });
+    DrawContext context;
+    context.viewMax = glm::vec2(size);
+    context.worldUnitsPerPixel = 1.0f;
+    context.font = Font::Default();
+    overlayList_.Clear();
+    for (ScreenOverlay* overlay : overlays) overlay->DrawOverlay(overlayList_, context);
+    DrawInPixels(overlayList_, size);
+}
+
+void RenderSystem::DrawWindowOverlays(glm::ivec2 size) {
+    Font* font = Font::Default();
+    for (const WindowOverlay* overlay : WindowOverlay::All()) {
+        if (!overlay->OverlayVisible()) continue;
+        overlayList_.Clear();
+        overlay->DrawOverlay(overlayList_, glm::vec2(size), font);
+        DrawInPixels(overlayList_, size);
+    }
+}
+
+void RenderSystem::DrawInPixels(const DrawList& list, glm::ivec2 size) {
+    // Pixels, origin bottom-left, onto what the window already shows.
+    const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    const int calls = gpu_->Draw(list, pixels);
+    stats_.overlayDrawCalls += calls;
+    stats_.drawCalls += calls;
+    stats_.vertices += list.Vertices().size();
 }
 
 size_t RenderSystem::Render(const Camera& camera) {
@@ -77,7 +123,7 @@ size_t RenderSystem::DrawCamera(const Camera& camera, int width, int height, uin
     glViewport(0, 0, width, height);
     glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    stats_.drawCalls += gpu_->Draw(list_, camera.ViewProjection(), font);
+    stats_.drawCalls += gpu_->Draw(list_, camera.ViewProjection());
     stats_.vertices += list_.Vertices().size();
     return renderers;
 }

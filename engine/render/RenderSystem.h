@@ -1,6 +1,7 @@
 #pragma once
 // Draws the active scene every frame (Render phase): each camera that has a target texture into
-// it, then the main camera onto the window. Without a GL context (no display, or headless logic
+// it, then the main camera onto the window, then the screen overlays (the UI) and the window overlays (a full-screen ad) over it.
+// Without a GL context (no display, or headless logic
 // without graphics) it does nothing, and screenshots say why they cannot be taken.
 //
 //   auto platform = engine::Platform::Create({.headless = true});
@@ -21,9 +22,10 @@ class Camera;
 class DrawListRenderer;
 
 struct RenderStats {
-    int drawCalls = 0;        // of the last frame, all cameras
+    int drawCalls = 0;        // of the last frame, all cameras and the overlays
     size_t vertices = 0;
     size_t renderers = 0;     // active renderers considered by the main camera
+    int overlayDrawCalls = 0;  // of those, the screen overlays'
 };
 
 class RenderSystem : public System {
@@ -57,11 +59,18 @@ public:
 private:
     // Returns the number of active renderers the camera considered.
     size_t DrawCamera(const Camera& camera, int width, int height, uint32_t framebuffer);
+    // The screen overlays over what the window shows.
+    void DrawOverlays(glm::ivec2 size);
+    // Every visible WindowOverlay over everything else, in screen pixels.
+    void DrawWindowOverlays(glm::ivec2 size);
+    // Submits a list drawn in screen pixels over the window.
+    void DrawInPixels(const DrawList& list, glm::ivec2 size);
     bool WritePendingScreenshot();
 
     std::unique_ptr<DrawListRenderer> gpu_;
     FrameBuilder builder_;
     DrawList list_;
+    DrawList overlayList_;
     RenderStats stats_;
     std::optional<std::filesystem::path> pendingScreenshot_;
     bool presentFrames_ = true;

@@ -1,65 +1,18 @@
 #include "engine/render/TextLabel.h"
 
-#include "engine/render/DrawList.h"
-#include "engine/render/Font.h"
-#include "engine/render/Utf8.h"
+#include "engine/render/TextQuads.h"
 
-#include <string_view>
-#include <vector>
+#include <algorithm>
 
 namespace engine {
-namespace {
-
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1)
-        lines.push_back(text.substr(start, end - start));
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
-float AlignmentFactor(TextAlignment alignment) {
-    switch (alignment) {
-        case TextAlignment::Left: return 0.0f;
-        case TextAlignment::Center: return 0.5f;
-        case TextAlignment::Right: return 1.0f;
-    }
-    return 0.5f;
-}
-
-}  // namespace
 
 void TextLabel::Draw(DrawList& list, const DrawContext& context) {
     Font* font = context.font;
     if (!font || text.empty() || fontSize <= 0) return;
     const glm::mat3 toWorld = DrawContext::ToWorld(GetTransform());
-    const std::vector<std::string_view> lines = SplitLines(text);
-
-    // Lines are one font size apart; the block is centred on the object, each line on its cap height.
-    const float firstBaseline = (static_cast<float>(lines.size()) - 1.0f) * 0.5f * fontSize - font->CapHeight() * 0.5f * fontSize;
-    float widest = 0;
-    std::vector<float> widths;
-    for (std::string_view line : lines) widest = std::max(widest, widths.emplace_back(font->MeasureWidth(line) * fontSize));
-    if (!context.Visible(toWorld, {0, 0}, widest + static_cast<float>(lines.size()) * fontSize)) return;
-
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const float baseline = firstBaseline - static_cast<float>(i) * fontSize;
-        float pen = -widths[i] * AlignmentFactor(alignment);
-        uint32_t previous = 0;
-        for (uint32_t c : Utf8::Decode(lines[i])) {
-            if (previous) pen += font->Kerning(previous, c) * fontSize;
-            const Font::Glyph& g = font->GetGlyph(c);
-            if (g.size.x > 0) {
-                const glm::vec2 topLeft{pen + g.offset.x * fontSize, baseline + g.offset.y * fontSize};
-                const glm::vec2 min{topLeft.x, topLeft.y - g.size.y * fontSize};
-                const glm::vec2 max{topLeft.x + g.size.x * fontSize, topLeft.y};
-                list.AddGlyph(toWorld, min, max, g.uvMin, g.uvMax, color);
-            }
-            pen += g.advance * fontSize;
-            previous = c;
-        }
-    }
+    const float lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
+    if (!context.Visible(toWorld, {0, 0}, TextQuads::WidestLine(*font, text, fontSize) + lines * fontSize)) return;
+    TextQuads::Add(list, *font, toWorld, text, fontSize, alignment, color);
 }
 
 }  // namespace engine

@@ -5,11 +5,23 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody2D.h"
 
-void Ball::Awake() { Ostra::Event<LevelFinished>::AddListener({this, &Ball::OnLevelFinished}); }
+void Ball::Awake() {
+    Ostra::Event<LevelFinished>::AddListener({this, &Ball::OnLevelFinished});
+    Ostra::Event<LevelTransitionStarted>::AddListener({this, &Ball::OnLevelTransitionStarted});
+}
 
-void Ball::OnDestroy() { Ostra::Event<LevelFinished>::RemoveListener({this, &Ball::OnLevelFinished}); }
+void Ball::OnDestroy() {
+    Ostra::Event<LevelFinished>::RemoveListener({this, &Ball::OnLevelFinished});
+    Ostra::Event<LevelTransitionStarted>::RemoveListener({this, &Ball::OnLevelTransitionStarted});
+}
 
 void Ball::OnLevelFinished(const LevelFinished&) { engine::Destroy(&GetGameObject()); }
+
+void Ball::OnLevelTransitionStarted(const LevelTransitionStarted&) {
+    // Out of the physics world at once: the next level's balls may drop in this very frame.
+    GetGameObject().SetActive(false);
+    engine::Destroy(&GetGameObject());
+}
 
 engine::GameObject* Ball::FromCollider(engine::Collider& other) {
     engine::GameObject& object = other.GetGameObject();

@@ -1,6 +1,7 @@
 #pragma once
 // On every ball. The cup marks a ball the first time it lands, so that it is counted once; every
-// ball goes away when its level finishes, whatever the result.
+// ball goes away when its level finishes, whatever the result, and when its level is replaced
+// without having finished (a level chosen on the level-select slider).
 #include "engine/core/Component.h"
 #include "game/events/LevelEvents.h"
 
@@ -23,4 +24,5 @@ public:
 
 private:
     void OnLevelFinished(const LevelFinished& e);
+    void OnLevelTransitionStarted(const LevelTransitionStarted& e);
 };

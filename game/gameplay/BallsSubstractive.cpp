@@ -4,6 +4,7 @@
 #include "game/events/GameplayEvents.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/Ball.h"
+#include "game/gameplay/RemainingBalls.h"
 
 void BallsSubstractive::Start() { WriteLabel(); }
 
@@ -20,7 +21,7 @@ void BallsSubstractive::OnTriggerEnter(engine::Collider& other) {
         GameManager::DestroyBall(*ball);
         if (scaler) scaler->Animate();
         // Balls still to drop can win the level yet, so only the very last ball loses it.
-        if (GameManager::NoBallLeft()) LevelFailed{}.Invoke();
+        if (RemainingBalls::None()) LevelFailed{}.Invoke();
     }
     if (countBalls == 0) engine::Destroy(&GetGameObject());
 }

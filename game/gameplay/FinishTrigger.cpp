@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/gameplay/Ball.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/RemainingBalls.h"
 #include "game/levels/CustomLevel.h"
 #include "game/levels/PublisherReports.h"
 #include "game/persistence/GameState.h"
@@ -29,7 +30,7 @@ void FinishTrigger::OnLevelSpawned(const LevelSpawned& e) {
 
 void FinishTrigger::Update() {
     const GameManager* manager = GameManager::Instance();
-    if (!decided_ && manager && manager->isPlay && GameManager::NoBallLeft())
+    if (!decided_ && manager && manager->isPlay && RemainingBalls::None())
         LevelFailed{}.Invoke();
 }
 
@@ -51,7 +52,7 @@ void FinishTrigger::Land(engine::GameObject& ball) {
     if (decided_) return;
     if (totalScore == ballsCount) {
         LevelWon();
-    } else if (GameManager::NoBallLeft()) {
+    } else if (RemainingBalls::None()) {
         LevelFailed{}.Invoke();
     }
 }

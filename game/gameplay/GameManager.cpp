@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/gameplay/BallsSpawner.h"
 
 #include <algorithm>
 
@@ -45,22 +44,28 @@ void GameManager::DestroyBall(engine::GameObject& ball) {
     engine::Destroy(&ball);
 }
 
-bool GameManager::NoBallLeft() { return balls.empty() && !BallsSpawner::AnyBallsToSpawn(); }
-
 void GameManager::Awake() {
     balls.clear();
     Ostra::Event<LevelStarted>::AddListener({this, &GameManager::OnLevelStarted});
     Ostra::Event<LevelFinished>::AddListener({this, &GameManager::OnLevelFinished});
+    Ostra::Event<LevelTransitionStarted>::AddListener({this, &GameManager::OnLevelTransitionStarted});
 }
 
 void GameManager::OnDestroy() {
     Ostra::Event<LevelStarted>::RemoveListener({this, &GameManager::OnLevelStarted});
     Ostra::Event<LevelFinished>::RemoveListener({this, &GameManager::OnLevelFinished});
+    Ostra::Event<LevelTransitionStarted>::RemoveListener({this, &GameManager::OnLevelTransitionStarted});
 }
 
 void GameManager::OnLevelStarted(const LevelStarted&) { isPlay = true; }
 
 void GameManager::OnLevelFinished(const LevelFinished&) {
+    isPlay = false;
+    balls.clear();
+}
+
+void GameManager::OnLevelTransitionStarted(const LevelTransitionStarted&) {
+    // A level replaced without a LevelFinished (the level-select slider) takes its balls with it.
     isPlay = false;
     balls.clear();
 }

@@ -30,8 +30,6 @@ public:
     // Takes a ball out of play for good: off the list, out of the physics world at once (so that no
     // other gate hears of it in this step), destroyed at the end of the frame.
     static void DestroyBall(engine::GameObject& ball);
-    // No ball is in play and no spawner has one left to drop: the level can no longer be won.
-    static bool NoBallLeft();
 
     void Awake() override;
     void OnDestroy() override;
@@ -39,4 +37,5 @@ public:
 private:
     void OnLevelStarted(const LevelStarted& e);
     void OnLevelFinished(const LevelFinished& e);
+    void OnLevelTransitionStarted(const LevelTransitionStarted& e);
 };

@@ -41,7 +41,11 @@ void LevelManager::OnLevelTransitionStarted(const LevelTransitionStarted&) {
 
 void LevelManager::OnLevelStartRequested(const LevelStartRequested& e) { StartLevel(e.Index); }
 
-void LevelManager::OnLevelFinished(const LevelFinished& e) { _repeatLevel = e.LevelResult != LevelResult::Completed; }
+void LevelManager::OnLevelFinished(const LevelFinished& e) {
+    _repeatLevel = e.LevelResult != LevelResult::Completed;
+    // As Spawn reads it: a damaged negative index stands for level 0.
+    _repeatLevelIndex = std::max(GameState::Default().Get<LevelIndexSavable>()->Value(), 0);
+}
 
 int32_t LevelManager::CheckValueAndAssign(int32_t proposedValue, int32_t limit, int32_t alternateValue,
                                           std::string_view warningInfo) {
@@ -73,6 +77,8 @@ void LevelManager::Spawn() {
 }
 
 void LevelManager::LoadLevel(int32_t lvlIndex) {
+    // A level chosen since (the level-select slider) ends the repeat: that level is built.
+    if (_repeatLevel && lvlIndex != _repeatLevelIndex) _repeatLevel = false;
     if (_repeatLevel && LevelSpawned::Last()) {
         LoadAsset(LevelSpawned::Last()->CustomLevel);
         return;

@@ -3,7 +3,8 @@
 //
 // Level n of the designed list is played while the saved level index n is inside the list; past
 // its end every new level is a random one from `_minRandomLevel` up that is not among the last
-// `_playedLevelsSize` loaded. A failed or abandoned level is spawned again until it is completed.
+// `_playedLevelsSize` loaded. A failed or abandoned level is spawned again until it is completed,
+// unless another level has been chosen since (the saved index changed).
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "game/events/LevelEvents.h"
@@ -65,6 +66,8 @@ private:
     int32_t _usedMinRandomLevel = 0;
     int32_t _usedPlayedLevelsSize = 0;
     engine::Ref<engine::GameObject> _currentLevelInstance;
-    // The next load repeats the last spawned level.
+    // The next load repeats the last spawned level. A load for another saved index than
+    // `_repeatLevelIndex`, the one saved when the level failed or was left, ends the repeat.
     bool _repeatLevel = false;
+    int32_t _repeatLevelIndex = 0;
 };

@@ -27,6 +27,17 @@ public:
         return path != "Missing";
     }
     void Screenshot(const std::string& file) override { Note("shot " + file); }
+    bool Toggle(const std::string& path, std::optional<bool> value) override {
+        Note("toggle " + path + (value ? (*value ? " on" : " off") : ""));
+        return path != "Missing";
+    }
+    bool Slide(const std::string& path, float value) override {
+        Note("slide " + path + " " + std::to_string(static_cast<int>(value)));
+        return path != "Missing";
+    }
+    void SafeArea(const glm::vec4& r) override {
+        Note("safe " + std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + "," + std::to_string(int(r.z)) + "," + std::to_string(int(r.w)));
+    }
 };
 
 class ScriptRunnerTest : public testing_support::RuntimeFixture {

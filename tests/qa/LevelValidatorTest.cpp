@@ -31,6 +31,8 @@ protected:
     LevelValidation() {
         const fs::path game(GF_TEST_ASSETS);
         fs::copy(game / "templates", assets.Path() / "templates", fs::copy_options::recursive);
+        for (const char* scenePart : {"feedback", "audio"})
+            fs::copy(game / scenePart, assets.Path() / scenePart, fs::copy_options::recursive);
         fs::create_directories(assets.Path() / "levels");
         fs::copy(game / "levels" / "parts", assets.Path() / "levels" / "parts", fs::copy_options::recursive);
         fs::copy(fs::path(GF_TEST_FIXTURES) / "levels", assets.Path(), fs::copy_options::recursive);
@@ -207,6 +209,8 @@ struct BadValidation {
     const char* message;
     const char* testLevel = "";
 };
+
+void PrintTo(const BadValidation& c, std::ostream* os) { *os << c.name; }
 
 class BadValidations : public LevelValidation, public testing::WithParamInterface<BadValidation> {};
 

@@ -114,6 +114,49 @@ TEST_F(HeadlessRun, ASecondGameOnTheSameDataFolderIsRefused) {
     EXPECT_EQ(third.exitCode, 0) << third.out;
 }
 
+// Each traced event without its frame number, and the frame number.
+struct Traced {
+    std::string body;
+    int64_t frame;
+};
+
+std::vector<Traced> TracedEvents(const std::string& out) {
+    std::vector<Traced> events;
+    for (const auto& line : LinesWith(out, "\"event\"")) {
+        nlohmann::ordered_json json = nlohmann::ordered_json::parse(line);
+        const int64_t frame = json["frame"];
+        json.erase("frame");
+        events.push_back({json.dump(), frame});
+    }
+    return events;
+}
+
+// The app put into the background just after the lid opens: the level waits for it, and on the
+// resume plays out exactly as it would have, at the same game times, only later in frames.
+TEST_F(HeadlessRun, PausedAppStandsStillAndThenPlaysOnAsIfNeverPaused) {
+    const std::string play = R"({"do": "wait", "seconds": 1.5}, {"do": "press", "path": "Level/Start/Lid"}, {"do": "wait", "seconds": 0.2})";
+    const auto straight = folder.Write("straight.json", "[" + play + R"(, {"do": "wait", "seconds": 8}])");
+    const auto paused = folder.Write("paused.json", "[" + play + R"(, {"do": "pause", "value": true}, {"do": "wait", "seconds": 3},
+        {"do": "pause", "value": false}, {"do": "wait", "seconds": 8}])");
+    const RunResult reference = RunGatefall("--headless --seed 3 --trace - --script " + straight.string() + DataDir());
+    testing_support::TempFolder other;
+    const RunResult run = RunGatefall("--headless --seed 3 --trace - --script " + paused.string() + " --data-dir " +
+                                      (other.Path() / "data").string());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    ASSERT_THAT(LinesWith(reference.out, "\"LevelResult\":\"Completed\""), testing::SizeIs(1)) << reference.out;
+
+    const std::vector<Traced> expected = TracedEvents(reference.out), actual = TracedEvents(run.out);
+    ASSERT_EQ(actual.size(), expected.size()) << run.out;
+    int64_t shift = 0;
+    for (size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_EQ(actual[i].body, expected[i].body) << "event " << i;
+        const int64_t later = actual[i].frame - expected[i].frame;
+        EXPECT_TRUE(later == shift || (shift == 0 && later >= 180)) << "event " << i << " came " << later << " frames late";
+        shift = later;
+    }
+    EXPECT_GE(shift, 180) << "the level went on while the app was paused";
+}
+
 struct BadStart {
     const char* name;
     const char* sceneText;  // written as the assets' main scene; empty: the game's own assets

@@ -59,6 +59,8 @@ struct NoCard {
     const char* value;
 };
 
+void PrintTo(const NoCard& c, std::ostream* os) { *os << c.variable << "=" << c.value; }
+
 class SilenceAsked : public DeviceTest, public testing::WithParamInterface<NoCard> {};
 
 TEST_P(SilenceAsked, AutoFallsSilentWithOneLineNamingTheReason) {
@@ -75,7 +77,8 @@ TEST_P(SilenceAsked, AutoFallsSilentWithOneLineNamingTheReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variables, SilenceAsked,
-                         testing::Values(NoCard{"ALSOFT_DRIVERS", "null"}, NoCard{"SDL_AUDIODRIVER", "dummy"}));
+                         testing::Values(NoCard{"ALSOFT_DRIVERS", "null"}, NoCard{"SDL_AUDIODRIVER", "dummy"}),
+                         [](const auto& info) { return std::string(info.param.variable); });
 
 TEST_F(DeviceTest, FirstUseOpensADeviceAndCleanUpNeverDoes) {
     ScopedEnvironment environment;

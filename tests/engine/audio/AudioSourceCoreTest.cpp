@@ -2,6 +2,7 @@
 // mixed over earlier plays, pause, stop, loop, and volume, mute and pitch reaching every voice.
 #include "engine/audio/AudioSourceCore.h"
 #include "tests/engine/audio/AudioTestSupport.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,8 @@ struct Duration {
     double end;  // when a 0.5 s clip stops playing
 };
 
+void PrintTo(const Duration& d, std::ostream* os) { *os << "pitch " << d.pitch; }
+
 class PlayingTime : public SilentSource, public testing::WithParamInterface<Duration> {};
 
 TEST_P(PlayingTime, PlaysForTheClipLengthOverThePitch) {
@@ -43,7 +46,8 @@ TEST_P(PlayingTime, PlaysForTheClipLengthOverThePitch) {
     EXPECT_FALSE(source.IsPlaying()) << "at the end";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pitches, PlayingTime, testing::Values(Duration{1, 0.5}, Duration{2, 0.25}, Duration{0.5f, 1.0}));
+INSTANTIATE_TEST_SUITE_P(Pitches, PlayingTime, testing::Values(Duration{1, 0.5}, Duration{2, 0.25}, Duration{0.5f, 1.0}),
+                         [](const auto& info) { return "Pitch" + testing_support::CaseName::Number(info.param.pitch); });
 
 TEST_F(SilentSource, OneShotsOverlapEarlierPlays) {
     const auto clip = Tone(0.5);

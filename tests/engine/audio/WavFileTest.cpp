@@ -89,6 +89,8 @@ struct GoodCase {
     std::vector<int16_t> samples;
 };
 
+void PrintTo(const GoodCase& c, std::ostream* os) { *os << c.name; }
+
 class WavReadsGood : public testing::TestWithParam<GoodCase> {};
 
 TEST_P(WavReadsGood, SamplesComeOutAsSigned16Bit) {
@@ -122,6 +124,8 @@ struct BrokenCase {
     const char* place;
     const char* problem;
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
 class WavRejectsBroken : public testing::TestWithParam<BrokenCase> {};
 

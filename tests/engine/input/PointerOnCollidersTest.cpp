@@ -91,6 +91,33 @@ TEST_F(PointerOnCollidersTest, PressBesideOrOnATriggerPressesNothing) {
     EXPECT_THAT(gate->heard, IsEmpty()) << "a gate's volume is no button";
 }
 
+TEST_F(PointerOnCollidersTest, APickableTriggerIsTouchedLikeASolidOne) {
+    PointerRecorder* area = MakeBox("area", {0, 0}, {1, 1}, true);
+    area->GetGameObject().GetComponent<BoxCollider2D>()->pickable = true;
+    Frames(1);
+    Tap(Pixel({0.2f, 0}));
+    EXPECT_THAT(area->heard, ElementsAre("down", "enter"));
+}
+
+TEST_F(PointerOnCollidersTest, OneEnterAMoveForAPieceWithASolidPartAndALargerTouchArea) {
+    PointerRecorder* rope = MakeBox("rope", {0, 0.25f}, {0.2f, 0.5f});  // the solid upper half
+    GameObject* area = ActiveScene().CreateGameObject("area", &rope->GetGameObject().GetTransform());
+    area->GetTransform().SetPosition({0, 0, 0});
+    auto* box = area->AddComponent<BoxCollider2D>();
+    box->size = {0.2f, 1.0f};
+    box->isTrigger = box->pickable = true;
+    auto* body = rope->GetGameObject().AddComponent<Rigidbody2D>();
+    body->bodyType = RigidbodyType2D::Kinematic;
+    Frames(1);
+    Input::InjectPointerDown(Pixel({-1, 0.3f}));
+    Frames(1);
+    Input::InjectPointerMove(Pixel({1, 0.3f}));  // over both
+    Frames(1);
+    Input::InjectPointerMove(Pixel({-1, -0.3f}));  // back over the touch area only
+    Frames(1);
+    EXPECT_THAT(rope->heard, ElementsAre("enter", "enter"));
+}
+
 TEST_F(PointerOnCollidersTest, FastDragMeetsAThinPieceBetweenTwoFrames) {
     PointerRecorder* rope = MakeBox("rope", {0, 0}, {0.1f, 1});  // ten pixels wide
     Frames(1);

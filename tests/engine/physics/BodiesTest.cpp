@@ -2,6 +2,7 @@
 // transform following its body under a parent, game code moving objects, waking, scale, speed cap.
 #include "engine/core/Template.h"
 #include "tests/engine/physics/PhysicsFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <gmock/gmock.h>
@@ -92,9 +93,15 @@ TEST_P(RotationTest, ComesBackAsTheZAngle) {
     EXPECT_NEAR(turnFromExpected(Body(ball).Rotation()), 0, 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Angles, RotationTest, testing::Values(90.0f, 179.5f, 180.5f, -135.0f, 300.0f, 420.0f));
+INSTANTIATE_TEST_SUITE_P(Angles, RotationTest, testing::Values(90.0f, 179.5f, 180.5f, -135.0f, 300.0f, 420.0f),
+                         [](const auto& info) { return "Degrees" + testing_support::CaseName::Number(info.param); });
 
 enum class LidOpening { SlideAside, Destroy, Deactivate };
+std::string NameOf(LidOpening how) {
+    static const char* names[] = {"SlideAside", "Destroy", "Deactivate"};
+    return names[static_cast<int>(how)];
+}
+void PrintTo(LidOpening how, std::ostream* os) { *os << NameOf(how); }
 
 class LidTest : public BodiesTest, public testing::WithParamInterface<LidOpening> {};
 
@@ -114,7 +121,8 @@ TEST_P(LidTest, SleepingBallsFallWhenTheLidOpens) {
     for (GameObject* ball : balls) EXPECT_LT(Where(ball).y, -1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, LidTest, testing::Values(LidOpening::SlideAside, LidOpening::Destroy, LidOpening::Deactivate));
+INSTANTIATE_TEST_SUITE_P(Each, LidTest, testing::Values(LidOpening::SlideAside, LidOpening::Destroy, LidOpening::Deactivate),
+                         [](const auto& info) { return NameOf(info.param); });
 
 TEST_F(BodiesTest, ScaleAppliesToShapesAndFollowsChanges) {
     GameObject* disc = Make("Disc", {0, 0});

@@ -2,6 +2,7 @@
 // pair of colliders however many shapes they touch with.
 #include "engine/physics/EdgeCollider2D.h"
 #include "tests/engine/physics/PhysicsFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <gmock/gmock.h>
 
@@ -17,6 +18,11 @@ struct ImpactCase {
     float speed;
     float floorThickness;
 };
+
+std::string NameOf(const ImpactCase& c) {
+    return "Speed" + testing_support::CaseName::Number(c.speed) + "Floor" + testing_support::CaseName::Number(c.floorThickness);
+}
+void PrintTo(const ImpactCase& c, std::ostream* os) { *os << NameOf(c); }
 
 class ImpactTest : public CollisionEventsTest, public testing::WithParamInterface<ImpactCase> {};
 
@@ -41,7 +47,8 @@ TEST_P(ImpactTest, ImpulseIsMassTimesSpeedLost) {
 // follows must still take all of its speed.
 INSTANTIATE_TEST_SUITE_P(Speeds, ImpactTest,
                          testing::Values(ImpactCase{1, 0.5f}, ImpactCase{4, 0.5f}, ImpactCase{8, 0.5f},
-                                         ImpactCase{20, 0.05f}));
+                                         ImpactCase{20, 0.05f}),
+                         [](const auto& info) { return NameOf(info.param); });
 
 TEST_F(CollisionEventsTest, RollingAlongAnEdgeChainIsOneContact) {
     GameObject* ramp = Make("Ramp", {0, 0});

@@ -39,6 +39,8 @@ struct BadShape {
     const char* message;
 };
 
+void PrintTo(const BadShape& c, std::ostream* os) { *os << c.name; }
+
 class BadShapeTest : public ShapesTest, public testing::WithParamInterface<BadShape> {};
 
 TEST_P(BadShapeTest, IsLeftOutWithAnError) {

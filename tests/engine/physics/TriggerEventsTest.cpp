@@ -4,6 +4,7 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "tests/engine/physics/PhysicsFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <glm/gtc/constants.hpp>
 #include <gmock/gmock.h>
@@ -50,7 +51,15 @@ TEST_F(TriggerEventsTest, ColliderOnAChildIsHeardByItsObjectAndByTheBodysObject)
 // A trigger of many corners is built from several pieces: balls shot across it at top speed, in
 // every direction and lane, go from one piece to the next between two steps and must hear one
 // enter and one leave.
-class ManyPieceTriggerTest : public TriggerEventsTest, public testing::WithParamInterface<glm::vec2> {};
+struct Direction {
+    glm::vec2 along;
+};
+std::string NameOf(const Direction& d) {
+    return "X" + testing_support::CaseName::Number(d.along.x) + "Y" + testing_support::CaseName::Number(d.along.y);
+}
+void PrintTo(const Direction& d, std::ostream* os) { *os << NameOf(d); }
+
+class ManyPieceTriggerTest : public TriggerEventsTest, public testing::WithParamInterface<Direction> {};
 
 TEST_P(ManyPieceTriggerTest, CrossingIsOneEnterAndOneLeave) {
     world.SetGravity({0, 0});
@@ -62,7 +71,7 @@ TEST_P(ManyPieceTriggerTest, CrossingIsOneEnterAndOneLeave) {
         outline->points.push_back({3 * std::cos(a), 3 * std::sin(a)});
     }
     Probe* atGate = Listen(gate);
-    const glm::vec2 along = GetParam(), across{-along.y, along.x};
+    const glm::vec2 along = GetParam().along, across{-along.y, along.x};
     constexpr int kLanes = 30;
     for (int i = 0; i < kLanes; ++i) {
         const float lane = -2.5f + 0.17f * static_cast<float>(i);
@@ -77,10 +86,16 @@ TEST_P(ManyPieceTriggerTest, CrossingIsOneEnterAndOneLeave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, ManyPieceTriggerTest,
-                         testing::Values(glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1),
-                                         glm::vec2(0.6f, 0.8f), glm::vec2(-0.8f, 0.6f)));
+                         testing::Values(Direction{{1, 0}}, Direction{{-1, 0}}, Direction{{0, 1}}, Direction{{0, -1}},
+                                         Direction{{0.6f, 0.8f}}, Direction{{-0.8f, 0.6f}}),
+                         [](const auto& info) { return NameOf(info.param); });
 
 enum class Removal { Destroy, DestroyImmediate, Deactivate, DisableCollider, DestroyTrigger };
+std::string NameOf(Removal how) {
+    static const char* names[] = {"Destroy", "DestroyImmediate", "Deactivate", "DisableCollider", "DestroyTrigger"};
+    return names[static_cast<int>(how)];
+}
+void PrintTo(Removal how, std::ostream* os) { *os << NameOf(how); }
 
 class RemovedInsideTest : public TriggerEventsTest, public testing::WithParamInterface<Removal> {};
 
@@ -110,7 +125,8 @@ TEST_P(RemovedInsideTest, NobodyLeaves) {
 
 INSTANTIATE_TEST_SUITE_P(Each, RemovedInsideTest,
                          testing::Values(Removal::Destroy, Removal::DestroyImmediate, Removal::Deactivate,
-                                         Removal::DisableCollider, Removal::DestroyTrigger));
+                                         Removal::DisableCollider, Removal::DestroyTrigger),
+                         [](const auto& info) { return NameOf(info.param); });
 
 TEST_F(TriggerEventsTest, ReactivatedInsideEntersAgain) {
     world.SetGravity({0, 0});
@@ -193,6 +209,8 @@ TEST_F(TriggerEventsTest, RebuiltTriggerKeepsWhatIsInside) {
 
 // The screen-exit trigger steps down onto balls that lie still; a gate may be switched on over them.
 enum class Arrival { MovedByTransform, Enabled };
+std::string NameOf(Arrival how) { return how == Arrival::MovedByTransform ? "MovedByTransform" : "Enabled"; }
+void PrintTo(Arrival how, std::ostream* os) { *os << NameOf(how); }
 
 class TriggerOverRestingBallTest : public TriggerEventsTest, public testing::WithParamInterface<Arrival> {};
 
@@ -213,6 +231,7 @@ TEST_P(TriggerOverRestingBallTest, MeetsIt) {
     EXPECT_THAT(atTrigger->Lines(), ElementsAre("enter Ball"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, TriggerOverRestingBallTest, testing::Values(Arrival::MovedByTransform, Arrival::Enabled));
+INSTANTIATE_TEST_SUITE_P(Each, TriggerOverRestingBallTest, testing::Values(Arrival::MovedByTransform, Arrival::Enabled),
+                         [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace

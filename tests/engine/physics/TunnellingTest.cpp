@@ -95,7 +95,8 @@ TEST_P(TunnellingTest, NoBallLeavesTheCourseOrSkipsATrigger) {
     EXPECT_EQ(faults, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TunnellingTest, testing::Values(1u, 2u, 3u, 5u, 8u, 13u, 21u, 34u));
+INSTANTIATE_TEST_SUITE_P(Seeds, TunnellingTest, testing::Values(1u, 2u, 3u, 5u, 8u, 13u, 21u, 34u),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
 
 class ContinuousPieceTest : public PhysicsTest {};
 

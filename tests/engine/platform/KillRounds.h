@@ -2,6 +2,9 @@
 // Kills a writer at random moments: each round forks a child that changes values and flushes in a
 // loop, telling the parent each value whose flush returned; the child gets SIGKILL after a seeded
 // random delay, and the parent then checks what the store holds against the last value it was told.
+// Three rounds in four count the delay from the child's first flush, so that a slow start on a busy
+// machine does not turn them into kills before any write; the fourth counts it from the fork and
+// so also lands while the store is being opened.
 #include "engine/core/Random.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <poll.h>
 #include <string>
 #include <thread>
 
@@ -43,14 +47,22 @@ inline void Run(int rounds, int maxDelayMs, const std::function<void(const Repor
             _exit(4);  // the work is a loop that ends only by the kill
         }
         close(channel[1]);
+        std::string told;
+        char buffer[4096];
+        if (round % 4 != 3) {
+            pollfd ready{channel[0], POLLIN, 0};
+            while (told.find('\n') == std::string::npos && poll(&ready, 1, 10000) > 0) {
+                const ssize_t n = read(channel[0], buffer, sizeof buffer);
+                if (n <= 0) break;
+                told.append(buffer, static_cast<size_t>(n));
+            }
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer ended by itself, status " << status;
 
-        std::string told;
-        char buffer[4096];
         for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) told.append(buffer, static_cast<size_t>(n));
         close(channel[0]);
         std::optional<int> last;

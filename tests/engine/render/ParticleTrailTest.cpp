@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -71,5 +74,41 @@ TEST_F(ParticleTrailTest, ParticleCountIsBounded) {
     EXPECT_EQ(trail->Particles().size(), ParticleTrail::kMaxParticles);
     EXPECT_NEAR(trail->Particles().back().position.x, 10.0f, 0.001f) << "the newest are kept";
 }
+
+struct FarMove {
+    const char* name;
+    glm::vec3 to;
+};
+
+class ParticleTrailFarMoveTest : public ParticleTrailTest, public testing::WithParamInterface<FarMove> {};
+
+// A finger dragged to a point far off the screen: the move ends within the frame, keeps only the
+// newest particles and the trail goes on at even spacing from where it got to.
+TEST_P(ParticleTrailFarMoveTest, EndsWithTheNewestParticlesAndGoesOn) {
+    const glm::vec3 to = GetParam().to;
+    trail->lifetime = 100;
+    trail->Play();
+    Frames(1);
+    object->GetTransform().SetPosition(to);
+    Frames(1);
+    ASSERT_FALSE(trail->Particles().empty());
+    EXPECT_LE(trail->Particles().size(), ParticleTrail::kMaxParticles);
+    const glm::vec3 newest = trail->Particles().back().position;
+    EXPECT_LE(std::abs(newest.x - to.x), std::max(1.0f, std::abs(to.x) * 1e-6f)) << "the newest is where the finger is";
+    EXPECT_LE(std::abs(newest.y - to.y), std::max(1.0f, std::abs(to.y) * 1e-6f));
+
+    trail->Clear();
+    object->GetTransform().SetPosition({0, 0, 0});  // the finger back on the screen, a fresh stroke
+    trail->Stop();
+    trail->Play();
+    Frames(1);
+    MoveTo(1.0f);
+    EXPECT_EQ(trail->Particles().size(), 11u) << "even spacing again after the far move";
+}
+
+INSTANTIATE_TEST_SUITE_P(Trail, ParticleTrailFarMoveTest,
+                         testing::Values(FarMove{"FarRight", {1.0e9f, 0, 0}}, FarMove{"FarLeftAndDown", {-1.0e9f, -5.0e8f, 0}},
+                                         FarMove{"BeyondTheFloatRange", {3.0e38f, 3.0e38f, 0}}),
+                         [](const testing::TestParamInfo<FarMove>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -21,14 +21,37 @@ constexpr Ease kAllEases[] = {
     Ease::InOutBounce,
 };
 
-class EveryEase : public testing::TestWithParam<Ease> {};
-
-TEST_P(EveryEase, StartsAtZeroAndEndsAtOne) {
-    EXPECT_NEAR(Evaluate(GetParam(), 0.0f), 0.0f, 1e-6f);
-    EXPECT_NEAR(Evaluate(GetParam(), 1.0f), 1.0f, 1e-6f);
+// In the order of the enumeration.
+std::string NameOf(Ease ease) {
+    static const char* names[] = {
+        "Linear",    "InSine",    "OutSine",    "InOutSine",    "InQuad",   "OutQuad",   "InOutQuad",   "InCubic",
+        "OutCubic",  "InOutCubic", "InQuart",   "OutQuart",     "InOutQuart", "InQuint", "OutQuint",    "InOutQuint",
+        "InExpo",    "OutExpo",   "InOutExpo",  "InCirc",       "OutCirc",  "InOutCirc", "InBack",      "OutBack",
+        "InOutBack", "InElastic", "OutElastic", "InOutElastic", "InBounce", "OutBounce", "InOutBounce"};
+    static_assert(std::size(names) == std::size(kAllEases), "one name per ease");
+    return names[static_cast<int>(ease)];
 }
 
-INSTANTIATE_TEST_SUITE_P(Ease, EveryEase, testing::ValuesIn(kAllEases));
+// The parameter of the table, printed by name.
+struct EaseCase {
+    Ease ease;
+};
+void PrintTo(const EaseCase& c, std::ostream* os) { *os << NameOf(c.ease); }
+
+std::vector<EaseCase> AllEaseCases() {
+    std::vector<EaseCase> cases;
+    for (Ease ease : kAllEases) cases.push_back({ease});
+    return cases;
+}
+
+class EveryEase : public testing::TestWithParam<EaseCase> {};
+
+TEST_P(EveryEase, StartsAtZeroAndEndsAtOne) {
+    EXPECT_NEAR(Evaluate(GetParam().ease, 0.0f), 0.0f, 1e-6f);
+    EXPECT_NEAR(Evaluate(GetParam().ease, 1.0f), 1.0f, 1e-6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ease, EveryEase, testing::ValuesIn(AllEaseCases()), [](const auto& info) { return NameOf(info.param.ease); });
 
 struct KnownValue {
     Ease ease;

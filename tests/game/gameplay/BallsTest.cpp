@@ -30,7 +30,18 @@ TEST_F(GameplayTest, TheListHoldsEachBallOnceAndForgetsOnlyBallsItHolds) {
     EXPECT_TRUE(log.Contains("[GameManager] Balls in play: 1", engine::LogLevel::Debug));
 }
 
-TEST_F(GameplayTest, PlayFlagRunsFromLevelStartedToLevelFinishedWhichTakesEveryBallAway) {
+// What ends a level's balls: its result, or the level being replaced without one (a level chosen
+// on the level-select slider).
+struct LevelEndCase {
+    const char* name;
+    std::function<void()> end;
+};
+
+void PrintTo(const LevelEndCase& c, std::ostream* os) { *os << c.name; }
+
+class LevelEnd : public GameplayTest, public testing::WithParamInterface<LevelEndCase> {};
+
+TEST_P(LevelEnd, PlayFlagRunsFromLevelStartedToTheLevelsEndWhichTakesEveryBallAway) {
     GameManager* manager = GameManager::Instance();
     EXPECT_FALSE(manager->isPlay);
     Gate<BallsMultiplier>("Times", {0, 0}, [](BallsMultiplier& g) { g.count = 2; });
@@ -41,12 +52,17 @@ TEST_F(GameplayTest, PlayFlagRunsFromLevelStartedToLevelFinishedWhichTakesEveryB
     ASSERT_EQ(InPlay(), 2u);
     ASSERT_EQ(ActiveScene().FindObjectsOfType<Ball>(true).size(), 3u);  // one of them replaced and inactive
 
-    LevelFinished{0, LevelResult::Failed, 0}.Invoke();
+    GetParam().end();
     EXPECT_FALSE(manager->isPlay);
     EXPECT_EQ(InPlay(), 0u);
     Frames(1);
     EXPECT_TRUE(ActiveScene().FindObjectsOfType<Ball>(true).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelEnd,
+                         testing::Values(LevelEndCase{"Finished", [] { LevelFinished{0, LevelResult::Failed, 0}.Invoke(); }},
+                                         LevelEndCase{"ReplacedWithoutFinishing", [] { LevelTransitionStarted{}.Invoke(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct SpawnCase {
     const char* name;

@@ -29,6 +29,7 @@
 #include "game/persistence/GameState.h"
 #include "game/persistence/LevelIndexSavable.h"
 #include "game/persistence/Prefs.h"
+#include "game/ui/effects/EffectsTypes.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <algorithm>
@@ -89,6 +90,7 @@ inline void RegisterTypes() {
     engine::RegisterRenderTypes();
     RegisterLevelTypes();
     RegisterGameplayTypes();
+    RegisterEffectsTypes();  // the ball template's impact sound
 }
 
 class GameplayTest : public testing_support::RuntimeFixture {

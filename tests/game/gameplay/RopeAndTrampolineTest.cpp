@@ -1,10 +1,13 @@
 // Around the cup: the counter rope and its lock icon, the rope pieces the player cuts, and the
 // trampoline's poses and bounce.
+#include "engine/core/Template.h"
 #include "engine/physics/HingeJoint2D.h"
+#include "engine/render/ShapeRenderer.h"
 #include "game/gameplay/Finish.h"
 #include "game/gameplay/FinishRope.h"
 #include "game/gameplay/RopePart.h"
 #include "tests/game/gameplay/GameplayFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <gmock/gmock.h>
@@ -125,6 +128,52 @@ TEST_F(RopePartTest, TouchingAPieceWhilePlayingCutsTheRopeThere) {
     EXPECT_LT(piece->GetTransform().Position().y, 0.5f) << "the cut piece hangs on";
 }
 
+// The game's own trapdoor, turned as the levels place it: wherever its rope is drawn, a swipe
+// across it there cuts it.
+struct DrawnRopeCase {
+    const char* name;
+    float along;  // where the swipe crosses the drawn rope: 0 at the door, 1 at the knot
+};
+
+class DrawnRopeTest : public GameplayTest, public testing::WithParamInterface<DrawnRopeCase> {
+protected:
+    DrawnRopeTest() {
+        const engine::TemplateRef trapdoor = Rt().Assets().LoadTemplate("levels/parts/trapdoor.json");
+        engine::Instantiate(*trapdoor, {0, 0, 0}, glm::angleAxis(glm::radians(-24.0f), glm::vec3(0, 0, 1)));
+        rope = ActiveScene().Find("Trapdoor/Rope");
+        Frames(2);
+        Started();
+    }
+    // A swipe of one unit across the rope, square to it, through the point `along` its drawn length.
+    void SwipeAcross(float along) {
+        const engine::Transform& at = rope->GetTransform();
+        const float length = rope->GetComponent<engine::ShapeRenderer>()->size.y;
+        const glm::vec3 through = glm::vec3(at.LocalToWorld() * glm::vec4(0, (along - 0.5f) * length, 0, 1));
+        const glm::vec3 across = at.Rotation() * glm::vec3(0.5f, 0, 0);
+        const engine::Camera& view = *engine::Camera::Main();
+        const glm::vec3 from = view.WorldToScreenPoint(through - across), to = view.WorldToScreenPoint(through + across);
+        engine::Input::InjectPointerDown({from.x, from.y});
+        Frames(1);
+        engine::Input::InjectPointerMove({to.x, to.y});
+        Frames(1);
+        engine::Input::InjectPointerUp({to.x, to.y});
+        Frames(1);
+    }
+    engine::GameObject* rope = nullptr;
+};
+
+TEST_P(DrawnRopeTest, ASwipeAnywhereAlongTheDrawnRopeCutsIt) {
+    RopePart* part = rope->GetComponent<RopePart>();
+    ASSERT_TRUE(part && part->joint);
+    SwipeAcross(GetParam().along);
+    EXPECT_TRUE(part->IsCut());
+}
+
+INSTANTIATE_TEST_SUITE_P(Trapdoor, DrawnRopeTest,
+                         testing::Values(DrawnRopeCase{"NearTheKnot", 0.9f}, DrawnRopeCase{"UpperHalf", 0.7f},
+                                         DrawnRopeCase{"LowerHalf", 0.3f}, DrawnRopeCase{"NearTheDoor", 0.1f}),
+                         [](const testing::TestParamInfo<DrawnRopeCase>& info) { return std::string(info.param.name); });
+
 class TrampolineTest : public GameplayTest {
 protected:
     // Two moving parts and their bent references.
@@ -189,7 +238,8 @@ TEST_P(TrampolinePoseTest, PartsBlendFromStraightToBentByTheClampedWeight) {
 
 INSTANTIATE_TEST_SUITE_P(Trampoline, TrampolinePoseTest,
                          testing::Values(PoseCase{0, 0}, PoseCase{0.25f, 0.25f}, PoseCase{0.5f, 0.5f}, PoseCase{1, 1},
-                                         PoseCase{1.75f, 1}, PoseCase{-0.5f, 0}));
+                                         PoseCase{1.75f, 1}, PoseCase{-0.5f, 0}),
+                         [](const auto& info) { return "Weight" + testing_support::CaseName::Number(info.param.weight); });
 
 TEST_F(TrampolineTest, APlayerLandingBouncesItFullyAndBackStraight) {
     finish->weight = 0.5f;

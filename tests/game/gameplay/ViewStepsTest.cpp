@@ -5,6 +5,7 @@
 #include "game/gameplay/CameraFollow.h"
 #include "game/gameplay/CourseBounds.h"
 #include "tests/game/gameplay/GameplayFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <gmock/gmock.h>
 
@@ -130,6 +131,11 @@ INSTANTIATE_TEST_SUITE_P(Course, CourseBoundsTest,
                          testing::Values(BoundsCase{{1, -5}, true}, BoundsCase{{-3.9f, 4.9f}, true},
                                          BoundsCase{{5.9f, -14.9f}, true}, BoundsCase{{-4.1f, 0}, false},
                                          BoundsCase{{6.1f, 0}, false}, BoundsCase{{0, 5.1f}, false},
-                                         BoundsCase{{0, -15.1f}, false}));
+                                         BoundsCase{{0, -15.1f}, false}),
+                         [](const auto& info) {
+                             return std::string(info.param.inside ? "Inside" : "Outside") + "X" +
+                                    testing_support::CaseName::Number(info.param.at.x) + "Y" +
+                                    testing_support::CaseName::Number(info.param.at.y);
+                         });
 
 }  // namespace

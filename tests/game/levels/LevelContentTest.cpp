@@ -63,6 +63,8 @@ struct BadLevel {
     std::string message;  // the whole place and problem, after the file name
 };
 
+void PrintTo(const BadLevel& c, std::ostream* os) { *os << c.name; }
+
 class BadLevels : public LevelContent, public testing::WithParamInterface<BadLevel> {};
 
 TEST_P(BadLevels, AreRejectedNamingFileAndPlace) {
@@ -103,7 +105,17 @@ INSTANTIATE_TEST_SUITE_P(
                      "components": [{"type": "BallsDivide", "fields": {"countBalls": 0}}]}]}})",
                  "levels/courses/course.json: Level/DivideGate (BallsDivide.countBalls): "},
         BadLevel{"MalformedCourse", Level(kFine), "{\"root\": {\"name\": \"Level\",,}}",
-                 "levels/courses/course.json: line 1, column 27: malformed JSON"}),
+                 "levels/courses/course.json: line 1, column 27: malformed JSON"},
+        BadLevel{"CountBeyondDouble", Level(kTemplate + R"(, "ballsStartCount": 1e400, "amountBallsToWin": 1)"), kCourse,
+                 "levels/level.json: line 1, column 102: malformed JSON (number overflow parsing '1e400')"},
+        BadLevel{"CountBeyondInt", Level(kTemplate + R"(, "ballsStartCount": 4294967296, "amountBallsToWin": 1)"), kCourse,
+                 "levels/level.json: fields.ballsStartCount: expected a whole number, found 4294967296"},
+        BadLevel{"GateBeyondFloat", Level(kFine),
+                 R"({"root": {"name": "Level", "children": [{"template": "templates/gates/adding.json", "position": [0, 1e39]}]}})",
+                 "levels/courses/course.json: root.children[0].position[1]: expected a number within +-3.4e38, found 1e+39"},
+        BadLevel{"NullGateTemplate", Level(kFine),
+                 R"({"root": {"name": "Level", "children": [{"name": "Gate", "template": null}]}})",
+                 "levels/courses/course.json: root.children[0].template: expected a template path, found null"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The level list in the scene: a curve whose keys go back in time is rejected at the key.

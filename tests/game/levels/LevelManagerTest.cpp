@@ -142,6 +142,8 @@ struct RepeatCase {
     bool repeats;
 };
 
+void PrintTo(const RepeatCase& c, std::ostream* os) { *os << c.name; }
+
 class LevelRepeat : public LevelManagerTest, public testing::WithParamInterface<RepeatCase> {};
 
 TEST_P(LevelRepeat, AFailedOrAbandonedLevelIsSpawnedAgainUntilCompleted) {
@@ -167,6 +169,20 @@ INSTANTIATE_TEST_SUITE_P(Results, LevelRepeat,
                                          RepeatCase{"Exited", LevelResult::Exited, true},
                                          RepeatCase{"Completed", LevelResult::Completed, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelManagerTest, ALevelChosenAfterAFailureIsBuiltInsteadOfTheRepeat) {
+    MakeLevels(4);
+    SetSaved(2);
+    StartManager();
+    LevelFinished{2, LevelResult::Failed, 0}.Invoke();
+    // The level-select slider: another level is stored, then built without a LevelFinished.
+    SetSaved(0);
+    LevelTransitionStarted{}.Invoke();
+    // The choice ended the repeat: back on the level that failed, it is built as designed.
+    SetSaved(2);
+    LevelTransitionStarted{}.Invoke();
+    EXPECT_THAT(spawned, ElementsAre(2, 0, 2));
+}
 
 TEST_F(LevelManagerTest, TheTestLevelIsAlwaysLoaded) {
     MakeLevels(3);
@@ -220,6 +236,8 @@ struct SettingCase {
     int32_t playedLevelsSize;
     const char* warning;  // empty: none
 };
+
+void PrintTo(const SettingCase& c, std::ostream* os) { *os << c.name; }
 
 class LevelSettings : public LevelManagerTest, public testing::WithParamInterface<SettingCase> {};
 

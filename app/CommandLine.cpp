@@ -1,0 +1,100 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cmath>
+#include <map>
+
+namespace gatefall {
+namespace {
+
+// Seconds of game time: nan or infinity would never be reached.
+const CLI::Validator kFiniteSeconds(
+    [](std::string& text) -> std::string {
+        double seconds = 0;
+        if (!CLI::detail::lexical_cast(text, seconds) || !std::isfinite(seconds) || seconds < 0)
+            return "expected a finite number of seconds, 0 or more, found " + text;
+        return "";
+    },
+    "SECONDS");
+
+const std::map<std::string, engine::LogLevel> kLogLevels = {
+    {"debug", engine::LogLevel::Debug}, {"log", engine::LogLevel::Log},
+    {"warning", engine::LogLevel::Warning}, {"error", engine::LogLevel::Error}};
+
+const CLI::Validator kLogLevelName(
+    [](std::string& text) -> std::string {
+        return kLogLevels.count(text) ? "" : "expected debug, log, warning or error, found " + text;
+    },
+    "LEVEL");
+
+}  // namespace
+
+Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    Command command;
+    CLI::App app{"Gatefall: drop the balls, pass the gates, fill the cup."};
+    app.set_version_flag("--version", std::string(GF_VERSION));
+    std::string logLevel;
+    app.add_option("--log-level", logLevel, "Lowest level of log lines shown: debug, log (default), warning or error")
+        ->check(kLogLevelName);
+
+    PlayOptions& play = command.play;
+    app.add_flag("--headless", play.headless, "Run without a window at a fixed 1/60 s frame");
+    app.add_option("--frames", play.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    app.add_option("--seconds", play.seconds, "Stop after this many seconds of game time")->check(kFiniteSeconds);
+    app.add_option("--seed", play.seed, "Seed of the one random generator");
+    app.add_option("--level", play.level, "Play from this level (0-based): stored as the saved level index first")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--frame-times", play.frameTimes, "Every N frames, a line with the balls in play and the frame times")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--data-dir", play.dataDir, "Folder of the stored progress and settings");
+    app.add_option("--assets", play.assets, "Folder the asset store reads from");
+    app.add_option("--trace", play.trace, "Write every delivered event as a JSON line to FILE (- for standard output)");
+    app.add_option("--script", play.script, "Replay the timed actions of a JSON script");
+    app.add_option("--screenshot", play.screenshot, "Write the last frame to a PNG file");
+    app.add_option("--language", play.language, "Play as if the device were set to this language (German, Russian, ...)")
+        ->check(CLI::Validator(CheckLanguageName, "NAME"));
+    app.add_option("--scene", play.scene, "Start this scene of the assets instead of scenes/main.json");
+    app.add_option_function<std::string>(
+        "--safe-area",
+        [&play](const std::string& text) {
+            play.safeArea = ParseSafeArea(text);
+            if (!play.safeArea) throw CLI::ValidationError("--safe-area", "expected x,y,width,height in pixels, e.g. 0,60,540,840");
+        },
+        "Simulate a phone's safe area (x,y,width,height in pixels, origin bottom left)");
+
+    PrefsDumpOptions& dump = command.dump;
+    CLI::App* prefs = app.add_subcommand("prefs", "Look at the stored progress and settings")->require_subcommand(1);
+    CLI::App* prefsDump = prefs->add_subcommand("dump", "Print every stored key with its kind and value");
+    prefsDump->add_option("--data-dir", dump.dataDir, "Folder of the store (default: the game's per-user folder)");
+
+    ValidateOptions& validate = command.validate;
+    CLI::App* validateLevels = app.add_subcommand("validate-levels", "Play every designed level headless and tell which can be won");
+    validateLevels->add_option("--level", validate.level, "Only this level (0-based, as the saved level index)");
+    validateLevels->add_flag("--window", validate.window, "Show the runs in a window at the normal frame rate");
+    validateLevels->add_option("--trace", validate.trace, "Write every delivered event of every run as a JSON line to FILE (- for standard output)");
+    validateLevels->add_option("--seed", validate.seed, "Seed of the one random generator");
+    validateLevels->add_option("--assets", validate.assets, "Folder the asset store reads from");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        command.exitCode = app.exit(help, out, err);
+        return command;
+    } catch (const CLI::CallForVersion& version) {
+        command.exitCode = app.exit(version, out, err);
+        return command;
+    } catch (const CLI::ParseError& error) {
+        err << "gatefall: " << error.what() << " (gatefall --help lists the options)\n";
+        command.exitCode = 2;
+        return command;
+    }
+    if (!logLevel.empty()) command.logLevel = kLogLevels.at(logLevel);
+    validate.logLevelGiven = command.logLevel.has_value();
+    command.kind = prefsDump->parsed()        ? Command::Kind::PrefsDump
+                   : validateLevels->parsed() ? Command::Kind::ValidateLevels
+                                              : Command::Kind::Play;
+    return command;
+}
+
+}  // namespace gatefall

@@ -1,0 +1,13 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+bool Button::Press() {
+    if (!IsInteractable()) return false;
+    onClick.Invoke();
+    return true;
+}
+
+void Button::OnUIPointerClick(const UIPointerEvent&) { Press(); }
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/ui/Text.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Font.h"
+#include "engine/render/Utf8.h"
+#include "engine/ui/UIFonts.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// The glyph atlas's distance field spans this much of its 0..1 range per baked pixel, and bakes
+// this many pixels to an em: an outline's width in canvas units becomes a bolder edge with these.
+constexpr float kDistancePerBakePixel = 128.0f / Font::kDistanceRange / 255.0f;
+constexpr float kBakePixelsPerEm = 48.0f;
+constexpr float kMaxBolder = 0.45f;
+
+int Column(TextAnchor anchor) { return static_cast<int>(anchor) % 3; }
+int Row(TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
+
+}  // namespace
+
+const TextLayout::Result& Text::LayoutFor(const UIRect& rect) {
+    Font* face = UIFonts::Get(font);
+    TextLayout::Key key{text, face, fontSize, lineSpacing, rect.size.x, rect.size.y, wrap, bestFit, minSize, maxSize};
+    if (!(key == layoutKey_)) {
+        layout_ = face ? TextLayout::Layout(*face, key) : TextLayout::Result{};
+        layoutKey_ = std::move(key);
+    }
+    return layout_;
+}
+
+float Text::PreferredWidth() {
+    Font* face = UIFonts::Get(font);
+    if (!face) return 0;
+    float widest = 0;
+    for (const TextLayout::Line& line : TextLayout::Wrap(*face, text, fontSize, lineSpacing, -1, false).lines)
+        widest = std::max(widest, line.width);
+    return widest;
+}
+
+void Text::Draw(DrawList& list, const UIDrawState& state) {
+    Font* face = UIFonts::Get(font);
+    if (!face || text.empty()) return;
+    const TextLayout::Result& layout = LayoutFor(state.rect);
+    const float size = layout.fontSize;
+    if (size <= 0 || layout.lines.empty()) return;
+    const UIRect& r = state.rect;
+    const float lineHeight = lineSpacing * size;
+    const int row = Row(alignment), column = Column(alignment);
+    const float blockTop = row == 0 ? r.Max().y : row == 1 ? r.Center().y + layout.height * 0.5f : r.min.y + layout.height;
+
+    auto emit = [&](glm::vec2 offset, const glm::vec4& color, float bolder) {
+        for (size_t i = 0; i < layout.lines.size(); ++i) {
+            const TextLayout::Line& line = layout.lines[i];
+            // Each line's capitals sit in the middle of its line box.
+            const float baseline = blockTop - (static_cast<float>(i) + 0.5f) * lineHeight - face->CapHeight() * size * 0.5f + offset.y;
+            float pen = (column == 0 ? r.min.x : column == 1 ? r.Center().x - line.width * 0.5f : r.Max().x - line.width) + offset.x;
+            uint32_t previous = 0;
+            for (uint32_t c : Utf8::Decode(line.text)) {
+                if (previous) pen += face->Kerning(previous, c) * size;
+                const Font::Glyph& g = face->GetGlyph(c);
+                if (g.size.x > 0) {
+                    const glm::vec2 topLeft{pen + g.offset.x * size, baseline + g.offset.y * size};
+                    list.AddGlyph(state.toScreen, {topLeft.x, topLeft.y - g.size.y * size}, {topLeft.x + g.size.x * size, topLeft.y},
+                                  g.uvMin, g.uvMax, color, bolder);
+                }
+                pen += g.advance * size;
+                previous = c;
+            }
+        }
+    };
+
+    glm::vec4 under = effectColor;
+    under.a *= state.alpha * StateTint().a;
+    if (under.a > 0) {
+        if (effect == TextEffect::Shadow) emit(effectDistance, under, 0.0f);
+        if (effect == TextEffect::Outline) {
+            const float bolder = std::abs(effectDistance.x) / size * kBakePixelsPerEm * kDistancePerBakePixel;
+            emit({0, 0}, under, std::min(bolder, kMaxBolder));
+        }
+    }
+    emit({0, 0}, DrawColor(state.alpha), 0.0f);
+}
+
+}  // namespace engine

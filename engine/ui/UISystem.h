@@ -1,0 +1,63 @@
+#pragma once
+// The UI's part of every frame. In the Input phase, after the InputSystem: lays out every root
+// canvas, finds the UI element under the primary pointer and tells it about the press, drag and
+// release (PointerHandler), and answers Input::IsOverUI for the touch input and the scene, whose
+// colliders get no press that hit the UI. The canvases draw themselves after the world.
+//
+//   runtime.AddSystem<engine::InputSystem>();
+//   runtime.AddSystem<engine::UISystem>();
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/PointerHandler.h"
+
+#include <glm/vec2.hpp>
+
+#include <string>
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class Graphic;
+
+struct UIRaycastHit {
+    Graphic* graphic = nullptr;     // the topmost graphic hit
+    GameObject* handler = nullptr;  // the nearest object at or above it with a PointerHandler
+    Canvas* canvas = nullptr;
+    explicit operator bool() const { return graphic != nullptr; }
+};
+
+class UISystem : public System {
+public:
+    // Pixels the pointer moves before a press becomes a drag.
+    static constexpr float kDragThresholdPixels = 10.0f;
+
+    UISystem();
+    ~UISystem() override;
+
+    void OnPhase(FramePhase phase) override;
+    void OnSceneUnloading() override;
+
+    // The topmost graphic at a screen point that takes presses (a raycast target whose groups
+    // block raycasts, inside its masks), over every root canvas, highest sorting order first.
+    // Uses the last layout.
+    static UIRaycastHit UIRaycast(glm::vec2 screenPoint);
+
+    // What a finger tapping the element does: down, up and click to the handlers of the object.
+    // Scripts press UI elements by path with it.
+    enum class PressResult { Pressed, NotUI, NotTakingInput };
+    static PressResult Press(GameObject& object);
+
+private:
+    void LayOut();
+    // Tells the pressed element what the pointer did; true when there was a press to tell about.
+    bool Dispatch();
+    UIPointerEvent MakeEvent() const;
+
+    Ref<GameObject> pressed_;
+    glm::vec2 pressPosition_{0.0f};
+    bool inside_ = false;
+    bool dragging_ = false;
+};
+
+}  // namespace engine

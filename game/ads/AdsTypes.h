@@ -1,0 +1,3 @@
+#pragma once
+// Registers the ad and purchase components for loading.
+void RegisterAdsTypes();

@@ -1,0 +1,10 @@
+#include "game/meta/MetaTypes.h"
+
+#include "engine/core/Reflection.h"
+#include "game/meta/Collectible.h"
+#include "game/meta/ItemCollection.h"
+
+void RegisterMetaTypes() {
+    engine::TypeRegistry::Add<Collectible>();
+    engine::TypeRegistry::Add<ItemCollection>();
+}

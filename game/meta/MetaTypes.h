@@ -1,0 +1,3 @@
+#pragma once
+// Registers the collectible and collection classes for loading.
+void RegisterMetaTypes();

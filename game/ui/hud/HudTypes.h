@@ -1,0 +1,3 @@
+#pragma once
+// Registers the HUD widgets for loading by type name.
+void RegisterHudTypes();

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the screens of the shell and their companions for loading by name.
+void RegisterPanelTypes();

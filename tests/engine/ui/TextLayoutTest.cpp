@@ -1,0 +1,136 @@
+// Text in UI rectangles with the game's own faces: lines break at spaces to fit, a word wider than
+// the box breaks between letters, best fit finds the largest size that fits, and characters the
+// body face lacks (Cyrillic) come from the fallback face instead of boxes.
+#include "engine/render/Font.h"
+#include "engine/ui/IconSet.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFonts.h"
+#include "tests/support/RuntimeFixture.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+std::vector<std::string> Texts(const TextLayout::Result& r) {
+    std::vector<std::string> out;
+    for (const auto& line : r.lines) out.push_back(line.text);
+    return out;
+}
+
+class TextLayoutTest : public testing_support::RuntimeFixture {
+protected:
+    void SetUp() override {
+        body = UIFonts::Get(FontStyle::Body);
+        ASSERT_NE(body, nullptr);
+    }
+    float Width(const std::string& text, float size) { return body->MeasureWidth(text) * size; }
+    Font* body = nullptr;
+};
+
+struct WrapCase {
+    const char* name;
+    std::string text;
+    std::string widest;  // the text whose width (at size 40) is the box width
+    std::vector<std::string> lines;
+};
+
+class Wrapping : public TextLayoutTest, public testing::WithParamInterface<WrapCase> {};
+
+TEST_P(Wrapping, BreaksWhereTheBoxEnds) {
+    const WrapCase& c = GetParam();
+    const float width = Width(c.widest, 40);
+    const TextLayout::Result r = TextLayout::Wrap(*body, c.text, 40, 1.2f, width, true);
+    EXPECT_EQ(Texts(r), c.lines);
+    for (const auto& line : r.lines) EXPECT_LE(line.width, width + 0.01f) << line.text;
+    EXPECT_FLOAT_EQ(r.height, static_cast<float>(c.lines.size()) * 1.2f * 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Wrapping,
+    testing::Values(WrapCase{"FitsOnOneLine", "tap to play", "tap to play", {"tap to play"}},
+                    WrapCase{"BreaksAtTheLastSpaceThatFits", "drop the balls into the cup", "drop the balls",
+                             {"drop the balls", "into the cup"}},
+                    WrapCase{"KeepsExplicitBreaks", "LEVEL\n3", "LEVEL 3 LEVEL", {"LEVEL", "3"}},
+                    WrapCase{"BreaksAWordWiderThanTheBox", "WWWWWWWWWW", "WWWW", {"WWWW", "WWWW", "WW"}},
+                    WrapCase{"CyrillicBreaksLikeLatin", "Нажми чтобы играть", "Нажми чтобы", {"Нажми чтобы", "играть"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextLayoutTest, WithoutWrappingEachParagraphStaysOnOneLine) {
+    const TextLayout::Result r = TextLayout::Wrap(*body, "a long line of text\nnext", 40, 1, 10, false);
+    EXPECT_THAT(Texts(r), ElementsAre("a long line of text", "next"));
+}
+
+TEST_F(TextLayoutTest, BestFitPicksTheLargestSizeThatFits) {
+    const std::string text = "Collect every ball";
+    const glm::vec2 box{Width(text, 57.5f), 200};  // on one line it fits up to size 57
+    const TextLayout::Result r = TextLayout::BestFit(*body, text, 10, 120, 1.1f, box, true);
+    EXPECT_TRUE(r.fits);
+    EXPECT_LE(r.height, box.y);
+    EXPECT_GE(r.fontSize, 57);
+    const int next = static_cast<int>(r.fontSize) + 1;
+    EXPECT_FALSE(TextLayout::BestFit(*body, text, next, next, 1.1f, box, true).fits) << "size " << next << " fits too";
+}
+
+TEST_F(TextLayoutTest, BestFitThatCannotFitTakesTheSmallestSize) {
+    const TextLayout::Result r = TextLayout::BestFit(*body, "WWWWWWWW WWWWWWWW", 20, 80, 1, {30, 10}, true);
+    EXPECT_FALSE(r.fits);
+    EXPECT_FLOAT_EQ(r.fontSize, 20);
+}
+
+TEST_F(TextLayoutTest, ALabelLaysOutAgainWhenItsTextOrBoxChanges) {
+    GameObject* object = ActiveScene().CreateGameObject("Label");
+    auto* label = object->AddComponent<Text>();
+    label->fontSize = 40;
+    label->SetText("drop the balls into the cup");
+    const UIRect wide{{0, 0}, {Width("drop the balls into the cup", 40) + 1, 100}};
+    EXPECT_EQ(label->LayoutFor(wide).lines.size(), 1u);
+    const UIRect narrow{{0, 0}, {Width("drop the balls", 40) + 1, 100}};
+    EXPECT_EQ(label->LayoutFor(narrow).lines.size(), 2u);
+    label->SetText("cup");
+    EXPECT_EQ(label->LayoutFor(narrow).lines.size(), 1u);
+}
+
+struct ScriptCase {
+    const char* name;
+    FontStyle style;
+    uint32_t codepoint;
+};
+
+class OtherScripts : public TextLayoutTest, public testing::WithParamInterface<ScriptCase> {};
+
+// The missing-glyph box sits at one place in the atlas; a real glyph elsewhere, with ink.
+TEST_P(OtherScripts, RenderAsLettersNotBoxes) {
+    const ScriptCase& c = GetParam();
+    Font* face = UIFonts::Get(c.style);
+    ASSERT_NE(face, nullptr);
+    const Font::Glyph box = face->GetGlyph(0x10FFFD);  // a private-use point no face has
+    const Font::Glyph& glyph = face->GetGlyph(c.codepoint);
+    EXPECT_GT(glyph.size.x, 0.0f);
+    EXPECT_NE(glyph.uvMin, box.uvMin) << "U+" << std::hex << c.codepoint << " came out as the missing-glyph box";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OtherScripts,
+                         testing::Values(ScriptCase{"CyrillicInTheBodyFaceFromTheFallback", FontStyle::Body, 0x416},
+                                         ScriptCase{"CyrillicInTheDisplayFace", FontStyle::Display, 0x44F},
+                                         ScriptCase{"GermanSharpS", FontStyle::Body, 0xDF},
+                                         ScriptCase{"SpanishEnye", FontStyle::Display, 0xF1},
+                                         ScriptCase{"SettingsIcon", FontStyle::Icon, 0xe8b8}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextLayoutTest, EveryNamedIconIsInTheShippedIconFont) {
+    Font* icons = UIFonts::Get(FontStyle::Icon);
+    ASSERT_NE(icons, nullptr);
+    for (const auto& [name, codepoint] : IconSet::All()) EXPECT_TRUE(icons->HasGlyph(codepoint)) << name;
+}
+
+TEST_F(TextLayoutTest, TheBodyFaceItselfLacksCyrillicSoTheFallbackMatters) {
+    const auto bodyAlone = Font::Load(std::filesystem::path(GF_TEST_ASSETS) / UIFonts::FileOf(FontStyle::Body));
+    ASSERT_NE(bodyAlone, nullptr);
+    EXPECT_FALSE(bodyAlone->HasGlyph(0x416));
+    EXPECT_TRUE(bodyAlone->HasGlyph('A'));
+}
+
+}  // namespace
