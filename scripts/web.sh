@@ -137,21 +137,25 @@ build_sqlite() {
 
 # Only the stb parts the game uses (its whole Makefile builds more, and stops on one of them).
 build_stb() {
-  [ -f "$prefix/lib/libstb.a" ] && return
+  # The parts with an implementation here; the decoder (stb_vorbis) comes as its own source.
+  local parts="stb_image stb_image_write stb_truetype"
+  [ -f "$prefix/lib/libstb.a" ] && [ "$(cat "$deps/build/stb/parts" 2>/dev/null)" = "$parts" ] && return
   local dir; dir=$(fetch libstb 'libstb-*')
   mkdir -p "$deps/build/stb" "$prefix/include/stb" "$prefix/lib/pkgconfig"
-  cp "$dir"/stb_truetype.h "$dir"/stb_image_write.h "$dir"/stb_rect_pack.h "$prefix/include/stb/"
+  cp "$dir"/stb_rect_pack.h "$prefix/include/stb/"
   # As Debian installs it: the decoder's source as its header (STB_VORBIS_HEADER_ONLY for declarations).
   cp "$dir/stb_vorbis.c" "$prefix/include/stb/stb_vorbis.h"
-  cat >"$deps/build/stb/stb.c" <<'EOF'
-#define STB_TRUETYPE_IMPLEMENTATION
-#include "stb_truetype.h"
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include "stb_image_write.h"
-EOF
-  emcc $emflags_size -I"$dir" -c "$deps/build/stb/stb.c" -o "$deps/build/stb/stb.o"
+  local part objects=("$deps/build/stb/stb_vorbis.o")
+  for part in $parts; do
+    cp "$dir/$part.h" "$prefix/include/stb/"
+    printf '#define %s_IMPLEMENTATION\n#include "%s.h"\n' "$(echo "$part" | tr a-z A-Z)" "$part" >"$deps/build/stb/$part.c"
+    emcc $emflags_size -I"$dir" -c "$deps/build/stb/$part.c" -o "$deps/build/stb/$part.o"
+    objects+=("$deps/build/stb/$part.o")
+  done
   emcc $emflags_size -c "$dir/stb_vorbis.c" -o "$deps/build/stb/stb_vorbis.o"
-  emar rcs "$prefix/lib/libstb.a" "$deps/build/stb/stb.o" "$deps/build/stb/stb_vorbis.o"
+  rm -f "$prefix/lib/libstb.a"
+  emar rcs "$prefix/lib/libstb.a" "${objects[@]}"
+  echo "$parts" >"$deps/build/stb/parts"
   cat >"$prefix/lib/pkgconfig/stb.pc" <<EOF
 Name: stb
 Description: the stb parts the game uses
