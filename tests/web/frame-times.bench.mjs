@@ -1,7 +1,7 @@
 // Frame times with 500 and 2000 balls in play, in the browser and in the native build on the same
 // course in the same run: the two courses of bench/assets (scripts/web-bench.sh packs them as
-// ?pack=bench). Each run prints a summary every 120 frames (--frame-times); the windows in which
-// every ball is in play count.
+// ?pack=bench). Each run prints a summary every 60 frames (--frame-times); the windows in which
+// every ball is in play count (the browser runs until it has three of them).
 //   node tests/web/frame-times.bench.mjs build/web build/release/app/gatefall build/bench-assets
 import { launchBrowser, kPhone, PageTrace, servePage } from "./Browser.mjs";
 import { spawnSync } from "node:child_process";
@@ -11,8 +11,9 @@ import path from "node:path";
 
 const [pageFolder, gatefall, benchAssets] = process.argv.slice(2).map((p) => path.resolve(p));
 const kCourses = [{ level: 0, balls: 500 }, { level: 1, balls: 2000 }];
-const kSeconds = 14;
-const kWindow = 120;
+const kSeconds = 14;     // native game time
+const kBrowserLimit = 90;  // real seconds the browser gets to fill two windows with every ball
+const kWindow = 60;
 
 // "[FrameTimes] frames 241-360, balls 2000-2000: p50 2.31 ms, p99 3.95 ms, max 4.40 ms"
 function summaries(lines, balls) {
@@ -37,12 +38,13 @@ function nativeRun(level) {
   return `${run.stdout}\n${run.stderr}`.split("\n");
 }
 
-async function browserRun(browser, url, level) {
+async function browserRun(browser, url, level, balls) {
   const context = await browser.newContext(kPhone);
   const page = await context.newPage();
   const trace = new PageTrace(page);
   await page.goto(`${url}?pack=bench&level=${level}&seed=1&frame-times=${kWindow}`);
-  await page.waitForTimeout(kSeconds * 1000);
+  const deadline = Date.now() + kBrowserLimit * 1000;
+  while (Date.now() < deadline && summaries(trace.lines, balls).length < 3) await page.waitForTimeout(500);
   await context.close();
   return trace.lines;
 }
@@ -52,7 +54,7 @@ const browser = await launchBrowser();
 let failed = false;
 for (const { level, balls } of kCourses) {
   const native = figures(summaries(nativeRun(level), balls));
-  const web = figures(summaries(await browserRun(browser, server.url, level), balls));
+  const web = figures(summaries(await browserRun(browser, server.url, level, balls), balls));
   const show = (f) => (f ? `p50 ${f.p50.toFixed(2)} ms, p99 ${f.p99.toFixed(2)} ms (${f.windows} windows)` : "never all in play");
   console.log(`${balls} balls: native ${show(native)}; browser ${show(web)}` +
     (native && web ? `; browser/native p99 ${(web.p99 / native.p99).toFixed(2)}x` : ""));
