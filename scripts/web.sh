@@ -111,6 +111,25 @@ build_fmt() {
   cmake --install "$deps/build/fmt"
 }
 
+build_ogg_vorbis() {
+  [ -f "$prefix/lib/libvorbisfile.a" ] && return
+  local ogg vorbis
+  # libogg's type-size checks do not run under Emscripten: wasm32's sizes, given.
+  local ogg_sizes="-DHAVE_INT16_SIZE=TRUE -DINT16_SIZE=2 -DHAVE_UINT16_SIZE=TRUE -DUINT16_SIZE=2 -DHAVE_U_INT16_SIZE=TRUE -DU_INT16_SIZE=2 -DHAVE_INT32_SIZE=TRUE -DINT32_SIZE=4 -DHAVE_UINT32_SIZE=TRUE -DUINT32_SIZE=4 -DHAVE_U_INT32_SIZE=TRUE -DU_INT32_SIZE=4 -DHAVE_INT64_SIZE=TRUE -DINT64_SIZE=8 -DHAVE_SHORT_SIZE=TRUE -DSHORT_SIZE=2 -DHAVE_INT_SIZE=TRUE -DINT_SIZE=4 -DHAVE_LONG_SIZE=TRUE -DLONG_SIZE=4 -DHAVE_LONG_LONG_SIZE=TRUE -DLONG_LONG_SIZE=8"
+  ogg=$(fetch libogg 'libogg-1*')
+  emcmake cmake -S "$ogg" -B "$deps/build/ogg" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF -DINSTALL_DOCS=OFF $ogg_sizes
+  cmake --build "$deps/build/ogg" -j"$jobs"
+  cmake --install "$deps/build/ogg"
+  vorbis=$(fetch libvorbis 'libvorbis-1*')
+  emcmake cmake -S "$vorbis" -B "$deps/build/vorbis" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS_RELEASE="-O2" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF
+  cmake --build "$deps/build/vorbis" -j"$jobs"
+  cmake --install "$deps/build/vorbis"
+  # A static link needs the libraries under vorbisfile too (its package lists them as private).
+  sed -i 's/^Libs: .*-lvorbisfile.*/& -lvorbis -logg/' "$prefix/lib/pkgconfig/vorbisfile.pc"
+}
+
 # SQLite's source package has no amalgamation: it is generated with the native tools first. What
 # the game's store never uses is left out.
 build_sqlite() {
@@ -191,6 +210,7 @@ build_libraries() {
   build_fmt
   build_box2d
   build_sqlite
+  build_ogg_vorbis
   build_sdl2
 }
 
