@@ -49,6 +49,10 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
     app.add_option("--frames", play.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     app.add_option("--seconds", play.seconds, "Stop after this many seconds of game time")->check(kFiniteSeconds);
     AddRuntimeArguments(app, playRuntime);
+    app.add_option("--level", play.level, "Play from this level (0-based): stored as the saved level index first")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--frame-times", play.frameTimes, "Every N frames, a line with the balls in play and the frame times")
+        ->check(CLI::PositiveNumber);
     app.add_option("--data-dir", play.dataDir, "Folder of the stored progress and settings");
     app.add_option("--trace", play.trace, "Write every delivered event as a JSON line to FILE (- for standard output)");
     app.add_option("--script", play.script, "Replay the timed actions of a JSON script");

@@ -27,6 +27,8 @@ struct PlayOptions {
     std::optional<long> frames;
     std::optional<double> seconds;
     engine::RuntimeOptions runtime;
+    std::optional<int> level;  // stored as the saved level index before the game starts
+    std::optional<int> frameTimes;  // frames a frame-time summary
     std::string dataDir;  // empty: SDL's per-user folder
     std::string trace;    // "-" for standard output
     std::string script;

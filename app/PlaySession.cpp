@@ -1,5 +1,6 @@
 #include "app/PlaySession.h"
 
+#include "app/FrameTimes.h"
 #include "app/GameSystems.h"
 #include "app/GameTypes.h"
 #include "app/ScriptRunner.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/FixedLocaleProvider.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/RunLoop.h"
 #include "engine/platform/SdlUrlOpener.h"
 #include "engine/platform/SqlitePrefsStore.h"
 #include "engine/render/RenderSystem.h"
@@ -24,9 +26,14 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIFonts.h"
 #include "engine/ui/UISystem.h"
+#include "game/gameplay/GameManager.h"
+#include "game/persistence/GameState.h"
+#include "game/persistence/LevelIndexSavable.h"
 #include "game/persistence/Prefs.h"
 
+#include <chrono>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 namespace gatefall {
@@ -95,6 +102,69 @@ void PlatformScriptTarget::Screenshot(const std::string& file) {
     if (auto* render = engine::Runtime::Current()->GetSystem<engine::RenderSystem>()) render->SaveScreenshot(file);
 }
 
+// Everything one run owns, kept together on the heap: in a browser the frame loop outlives RunPlay.
+struct Session {
+    explicit Session(const PlayOptions& options) : options(options) {}
+    // The store closes (committing what is buffered) when the run ends, after everything using it.
+    ~Session() {
+        trace.reset();
+        audio.reset();
+        runtime.reset();
+        platform.reset();
+        Prefs::UseStore(nullptr);
+    }
+    bool Done() const;
+    bool Frame();
+
+    PlayOptions options;
+    std::unique_ptr<engine::Platform> platform;
+    std::unique_ptr<engine::Runtime> runtime;
+    std::optional<engine::ScopedAudioDevice> audio;
+    std::unique_ptr<TraceWriter> trace;
+    std::optional<FrameTimes> frameTimes;
+    PlatformScriptTarget scriptTarget;
+    ScriptRunner* runner = nullptr;
+    int exitCode = 0;
+};
+
+bool Session::Done() const {
+    if (options.frames && engine::Time::FrameCount() >= *options.frames) return true;
+    if (options.seconds && engine::Time::NowPrecise() + 1e-9 >= *options.seconds) return true;
+    // A window stays open after its script; a headless run ends with it.
+    if (options.headless && !options.frames && !options.seconds && runner && runner->Finished()) return true;
+    // Headless, only the script can resume a paused game: once it is done, the game would stand
+    // still for ever.
+    if (options.headless && runtime->ApplicationPaused() && (!runner || runner->Finished())) {
+        engine::Log::Warning("[Play] the game is still paused after the script's last action; the run ends here");
+        return true;
+    }
+    return platform && platform->QuitRequested();
+}
+
+// One frame; false when the run is over (after its last picture).
+bool Session::Frame() {
+    if (!Done()) {
+        // Headless: fixed 1/60 s frames until the bound or the end of the script.
+        const float delta = options.headless ? kHeadlessFrame : platform->WaitForNextFrame();
+        const auto start = std::chrono::steady_clock::now();
+        runtime->Frame(delta);
+        if (frameTimes) {
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            frameTimes->Add(engine::Time::FrameCount(), took.count(), GameManager::balls.size());
+        }
+        return true;
+    }
+    // Every picture and the whole trace are written, or the run failed.
+    bool written = true;
+    if (auto* render = runtime->GetSystem<engine::RenderSystem>()) {
+        if (!options.screenshot.empty()) render->SaveScreenshotNow(options.screenshot);
+        written = render->AllScreenshotsWritten();
+    }
+    if (trace && !trace->Close()) written = false;
+    exitCode = written ? 0 : 1;
+    return false;
+}
+
 }  // namespace
 
 int RunPlay(const PlayOptions& options) {
@@ -104,16 +174,16 @@ int RunPlay(const PlayOptions& options) {
     engine::Application::SetUrlOpener(options.headless ? nullptr : std::make_shared<engine::SdlUrlOpener>());
     if (!options.language.empty())
         engine::LocaleProvider::Use(std::make_shared<engine::FixedLocaleProvider>(options.language));
+    auto session = std::make_shared<Session>(options);
+    if (options.frameTimes) session->frameTimes.emplace(*options.frameTimes);
     try {
         Prefs::UseStore(std::make_shared<engine::SqlitePrefsStore>(ResolveDataFolder(options.dataDir)));
     } catch (const engine::DataFolderError& error) {
         std::cerr << "gatefall: " << error.what() << "\n";
         return 2;
     }
-    // The store closes (committing what is buffered) when the run ends.
-    struct StoreClose {
-        ~StoreClose() { Prefs::UseStore(nullptr); }
-    } storeClose;
+    // As a player who has reached the level: it is stored, and the game starts it as it would.
+    if (options.level) GameState::Default().Get<LevelIndexSavable>()->SetValue(*options.level);
     std::optional<Script> script;
     try {
         if (!options.script.empty()) script = Script::Load(options.script);
@@ -121,25 +191,28 @@ int RunPlay(const PlayOptions& options) {
         std::cerr << "gatefall: " << error.what() << "\n";
         return 2;
     }
+    if (options.headless && !options.frames && !options.seconds && !script) {
+        std::cerr << "gatefall: a headless run needs --frames, --seconds or --script to end\n";
+        return 2;
+    }
     // A headless run draws (offscreen, so with no display) only when it takes a picture: drawing
     // every frame on a software renderer costs many times what the game itself does.
     const bool draws = !options.headless || !options.screenshot.empty() || (script && script->TakesScreenshots());
-    const auto platform = draws ? engine::Platform::Create({.headless = options.headless}) : nullptr;
-    engine::Runtime runtime(options.runtime);
+    if (draws) session->platform = engine::Platform::Create({.headless = options.headless});
+    session->runtime = std::make_unique<engine::Runtime>(options.runtime);
     // A headless run is never heard, even on a machine with a sound card.
-    const engine::ScopedAudioDevice audio(options.headless ? engine::AudioMode::Silent : engine::AudioMode::Auto);
+    session->audio.emplace(options.headless ? engine::AudioMode::Silent : engine::AudioMode::Auto);
 
-    std::unique_ptr<TraceWriter> trace;
-    PlatformScriptTarget scriptTarget;
-    ScriptRunner* runner = nullptr;
+    engine::Runtime& runtime = *session->runtime;
     try {
         if (script) {
             // Before the input system: what the script does in a frame is seen in that frame.
-            runner = &runtime.AddSystem<ScriptRunner>(std::move(*script), options.script, scriptTarget);
+            session->runner =
+                &runtime.AddSystem<ScriptRunner>(std::move(*script), options.script, session->scriptTarget);
         }
         AddGameSystems(runtime);
         AddLocalAdNetwork(runtime);
-        if (!options.trace.empty()) trace = std::make_unique<TraceWriter>(options.trace);
+        if (!options.trace.empty()) session->trace = std::make_unique<TraceWriter>(options.trace);
         if (options.safeArea) engine::ScreenSafeArea::Set(*options.safeArea);
         engine::Scene& scene = runtime.LoadScene(options.scene);
         engine::UIFonts::CheckUsedBy(scene);
@@ -152,37 +225,9 @@ int RunPlay(const PlayOptions& options) {
         return 2;
     }
 
-    const auto done = [&] {
-        if (options.frames && engine::Time::FrameCount() >= *options.frames) return true;
-        if (options.seconds && engine::Time::NowPrecise() + 1e-9 >= *options.seconds) return true;
-        // A window stays open after its script; a headless run ends with it.
-        if (options.headless && !options.frames && !options.seconds && runner && runner->Finished()) return true;
-        // Headless, only the script can resume a paused game: once it is done, the game would stand
-        // still for ever.
-        if (options.headless && runtime.ApplicationPaused() && (!runner || runner->Finished())) {
-            engine::Log::Warning("[Play] the game is still paused after the script's last action; the run ends here");
-            return true;
-        }
-        return platform && platform->QuitRequested();
-    };
-    if (options.headless) {
-        if (!options.frames && !options.seconds && !runner) {
-            std::cerr << "gatefall: a headless run needs --frames, --seconds or --script to end\n";
-            return 2;
-        }
-        // Fixed 1/60 s frames until the bound or the end of the script.
-        while (!done()) runtime.Frame(kHeadlessFrame);
-    } else {
-        while (!done()) runtime.Frame(platform->WaitForNextFrame());
-    }
-    // Every picture and the whole trace are written, or the run failed.
-    bool written = true;
-    if (auto* render = runtime.GetSystem<engine::RenderSystem>()) {
-        if (!options.screenshot.empty()) render->SaveScreenshotNow(options.screenshot);
-        written = render->AllScreenshotsWritten();
-    }
-    if (trace && !trace->Close()) written = false;
-    return written ? 0 : 1;
+    engine::RunLoop([session] { return session->Frame(); });
+    // On the desktop the run is over here; in a browser it has just begun (and ends with the page).
+    return session->exitCode;
 }
 
 }  // namespace gatefall

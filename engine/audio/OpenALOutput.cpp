@@ -2,25 +2,31 @@
 
 #include "engine/core/Log.h"
 
+#ifdef __linux__
 #include <dlfcn.h>  // ALSA's error hook, found at run time: we do not link ALSA ourselves
+#endif
 
 #include <cstdlib>
 
 namespace engine {
 namespace {
 
+#ifdef __linux__
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
 
 // A machine without a sound card is normal (servers, CI): the one line of AudioDevice says so.
 // Without this, OpenAL Soft and the ALSA library it tries each print their own lines of errors.
 void QuietSoundLibraries() {
     setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+#ifdef __linux__  // only Linux has ALSA (and a browser has no dlopen)
     using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
     // Kept loaded for the rest of the run, so that OpenAL's ALSA backend uses the same, quiet copy.
     if (void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL)) {
         if (auto setHandler = reinterpret_cast<int (*)(ErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler")))
             setHandler(&IgnoreAlsaError);
     }
+#endif
 }
 
 }  // namespace

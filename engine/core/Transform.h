@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace engine {

@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +16,33 @@
 
 namespace engine {
 
+#ifdef __EMSCRIPTEN__
+// The page mounts this folder on the browser's storage and fills it before the game starts.
+std::filesystem::path DefaultDataFolder() { return "/data"; }
+
+// One copy to the browser's storage at a time; a flush during one asks for another after it.
+EM_JS(void, GfSyncDataFolder, (), {
+    if (Module.gfSyncing) {
+        Module.gfSyncAgain = true;
+        return;
+    }
+    Module.gfSyncing = true;
+    FS.syncfs(false, function done(error) {
+        if (error) console.error("[DataFolder] the browser's storage refused the data folder: " + error);
+        if (Module.gfSyncAgain) {
+            Module.gfSyncAgain = false;
+            FS.syncfs(false, done);
+            return;
+        }
+        Module.gfSyncing = false;
+        if (Module.gfOnPersisted) Module.gfOnPersisted();
+    });
+});
+
+void PersistDataFolder() { GfSyncDataFolder(); }
+#else
+void PersistDataFolder() {}
+
 std::filesystem::path DefaultDataFolder() {
     char* path = SDL_GetPrefPath("Gatefall", "Gatefall");
     if (!path) throw DataFolderError("(per-user folder)", std::string("SDL gives no per-user folder: ") + SDL_GetError());
@@ -20,6 +50,7 @@ std::filesystem::path DefaultDataFolder() {
     SDL_free(path);
     return folder;
 }
+#endif
 
 void PrepareDataFolder(const std::filesystem::path& folder) {
     std::error_code error;

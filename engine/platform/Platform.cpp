@@ -104,7 +104,11 @@ bool Platform::CreateContext() {
     SDL_GL_MakeCurrent(window_, context);
     // Headless frames are not shown, so they need not wait for a display refresh. Adaptive vsync
     // where the driver has it: a frame that misses a refresh is shown at once (a tear) rather than a
-    // whole refresh late (a stutter).
+    // whole refresh late (a stutter). A browser shows each frame on its own refresh, and setting a
+    // swap interval there needs a frame loop that does not exist yet.
+#ifdef __EMSCRIPTEN__
+    vsync_ = true;
+#else
     if (options_.vsync && !options_.headless) {
         vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
         if (!vsync_)
@@ -112,6 +116,7 @@ bool Platform::CreateContext() {
     } else {
         SDL_GL_SetSwapInterval(0);
     }
+#endif
     graphicsDescription_ = fmt::format("{} ({})", GlString(kGlVersion), GlString(kGlRenderer));
     Log::Info("[Platform] {} on the '{}' video driver", graphicsDescription_, SDL_GetCurrentVideoDriver());
     return true;
@@ -257,8 +262,10 @@ void Platform::WaitForBeat(uint64_t period) {
 
 float Platform::WaitForNextFrame() {
     const uint64_t frequency = SDL_GetPerformanceFrequency();
+#ifndef __EMSCRIPTEN__  // the browser paces its frames; waiting there would only block the page
     if (options_.targetFrameRate > 0 && !DisplayPacesFrames())
         WaitForBeat(frequency / static_cast<uint64_t>(options_.targetFrameRate));
+#endif
     const uint64_t now = SDL_GetPerformanceCounter();
     const float delta = static_cast<float>(static_cast<double>(now - lastFrameCounter_) / static_cast<double>(frequency));
     lastFrameCounter_ = now;

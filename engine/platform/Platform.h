@@ -66,7 +66,8 @@ public:
     // Holds frames to the target rate; returns the real seconds since the previous call (the
     // frame's real delta), at most a quarter of a second. With vsync on a display no faster than
     // the target, the display's refresh does the pacing; otherwise frames start on a steady beat,
-    // so that on a faster display (120 Hz) they are still evenly spaced.
+    // so that on a faster display (120 Hz) they are still evenly spaced. In a browser it never
+    // waits: the browser starts each frame.
     float WaitForNextFrame();
 
 private:

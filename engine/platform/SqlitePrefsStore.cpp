@@ -384,7 +384,10 @@ void SqlitePrefsStore::DeleteKey(const std::string& key) { db_->Delete(key); }
 
 void SqlitePrefsStore::DeleteAll() { db_->DeleteAll(); }
 
-void SqlitePrefsStore::Flush() { db_->Commit(); }
+void SqlitePrefsStore::Flush() {
+    db_->Commit();
+    PersistDataFolder();
+}
 
 std::vector<SqlitePrefsStore::Entry> SqlitePrefsStore::Entries() const {
     std::vector<Entry> entries;

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
+#include <cstdlib>
 #include <string>
 
 namespace Ostra::Internal {
@@ -12,9 +12,7 @@ nlohmann::ordered_json TraceValue(int32_t value) { return value; }
 nlohmann::ordered_json TraceValue(float value) {
     // The float's shortest text, read back as the double that JSON holds.
     const std::string text = fmt::format("{}", value);
-    double shortest = value;
-    std::from_chars(text.data(), text.data() + text.size(), shortest);
-    return shortest;
+    return std::strtod(text.c_str(), nullptr);
 }
 nlohmann::ordered_json TraceValue(const std::string& value) { return value; }
 nlohmann::ordered_json TraceValue(const glm::vec2& value) { return {TraceValue(value.x), TraceValue(value.y)}; }

@@ -1,6 +1,7 @@
 #pragma once
-// The culture numbers and money amounts are written in (ICU's default locale). The game sets it
-// at start-up from the device's preferred locale; tests set it for one case with Culture::Scope.
+// The culture numbers and money amounts are written in (the platform's number format: ICU on the
+// desktop, the browser's own in a browser). The game sets it at start-up from the device's
+// preferred locale; tests set it for one case with Culture::Scope.
 #include <string>
 #include <string_view>
 
@@ -10,10 +11,10 @@ class Culture {
 public:
     Culture() = delete;
 
-    // ICU's name of the current culture, e.g. "de_DE".
+    // The current culture's name, e.g. "de_DE".
     static std::string CurrentName();
-    // Accepts "de_DE" and "de-DE". A name that is no culture name, or whose language ICU has no
-    // formats for, is refused with a warning and the current culture stays; the result says
+    // Accepts "de_DE" and "de-DE". A name that is no culture name, or whose language has no number
+    // formats, is refused with a warning and the current culture stays; the result says
     // whether the culture changed.
     static bool SetCurrent(std::string_view name);
 
@@ -28,9 +29,6 @@ public:
     private:
         std::string previous_;
     };
-
-private:
-    static bool Apply(const std::string& id, std::string_view asked);
 };
 
 }  // namespace Quarn::Utils

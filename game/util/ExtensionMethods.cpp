@@ -2,32 +2,21 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/DataAsset.h"
-#include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/NumberFormat.h"
 #include "engine/render/Camera.h"
 #include "game/util/MathUtils.h"
 
 #include <fmt/format.h>
-#include <unicode/locid.h>
-#include <unicode/numberformatter.h>
-#include <unicode/ucurr.h>
 
 #include <bit>
-#include <charconv>
 #include <cmath>
-#include <iterator>
 #include <limits>
-#include <map>
 
 namespace Quarn::Utils {
 
 namespace {
-
-using icu::number::FormattedNumber;
-using icu::number::LocalizedNumberFormatter;
-using icu::number::NumberFormatter;
-using icu::number::Precision;
 
 constexpr std::string_view kLineBreak = "\n";
 
@@ -39,38 +28,6 @@ int32_t SaturatedInt(float whole) {
     return static_cast<int32_t>(whole);
 }
 
-// Shown numbers round their last digit as people do by hand (halves away from zero), and a value
-// that rounds to zero shows no minus sign.
-LocalizedNumberFormatter ShownNumber(const icu::Locale& locale) {
-    return NumberFormatter::withLocale(locale).roundingMode(UNUM_ROUND_HALFUP).sign(UNUM_SIGN_NEGATIVE);
-}
-
-// The "N<digits>" format: fixed decimals and group separators in the current culture.
-LocalizedNumberFormatter FixedDecimals(int32_t digits) {
-    return ShownNumber(icu::Locale::getDefault())
-        .precision(Precision::fixedFraction(digits))
-        .grouping(UNUM_GROUPING_ON_ALIGNED);
-}
-
-// The shortest decimal that reads back as the same float: 0.35f shows as the 0.35 a designer wrote,
-// not as its binary value 0.3499999940.
-FormattedNumber FormatFloat(const LocalizedNumberFormatter& formatter, float value, UErrorCode& status) {
-    if (!std::isfinite(value)) return formatter.formatDouble(value, status);
-    char text[32];
-    const auto written = std::to_chars(std::begin(text), std::end(text), value);
-    return formatter.formatDecimal(icu::StringPiece(text, static_cast<int32_t>(written.ptr - text)), status);
-}
-
-// The formatted text, or a plain one when ICU failed, so that a number always shows.
-std::string TextOf(const FormattedNumber& formatted, UErrorCode status, double value, int32_t digits) {
-    std::string text;
-    if (U_SUCCESS(status)) formatted.toString(status).toUTF8String(text);
-    if (U_SUCCESS(status)) return text;
-    engine::Log::Warning("[ExtensionMethods] ICU could not format {} ({}); writing it without the culture's format",
-                         value, u_errorName(status));
-    return fmt::format("{:.{}f}", value, digits);
-}
-
 std::string UpperAscii(std::string_view text) {
     std::string upper(text);
     for (char& c : upper)
@@ -79,25 +36,6 @@ std::string UpperAscii(std::string_view text) {
 }
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) { return UpperAscii(a) == UpperAscii(b); }
-
-// Every culture ICU knows with a country or region, in ICU's order; each currency code maps to the
-// first of them whose region pays in it. Built anew on each call: nothing is kept between calls.
-std::map<std::string, icu::Locale> CurrencyCultures() {
-    std::map<std::string, icu::Locale> cultures;
-    int32_t count = 0;
-    const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
-    for (int32_t i = 0; i < count; ++i) {
-        const icu::Locale& culture = locales[i];
-        if (*culture.getCountry() == '\0') continue;  // a language alone names no currency
-        UErrorCode status = U_ZERO_ERROR;
-        char16_t code[4] = {};
-        const int32_t length = ucurr_forLocale(culture.getName(), code, 4, &status);
-        if (U_FAILURE(status) || length != 3) continue;  // regions such as 001 (the world) have none
-        cultures.try_emplace(std::string{static_cast<char>(code[0]), static_cast<char>(code[1]), static_cast<char>(code[2])},
-                             culture);
-    }
-    return cultures;
-}
 
 nlohmann::ordered_json NamedField(const engine::TypeInfo& type, const void* object, std::string_view name) {
     for (const engine::TypeInfo* level = &type; level; level = level->Base()) {
@@ -120,11 +58,8 @@ nlohmann::ordered_json ElementAt(const nlohmann::ordered_json& value, int32_t in
 
 bool IsInRange(int32_t value, int32_t minimum, int32_t maximum) { return minimum <= value && value <= maximum; }
 
-std::string ToGuiString(float value) {
-    UErrorCode status = U_ZERO_ERROR;
-    const FormattedNumber formatted = FormatFloat(FixedDecimals(1), value, status);
-    return TextOf(formatted, status, value, 1);
-}
+// The "N1" format: one decimal, the culture's groups.
+std::string ToGuiString(float value) { return engine::NumberFormat::Fixed(value, 1); }
 
 float Round2dec(float value) { return MathUtils::Round2dec(value); }
 float Round6dec(float value) { return MathUtils::Round6dec(value); }
@@ -190,17 +125,7 @@ std::string RemoveFirstLines(std::string_view text, int32_t linesToRemoveNum) {
 }
 
 std::string ToCurrencyString(double amount, std::string_view isoCurrencyCode) {
-    const std::string code = UpperAscii(isoCurrencyCode);
-    const auto cultures = CurrencyCultures();
-    const auto culture = cultures.find(code);
-    UErrorCode status = U_ZERO_ERROR;
-    if (culture == cultures.end()) {
-        const FormattedNumber formatted = FixedDecimals(2).formatDouble(amount, status);
-        return TextOf(formatted, status, amount, 2);
-    }
-    const icu::CurrencyUnit currency(icu::StringPiece(code), status);
-    const FormattedNumber formatted = ShownNumber(culture->second).unit(currency).formatDouble(amount, status);
-    return TextOf(formatted, status, amount, 2);
+    return engine::NumberFormat::Currency(amount, isoCurrencyCode);
 }
 
 // ---- named members ----

@@ -100,7 +100,7 @@ std::vector<T> GetFlags(T e) {
     std::vector<T> flags;
     for (const auto& entry : engine::AllEnumEntries<T>())
         if ((IntValue(e) & IntValue(entry.value)) == IntValue(entry.value)) flags.push_back(entry.value);
-    std::ranges::stable_sort(flags, {}, [](T flag) { return IntValue(flag); });
+    std::stable_sort(flags.begin(), flags.end(), [](T a, T b) { return IntValue(a) < IntValue(b); });
     return flags;
 }
 
@@ -150,7 +150,7 @@ template <class T>
 std::vector<T>& Remove(std::vector<T>& list, const std::vector<T>& items) {
     if (&items == &list) return Remove(list, std::vector<T>(items));
     for (const T& item : items)
-        if (auto it = std::ranges::find(list, item); it != list.end()) list.erase(it);
+        if (auto it = std::find(list.begin(), list.end(), item); it != list.end()) list.erase(it);
     return list;
 }
 

@@ -278,6 +278,26 @@ TEST_F(HeadlessRun, PerBallLinesShowOnlyAtTheDebugLevel) {
     EXPECT_THAT(LinesWith(quiet.out, "[Pallex]"), testing::IsEmpty()) << quiet.out;
 }
 
+// QA plays from a level as a player who has reached it: the next run goes on from there.
+TEST_F(HeadlessRun, TheChosenLevelStartsAndIsStored) {
+    // Level 3 of the main scene's list is "first-rope".
+    const auto spawned = [](const RunResult& run) { return LinesWith(run.out, "\"event\":\"LevelSpawned\""); };
+    const RunResult chosen = RunGatefall("--headless --frames 2 --trace - --level 3" + DataDir());
+    EXPECT_EQ(chosen.exitCode, 0) << chosen.out;
+    EXPECT_THAT(spawned(chosen), testing::ElementsAre(testing::HasSubstr("levels/first-rope.json"))) << chosen.out;
+    const RunResult next = RunGatefall("--headless --frames 2 --trace -" + DataDir());
+    EXPECT_THAT(spawned(next), testing::ElementsAre(testing::HasSubstr("levels/first-rope.json"))) << next.out;
+}
+
+TEST_F(HeadlessRun, FrameTimesSummariseEachWholeWindow) {
+    const RunResult run = RunGatefall("--headless --frames 10 --frame-times 4" + DataDir());
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_THAT(LinesWith(run.out, "[FrameTimes]"),
+                testing::ElementsAre(testing::StartsWith("[FrameTimes] frames 1-4, balls 1-1: p50 "),
+                                     testing::StartsWith("[FrameTimes] frames 5-8, balls 1-1: p50 ")))
+        << run.out;
+}
+
 TEST_F(HeadlessRun, OneLevelOutsideTheDesignedOnesNamesTheRealRange) {
     const RunResult run = RunGatefall("validate-levels --level -1");
     EXPECT_EQ(run.exitCode, 2) << run.out;

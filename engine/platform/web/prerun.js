@@ -1,0 +1,12 @@
+// Runs before the game's main(): the data folder is the browser's storage (IndexedDB), copied in
+// before the game opens its store, so that progress outlasts the page.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function mountDataFolder() {
+  FS.mkdir("/data");
+  FS.mount(IDBFS, {}, "/data");
+  addRunDependency("gatefall-data-folder");
+  FS.syncfs(true, function (error) {
+    if (error) console.error("[DataFolder] the browser's storage could not be read, starting fresh: " + error);
+    removeRunDependency("gatefall-data-folder");
+  });
+});

@@ -1,0 +1,283 @@
+#!/usr/bin/env bash
+# Builds the game for a phone's (or any) browser into build/web/: index.html, the JS and WASM of
+# the same CMake project built through Emscripten, and the assets packed as one data file.
+#
+#   scripts/web.sh            install what is missing, build the libraries (once), build the page
+#   scripts/web.sh --serve    ... and serve build/web/ on 127.0.0.1 (GF_WEB_PORT, default 8080)
+#
+# The libraries are built for the browser from Debian's source packages into build/web-deps/
+# (kept between runs: a second run only rebuilds the game).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+serve=0
+case "${1:-}" in
+  --serve) serve=1 ;;
+  "") ;;
+  *) echo "web.sh: unknown option $1 (web.sh [--serve])" >&2; exit 2 ;;
+esac
+jobs=${GF_JOBS:-4}
+deps=$root/build/web-deps
+src=$deps/src
+prefix=$deps/prefix
+out=$root/build/web
+export NODE_PATH=/usr/share/nodejs
+
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+
+# ---- Debian packages, and a source entry that mirrors the binary one ----
+install_packages() {
+  local packages=(emscripten brotli chromium nodejs npm dpkg-dev cmake ninja-build make python3
+                  nlohmann-json3-dev libglm-dev libcli11-dev fonts-dejavu-core vorbis-tools fonttools)
+  local missing=() p
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  # A node that did not come from Debian may bring its own npm.
+  if command -v npm >/dev/null; then
+    missing=("${missing[@]/npm/}"); missing=("${missing[@]/nodejs/}")
+  fi
+  local need_update=0
+  if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    add_source_entry
+    need_update=1
+  fi
+  missing=($(printf '%s\n' "${missing[@]}" | grep -v '^$' || true))
+  if [ ${#missing[@]} -gt 0 ] || [ $need_update -eq 1 ]; then
+    "${sudo_cmd[@]}" apt-get update
+  fi
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "web.sh: installing ${missing[*]}"
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+  fi
+}
+
+# The Debian source packages come from the same place as the binary ones.
+add_source_entry() {
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+      "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/gatefall-deb-src.sources >/dev/null
+  elif [ -f /etc/apt/sources.list ]; then
+    grep '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
+      "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/gatefall-deb-src.list >/dev/null
+  else
+    echo "web.sh: no Debian apt source found to mirror as a source entry" >&2
+    exit 1
+  fi
+}
+
+# ---- sources ----
+# fetch <source package> <folder glob>: unpacks the Debian source once under $src.
+fetch() {
+  local package=$1 pattern=$2
+  if ! compgen -G "$src/$pattern/" >/dev/null; then
+    mkdir -p "$src"
+    (cd "$src" && apt-get source "$package" >/dev/null 2>&1 || { cd "$src" && apt-get source "$package"; })
+  fi
+  compgen -G "$src/$pattern/" | head -1 | sed 's:/$::'
+}
+
+emflags_size="-Os"
+
+build_sdl2() {
+  [ -f "$prefix/lib/libSDL2.a" ] && return
+  local dir; dir=$(fetch libsdl2 'libsdl2-2*')
+  # Configuring under Emscripten takes minutes: the configured tree is kept.
+  emcmake cmake -S "$dir" -B "$deps/build/sdl2" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+    -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF -DCMAKE_C_FLAGS="$emflags_size"
+  cmake --build "$deps/build/sdl2" -j"$jobs"
+  cmake --install "$deps/build/sdl2"
+}
+
+build_box2d() {
+  [ -f "$prefix/lib/libbox2d.a" ] && return
+  local dir; dir=$(fetch box2d 'box2d-2*')
+  # The physics stays at -O2: at -Os/-Oz Box2D runs at about half speed.
+  emcmake cmake -S "$dir" -B "$deps/build/box2d" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF -DBUILD_SHARED_LIBS=OFF
+  cmake --build "$deps/build/box2d" -j"$jobs"
+  cmake --install "$deps/build/box2d"
+}
+
+build_fmt() {
+  [ -f "$prefix/lib/libfmt.a" ] && return
+  local dir; dir=$(fetch fmtlib 'fmtlib-*')
+  emcmake cmake -S "$dir" -B "$deps/build/fmt" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DFMT_TEST=OFF -DFMT_DOC=OFF -DBUILD_SHARED_LIBS=OFF
+  cmake --build "$deps/build/fmt" -j"$jobs"
+  cmake --install "$deps/build/fmt"
+}
+
+build_ogg_vorbis() {
+  [ -f "$prefix/lib/libvorbisfile.a" ] && return
+  local ogg vorbis
+  # libogg's type-size checks do not run under Emscripten: wasm32's sizes, given.
+  local ogg_sizes="-DHAVE_INT16_SIZE=TRUE -DINT16_SIZE=2 -DHAVE_UINT16_SIZE=TRUE -DUINT16_SIZE=2 -DHAVE_U_INT16_SIZE=TRUE -DU_INT16_SIZE=2 -DHAVE_INT32_SIZE=TRUE -DINT32_SIZE=4 -DHAVE_UINT32_SIZE=TRUE -DUINT32_SIZE=4 -DHAVE_U_INT32_SIZE=TRUE -DU_INT32_SIZE=4 -DHAVE_INT64_SIZE=TRUE -DINT64_SIZE=8 -DHAVE_SHORT_SIZE=TRUE -DSHORT_SIZE=2 -DHAVE_INT_SIZE=TRUE -DINT_SIZE=4 -DHAVE_LONG_SIZE=TRUE -DLONG_SIZE=4 -DHAVE_LONG_LONG_SIZE=TRUE -DLONG_LONG_SIZE=8"
+  ogg=$(fetch libogg 'libogg-1*')
+  emcmake cmake -S "$ogg" -B "$deps/build/ogg" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF -DINSTALL_DOCS=OFF $ogg_sizes
+  cmake --build "$deps/build/ogg" -j"$jobs"
+  cmake --install "$deps/build/ogg"
+  vorbis=$(fetch libvorbis 'libvorbis-1*')
+  emcmake cmake -S "$vorbis" -B "$deps/build/vorbis" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_FLAGS_RELEASE="-O2" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF
+  cmake --build "$deps/build/vorbis" -j"$jobs"
+  cmake --install "$deps/build/vorbis"
+  # A static link needs the libraries under vorbisfile too (its package lists them as private).
+  sed -i 's/^Libs: .*-lvorbisfile.*/& -lvorbis -logg/' "$prefix/lib/pkgconfig/vorbisfile.pc"
+}
+
+# SQLite's source package has no amalgamation: it is generated with the native tools first. What
+# the game's store never uses is left out.
+build_sqlite() {
+  [ -f "$prefix/lib/libsqlite3.a" ] && return
+  local dir; dir=$(fetch sqlite3 'sqlite3-3*')
+  # Given to configure as well: the parser and keyword table are generated without what is left out.
+  local omit="-DSQLITE_THREADSAFE=0 -DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_DQS=0 -DSQLITE_OMIT_LOAD_EXTENSION
+    -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_AUTHORIZATION
+    -DSQLITE_OMIT_COMPLETE -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_TCL_VARIABLE
+    -DSQLITE_OMIT_UTF16 -DSQLITE_OMIT_EXPLAIN -DSQLITE_OMIT_TRACE -DSQLITE_OMIT_JSON -DSQLITE_OMIT_WINDOWFUNC
+    -DSQLITE_OMIT_VIRTUALTABLE -DSQLITE_OMIT_ANALYZE -DSQLITE_OMIT_DATETIME_FUNCS
+    -DSQLITE_OMIT_INCRBLOB -DSQLITE_OMIT_TRIGGER -DSQLITE_OMIT_VIEW -DSQLITE_OMIT_CTE -DSQLITE_OMIT_REINDEX
+    -DSQLITE_OMIT_ALTERTABLE -DSQLITE_OMIT_FOREIGN_KEY -DSQLITE_OMIT_AUTOVACUUM"
+  if [ ! -f "$deps/build/sqlite/sqlite3.c" ]; then
+    mkdir -p "$deps/build/sqlite"
+    (cd "$deps/build/sqlite" && CFLAGS="$(echo $omit)" "$dir/configure" --disable-tcl >/dev/null &&
+       make -j"$jobs" sqlite3.c >/dev/null)
+  fi
+  mkdir -p "$prefix/lib" "$prefix/include"
+  emcc $emflags_size $omit -c "$deps/build/sqlite/sqlite3.c" -o "$deps/build/sqlite/sqlite3.o"
+  emar rcs "$prefix/lib/libsqlite3.a" "$deps/build/sqlite/sqlite3.o"
+  cp "$deps/build/sqlite/sqlite3.h" "$prefix/include/"
+}
+
+# Only the stb parts the game uses (its whole Makefile builds more, and stops on one of them).
+build_stb() {
+  # The parts with an implementation here; the decoder (stb_vorbis) comes as its own source.
+  local parts="stb_image stb_image_write stb_truetype"
+  [ -f "$prefix/lib/libstb.a" ] && [ "$(cat "$deps/build/stb/parts" 2>/dev/null)" = "$parts" ] && return
+  local dir; dir=$(fetch libstb 'libstb-*')
+  mkdir -p "$deps/build/stb" "$prefix/include/stb" "$prefix/lib/pkgconfig"
+  cp "$dir"/stb_rect_pack.h "$prefix/include/stb/"
+  # As Debian installs it: the decoder's source as its header (STB_VORBIS_HEADER_ONLY for declarations).
+  cp "$dir/stb_vorbis.c" "$prefix/include/stb/stb_vorbis.h"
+  local part objects=("$deps/build/stb/stb_vorbis.o")
+  for part in $parts; do
+    cp "$dir/$part.h" "$prefix/include/stb/"
+    printf '#define %s_IMPLEMENTATION\n#include "%s.h"\n' "$(echo "$part" | tr a-z A-Z)" "$part" >"$deps/build/stb/$part.c"
+    emcc $emflags_size -I"$dir" -c "$deps/build/stb/$part.c" -o "$deps/build/stb/$part.o"
+    objects+=("$deps/build/stb/$part.o")
+  done
+  emcc $emflags_size -c "$dir/stb_vorbis.c" -o "$deps/build/stb/stb_vorbis.o"
+  rm -f "$prefix/lib/libstb.a"
+  emar rcs "$prefix/lib/libstb.a" "${objects[@]}"
+  echo "$parts" >"$deps/build/stb/parts"
+  cat >"$prefix/lib/pkgconfig/stb.pc" <<EOF
+Name: stb
+Description: the stb parts the game uses
+Version: 0.0
+Libs: -L$prefix/lib -lstb
+Cflags: -I$prefix/include/stb
+EOF
+}
+
+# Header-only libraries and OpenAL (built into Emscripten): headers and package files in the prefix,
+# never the host's /usr/include as a whole.
+install_headers() {
+  mkdir -p "$prefix/include" "$prefix/share/cmake" "$prefix/lib/pkgconfig"
+  [ -d "$prefix/include/nlohmann" ] || cp -r /usr/include/nlohmann "$prefix/include/"
+  [ -d "$prefix/share/cmake/nlohmann_json" ] || cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
+  [ -d "$prefix/include/glm" ] || cp -r /usr/include/glm "$prefix/include/"
+  [ -d "$prefix/share/cmake/glm" ] || cp -r /usr/share/cmake/glm "$prefix/share/cmake/"
+  [ -d "$prefix/include/CLI" ] || cp -r /usr/include/CLI "$prefix/include/"
+  [ -d "$prefix/share/cmake/CLI11" ] || cp -r /usr/share/cmake/CLI11 "$prefix/share/cmake/"
+  cat >"$prefix/lib/pkgconfig/openal.pc" <<'EOF'
+Name: openal
+Description: OpenAL as built into Emscripten
+Version: 1.1
+Libs: -lopenal
+Cflags:
+EOF
+}
+
+build_libraries() {
+  mkdir -p "$deps/build"
+  install_headers
+  build_stb
+  build_fmt
+  build_box2d
+  build_sqlite
+  build_ogg_vorbis
+  build_sdl2
+}
+
+# ---- the game ----
+build_game() {
+  local sysroot=/usr/share/emscripten/cache/sysroot
+  export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig:$sysroot/lib/pkgconfig"
+  emcmake cmake -S "$root" -B "$root/build/web-game" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DGF_BUILD_TESTS=OFF -DGF_BUILD_BENCH=OFF -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+  cmake --build "$root/build/web-game" -j"$jobs" --target gatefall
+}
+
+# The assets as the browser gets them: sound clips as Ogg Vorbis (a tenth of the WAV size), the
+# system font the desktop falls back to, and any big font cut down to the glyphs the game's texts use.
+stage_assets() {
+  local stage=$root/build/web-game/assets
+  rm -rf "$stage"
+  cp -r "$root/assets" "$stage"
+  local wav
+  while IFS= read -r -d '' wav; do
+    oggenc --quiet -q 2 -o "${wav%.wav}.ogg" "$wav"
+    rm "$wav"
+  done < <(find "$stage" -name '*.wav' -print0)
+  mkdir -p "$stage/fonts"
+  [ -f "$stage/fonts/DejaVuSans-Bold.ttf" ] || cp /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$stage/fonts/"
+  # Every character the game's own texts (scenes, tables) use, printable ASCII and Latin-1 for
+  # numbers and names, punctuation, the currency signs and the private-use area of icon fonts.
+  find "$stage" \( -name '*.json' -o -name '*.tsv' -o -name '*.txt' \) -exec cat {} + >"$root/build/web-game/glyphs.txt"
+  local font
+  while IFS= read -r -d '' font; do
+    [ "$(stat -c %s "$font")" -gt 102400 ] || continue  # already cut down for the game
+    pyftsubset "$font" --output-file="$font.subset" --text-file="$root/build/web-game/glyphs.txt" \
+      --unicodes='U+0020-007E,U+00A0-00FF,U+2000-206F,U+20A0-20CF,U+E000-F8FF' \
+      --layout-features='*' --no-hinting --desubroutinize
+    mv "$font.subset" "$font"
+  done < <(find "$stage/fonts" \( -name '*.ttf' -o -name '*.otf' \) -print0)
+  # Scenes name clips by their file: the packed ones are Ogg.
+  find "$stage" -name '*.json' -exec sed -i 's/\.wav"/.ogg"/g' {} +
+}
+
+# The packager reminds of a link flag the game already has (-sFORCE_FILESYSTEM): that line is dropped.
+write_page() {
+  mkdir -p "$out"
+  cp "$root/build/web-game/app/gatefall.js" "$root/build/web-game/app/gatefall.wasm" "$out/"
+  cp "$root/engine/platform/web/index.html" "$out/"
+  python3 /usr/share/emscripten/tools/file_packager.py "$out/gatefall.data" --preload "$root/build/web-game/assets@/assets" \
+    --js-output="$out/data.js" --no-node 2>&1 >/dev/null | { grep -v FORCE_FILESYSTEM || true; } >&2
+}
+
+report_size() {
+  local total=0 f size
+  for f in gatefall.wasm gatefall.js data.js gatefall.data; do
+    size=$(brotli -q 11 -c "$out/$f" | wc -c)
+    total=$((total + size))
+    printf 'web.sh: %-14s %9d bytes, %8d brotli\n' "$f" "$(stat -c %s "$out/$f")" "$size"
+  done
+  printf 'web.sh: download (brotli) %d bytes\n' "$total"
+}
+
+install_packages
+build_libraries
+build_game
+stage_assets
+write_page
+report_size
+if [ $serve -eq 1 ]; then
+  port=${GF_WEB_PORT:-8080}
+  echo "web.sh: serving $out on http://127.0.0.1:$port/"
+  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$out"
+fi
