@@ -25,6 +25,9 @@ TraceWriter::TraceWriter(const std::string& target) : target_(target), out_(&std
         line["event"] = event.TypeName();
         event.WriteFields(line);
         *out_ << line.dump() << '\n';
+        // On standard output each line goes out whole, so that a log line written to standard
+        // error between two events never lands inside one when both are read together.
+        if (!file_) out_->flush();
         Check();
     });
 }

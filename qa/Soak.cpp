@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UISystem.h"
 #include "game/events/GameplayEvents.h"
 #include "game/events/LevelEvents.h"
 #include "game/gameplay/BallsSpawner.h"
@@ -38,6 +39,12 @@ constexpr double kMemoryGrowth = 0.05;    // at most, from then to the end
 constexpr int32_t kWindowLevels = 100;    // frame times of the first and the last this many levels
 constexpr double kFrameTimeGrowth = 0.10;  // the last window's 99th percentile over the first's, at most
 constexpr float kRestSeconds = 1.5f;       // balls still this long will not move again by themselves
+constexpr float kScreensSeconds = 30.0f;   // at most, from a level's result to the next level behind the curtain
+
+// The buttons a player presses after a result to go on without an ad: the summary's continue,
+// the revive's decline and the reward's plain claim. The first that takes a press is pressed.
+constexpr const char* kGoOnButtons[] = {"UI/Summary/Continue/Button", "UI/Revive/Buttons/Decline",
+                                        "UI/Reward/Claim/Button"};
 
 // Resident memory of this process in bytes (the second field of /proc/self/statm, in pages).
 double ResidentBytes() {
@@ -69,6 +76,7 @@ public:
         Listening<LevelWin> won([this](const LevelWin&) { decided_ = true; });
         Listening<LevelFailed> failed([this](const LevelFailed&) { decided_ = true; });
         Listening<LevelFinished> finished([this](const LevelFinished& e) { result_ = e.LevelResult; });
+        Listening<LevelTransitionFinished> replaced([this](const LevelTransitionFinished&) { replaced_ = true; });
 
         // A player past the consent screen, which would otherwise cover the course.
         GameState::Default().Get<PolicyAcceptedSavable>()->SetValue(true);
@@ -121,15 +129,27 @@ private:
         // The back button's part: a level that does not end by itself is left.
         if (!result_) LevelFinished{index, LevelResult::Exited, 0}.Invoke();
         Count(*result_);
-        // The level summary's part: a completed level moves the saved index on.
-        if (result_ == LevelResult::Completed) {
-            saved->SetValue(index + 1);
-            if (options_.reportSaves) out_ << "saved level index " << index + 1 << std::endl;
-        }
-        // The curtain's part: the next level comes in, and waits for its start request.
+        GoOnThroughTheScreens();
+        // The summary has stored the advance by now (it is flushed as it is made).
+        if (options_.reportSaves && saved->Value() == index + 1) out_ << "saved level index " << index + 1 << std::endl;
+        // The next level is in, and waits for its start request.
         started_ = false;
-        LevelTransitionStarted{}.Invoke();
-        Step();
+    }
+
+    // From the result to the curtain as a player who watches no ad: the summary, the revive offer
+    // or the reward screen, whichever is up, is left with its button once it takes a press.
+    void GoOnThroughTheScreens() {
+        replaced_ = false;
+        const double until = engine::Time::NowPrecise() + kScreensSeconds;
+        engine::Scene* scene = engine::Scene::Active();
+        while (!replaced_ && engine::Time::NowPrecise() < until) {
+            Step();
+            for (const char* path : kGoOnButtons)
+                if (engine::GameObject* button = scene->Find(path);
+                    button && engine::UISystem::Press(*button) == engine::UISystem::PressResult::Pressed)
+                    break;
+        }
+        if (!replaced_) engine::Log::Error("[Soak] no screen led from the level's result to the next level");
     }
 
     void Count(LevelResult result) {
@@ -178,6 +198,7 @@ private:
     std::string asset_;
     std::optional<LevelResult> result_;
     bool started_ = false;
+    bool replaced_ = false;
     bool decided_ = false;
 };
 

@@ -16,18 +16,29 @@ void BallsSpawner::Awake() {
     live_.push_back(this);
     Ostra::Event<LevelSpawned>::AddListener({this, &BallsSpawner::OnLevelSpawned});
     Ostra::Event<LevelFinished>::AddListener({this, &BallsSpawner::OnLevelFinished});
+    Ostra::Event<ReviveUsed>::AddListener({this, &BallsSpawner::OnReviveUsed});
 }
 
 void BallsSpawner::OnDestroy() {
     live_.erase(std::remove(live_.begin(), live_.end(), this), live_.end());
     Ostra::Event<LevelSpawned>::RemoveListener({this, &BallsSpawner::OnLevelSpawned});
     Ostra::Event<LevelFinished>::RemoveListener({this, &BallsSpawner::OnLevelFinished});
+    Ostra::Event<ReviveUsed>::RemoveListener({this, &BallsSpawner::OnReviveUsed});
 }
 
 void BallsSpawner::OnLevelSpawned(const LevelSpawned& e) {
     // A spawner that outlives a level starts over from the new level's count.
+    Refill(e.CustomLevel->ballsStartCount);
+}
+
+// A revive gives the player the level's starting balls again, in the start container.
+void BallsSpawner::OnReviveUsed(const ReviveUsed&) {
+    if (const auto& spawned = LevelSpawned::Last(); spawned && spawned->CustomLevel) Refill(spawned->CustomLevel->ballsStartCount);
+}
+
+void BallsSpawner::Refill(int32_t count) {
     StopAllRoutines();
-    ballsCount = e.CustomLevel->ballsStartCount;
+    ballsCount = count;
     spawning_ = true;
     StartRoutine(Spawn());
 }

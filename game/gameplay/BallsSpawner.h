@@ -30,6 +30,9 @@ public:
 private:
     void OnLevelSpawned(const LevelSpawned& e);
     void OnLevelFinished(const LevelFinished& e);
+    void OnReviveUsed(const ReviveUsed& e);
+    // Drops `count` balls, one every spawnInterval seconds.
+    void Refill(int32_t count);
     engine::Routine Spawn();
     bool HasBallsToSpawn() const { return spawning_ && ballsCount > 0; }
 

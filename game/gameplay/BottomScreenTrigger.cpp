@@ -14,10 +14,14 @@ float OrthographicSize() {
 
 }  // namespace
 
-void BottomScreenTrigger::Awake() { Ostra::Event<LevelSpawned>::AddListener({this, &BottomScreenTrigger::OnLevelSpawned}); }
+void BottomScreenTrigger::Awake() {
+    Ostra::Event<LevelSpawned>::AddListener({this, &BottomScreenTrigger::OnLevelSpawned});
+    Ostra::Event<ReviveUsed>::AddListener({this, &BottomScreenTrigger::OnReviveUsed});
+}
 
 void BottomScreenTrigger::OnDestroy() {
     Ostra::Event<LevelSpawned>::RemoveListener({this, &BottomScreenTrigger::OnLevelSpawned});
+    Ostra::Event<ReviveUsed>::RemoveListener({this, &BottomScreenTrigger::OnReviveUsed});
 }
 
 void BottomScreenTrigger::Start() {

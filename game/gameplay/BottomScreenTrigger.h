@@ -27,5 +27,9 @@ public:
 
 private:
     void OnLevelSpawned(const LevelSpawned& e);
+    // The new balls of a revive fall from the top again: back to where the level began.
+    void OnReviveUsed(const ReviveUsed&) {
+        if (LevelSpawned::Last()) OnLevelSpawned(*LevelSpawned::Last());
+    }
     void MoveTo(const glm::vec3& position);
 };

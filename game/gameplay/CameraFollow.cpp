@@ -5,12 +5,14 @@
 
 void CameraFollow::Awake() {
     Ostra::Event<LevelSpawned>::AddListener({this, &CameraFollow::OnLevelSpawned});
+    Ostra::Event<ReviveUsed>::AddListener({this, &CameraFollow::OnReviveUsed});
     Ostra::Event<BallLeftScreen>::AddListener({this, &CameraFollow::OnBallLeftScreen});
     Ostra::Event<LevelWin>::AddListener({this, &CameraFollow::OnLevelWin});
 }
 
 void CameraFollow::OnDestroy() {
     Ostra::Event<LevelSpawned>::RemoveListener({this, &CameraFollow::OnLevelSpawned});
+    Ostra::Event<ReviveUsed>::RemoveListener({this, &CameraFollow::OnReviveUsed});
     Ostra::Event<BallLeftScreen>::RemoveListener({this, &CameraFollow::OnBallLeftScreen});
     Ostra::Event<LevelWin>::RemoveListener({this, &CameraFollow::OnLevelWin});
 }

@@ -22,6 +22,10 @@ public:
 
 private:
     void OnLevelSpawned(const LevelSpawned& e);
+    // The new balls of a revive fall from the top again: back to where the level began.
+    void OnReviveUsed(const ReviveUsed&) {
+        if (LevelSpawned::Last()) OnLevelSpawned(*LevelSpawned::Last());
+    }
     void OnBallLeftScreen(const BallLeftScreen& e);
     void OnLevelWin(const LevelWin& e);
 };

@@ -15,12 +15,14 @@ void FinishTrigger::Awake() {
     Ostra::Event<LevelSpawned>::AddListener({this, &FinishTrigger::OnLevelSpawned});
     Ostra::Event<LevelFailed>::AddListener({this, &FinishTrigger::OnLevelFailed});
     Ostra::Event<LevelFinished>::AddListener({this, &FinishTrigger::OnLevelFinished});
+    Ostra::Event<ReviveUsed>::AddListener({this, &FinishTrigger::OnReviveUsed});
 }
 
 void FinishTrigger::OnDestroy() {
     Ostra::Event<LevelSpawned>::RemoveListener({this, &FinishTrigger::OnLevelSpawned});
     Ostra::Event<LevelFailed>::RemoveListener({this, &FinishTrigger::OnLevelFailed});
     Ostra::Event<LevelFinished>::RemoveListener({this, &FinishTrigger::OnLevelFinished});
+    Ostra::Event<ReviveUsed>::RemoveListener({this, &FinishTrigger::OnReviveUsed});
 }
 
 void FinishTrigger::OnLevelSpawned(const LevelSpawned& e) {
@@ -84,3 +86,6 @@ void FinishTrigger::FinishLevel(LevelResult result) {
     PublisherReports::GameFinished(result == LevelResult::Completed, static_cast<float>(totalScore),
                                    std::to_string(levelIndex));
 }
+
+// A revived level is undecided again; the balls already landed still count towards the win.
+void FinishTrigger::OnReviveUsed(const ReviveUsed&) { decided_ = false; }

@@ -34,6 +34,7 @@ private:
     void OnLevelSpawned(const LevelSpawned& e);
     void OnLevelFailed(const LevelFailed& e);
     void OnLevelFinished(const LevelFinished& e);
+    void OnReviveUsed(const ReviveUsed& e);
     void Land(engine::GameObject& ball);
     void LevelWon();
     void FinishLevel(LevelResult result);

@@ -49,12 +49,14 @@ void GameManager::Awake() {
     Ostra::Event<LevelStarted>::AddListener({this, &GameManager::OnLevelStarted});
     Ostra::Event<LevelFinished>::AddListener({this, &GameManager::OnLevelFinished});
     Ostra::Event<LevelTransitionStarted>::AddListener({this, &GameManager::OnLevelTransitionStarted});
+    Ostra::Event<ReviveUsed>::AddListener({this, &GameManager::OnReviveUsed});
 }
 
 void GameManager::OnDestroy() {
     Ostra::Event<LevelStarted>::RemoveListener({this, &GameManager::OnLevelStarted});
     Ostra::Event<LevelFinished>::RemoveListener({this, &GameManager::OnLevelFinished});
     Ostra::Event<LevelTransitionStarted>::RemoveListener({this, &GameManager::OnLevelTransitionStarted});
+    Ostra::Event<ReviveUsed>::RemoveListener({this, &GameManager::OnReviveUsed});
 }
 
 void GameManager::OnLevelStarted(const LevelStarted&) { isPlay = true; }
@@ -69,3 +71,6 @@ void GameManager::OnLevelTransitionStarted(const LevelTransitionStarted&) {
     isPlay = false;
     balls.clear();
 }
+
+// A revived level is played on: the spawner drops a new batch of balls into the start container.
+void GameManager::OnReviveUsed(const ReviveUsed&) { isPlay = true; }

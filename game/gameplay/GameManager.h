@@ -38,4 +38,5 @@ private:
     void OnLevelStarted(const LevelStarted& e);
     void OnLevelFinished(const LevelFinished& e);
     void OnLevelTransitionStarted(const LevelTransitionStarted& e);
+    void OnReviveUsed(const ReviveUsed& e);
 };

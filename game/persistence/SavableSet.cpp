@@ -13,6 +13,26 @@ SavableSet::~SavableSet() {
 }
 
 // Whichever savable changed, and whichever set holds it: the whole text is rewritten.
-void SavableSet::OnSavableChanged(const SavableChanged&) { serializer.Serialize(savables); }
+void SavableSet::OnSavableChanged(const SavableChanged&) {
+    if (heldWrites_ > 0) {
+        changedWhileHeld_ = true;
+        return;
+    }
+    serializer.Serialize(savables);
+}
+
+void SavableSet::WriteTogether(const std::function<void()>& changes) {
+    // The write happens however `changes` ends, so what changed in memory is never left unstored.
+    ++heldWrites_;
+    struct Release {
+        SavableSet& set;
+        ~Release() {
+            if (--set.heldWrites_ > 0 || !set.changedWhileHeld_) return;
+            set.changedWhileHeld_ = false;
+            set.serializer.Serialize(set.savables);
+        }
+    } release{*this};
+    changes();
+}
 
 void SavableSet::OnPrefsChanged(const PrefsChanged&) { savables = serializer.Deserialize(); }

@@ -6,6 +6,7 @@
 #include "game/persistence/Savable.h"
 #include "game/persistence/SavableSetSerializer.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -36,11 +37,19 @@ public:
 
     const std::string& Key() const { return serializer.Key(); }
 
+    // Runs `changes` with this set's writes held back, then stores its text once: changes that
+    // belong together (a level advanced and its payout) reach the store together or not at all.
+    // SavableChanged is still raised for each change. Calls may nest; the outermost one writes.
+    void WriteTogether(const std::function<void()>& changes);
+
 private:
     void OnSavableChanged(const SavableChanged& event);
     void OnPrefsChanged(const PrefsChanged& event);
 
     SaveSystem::Internal::SavableSetSerializer serializer;
+    // Open WriteTogether calls, and whether a change came in during them.
+    int heldWrites_ = 0;
+    bool changedWhileHeld_ = false;
     // In insertion order: loaded ones in their stored order, then those made by Get.
     SaveSystem::Internal::Savables savables;
 };

@@ -7,8 +7,6 @@
 #include "game/ui/panels/ButtonBinding.h"
 #include "game/util/TextFormat.h"
 
-#include <limits>
-
 void GainCurrencyButton::Awake() {
     if (engine::Text* label = currencyGainLabel.Get()) label->SetText(TextFormat::Format(label->GetText(), Gain()));
     if (!currencyGain)
@@ -47,10 +45,7 @@ void GainCurrencyButton::OnAdFinished(const AdFinished& e) {
     switch (e.AdResult) {
         case AdResult::Watched: {
             awaitingReward_ = false;
-            auto currency = GameState::Default().Get<CurrencySavable>();
-            // Read, add, write; a balance at the top stays there rather than wrapping round.
-            const int64_t sum = static_cast<int64_t>(currency->Value()) + Gain();
-            currency->SetValue(static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max())));
+            GameState::Default().Get<CurrencySavable>()->Add(Gain());
             break;
         }
         // A close may be followed by a late reward from the SDK: still owed.

@@ -5,6 +5,8 @@
 #include "game/ui/panels/AppVersionDisplay.h"
 #include "game/ui/panels/AspectRatioScaler.h"
 #include "game/ui/panels/BackToHomeButton.h"
+#include "game/ui/panels/CollectibleRewardSubpanel.h"
+#include "game/ui/panels/CurrencyRewardSubpanel.h"
 #include "game/ui/panels/CurrencyPanel.h"
 #include "game/ui/panels/FakeAdButton.h"
 #include "game/ui/panels/FakeAdPanel.h"
@@ -16,11 +18,16 @@
 #include "game/ui/panels/IAPRestoreButton.h"
 #include "game/ui/panels/LevelPanel.h"
 #include "game/ui/panels/LevelSelectSlider.h"
+#include "game/ui/panels/LevelSummaryPanel.h"
 #include "game/ui/panels/LevelTransitionPanel.h"
 #include "game/ui/panels/NoAdsButton.h"
 #include "game/ui/panels/Panel.h"
 #include "game/ui/panels/PolicyButton.h"
 #include "game/ui/panels/PolicyPanel.h"
+#include "game/ui/panels/ReviveButtonCurrency.h"
+#include "game/ui/panels/RevivePanel.h"
+#include "game/ui/panels/RewardPanel.h"
+#include "game/ui/panels/RewardSubpanel.h"
 #include "game/ui/panels/SafeArea.h"
 #include "game/ui/panels/SettingsButton.h"
 #include "game/ui/panels/SettingsPanel.h"
@@ -37,6 +44,13 @@ void RegisterPanelTypes() {
     engine::TypeRegistry::Add<LevelSelectSlider>();
     engine::TypeRegistry::Add<LevelPanel>();
     engine::TypeRegistry::Add<LevelTransitionPanel>();
+    engine::TypeRegistry::Add<LevelSummaryPanel>();
+    engine::TypeRegistry::Add<RevivePanel>();
+    engine::TypeRegistry::Add<ReviveButtonCurrency>();
+    engine::TypeRegistry::Add<RewardSubpanel>();
+    engine::TypeRegistry::Add<RewardPanel>();
+    engine::TypeRegistry::Add<CurrencyRewardSubpanel>();
+    engine::TypeRegistry::Add<CollectibleRewardSubpanel>();
     engine::TypeRegistry::Add<BackToHomeButton>();
     engine::TypeRegistry::Add<SettingsPanel>();
     engine::TypeRegistry::Add<PolicyPanel>();

@@ -53,6 +53,34 @@ TEST_F(SavableSetTest, AChangeInEitherSetRewritesBothKeys) {
     EXPECT_NE(Stored("DefaultSettings").find("\"Value\": false"), std::string::npos) << Stored("DefaultSettings");
 }
 
+// What another connection reads of one savable of the progress set (-1 when it is not stored).
+int32_t StoredValue(const testing_support::TempFolder& folder, const std::string& type) {
+    const engine::SqlitePrefsStore other(folder.Path(), engine::SqlitePrefsStore::Access::ReadOnly);
+    for (const auto& element : nlohmann::ordered_json::parse(other.GetString("DefaultGameState", "[]")))
+        if (element["$type"] == type + ", Gatefall") return element["Value"].get<int32_t>();
+    return -1;
+}
+
+TEST_F(SavableSetTest, ChangesWrittenTogetherReachTheStoreInOneWriteAfterTheLast) {
+    auto level = GameState::Default().Get<LevelIndexSavable>();
+    auto currency = GameState::Default().Get<CurrencySavable>();
+    level->Value();
+    currency->Value();
+    GameState::Default().WriteTogether([&] {
+        level->SetValue(1);
+        // Killed here, the store would still hold the level unfinished and unpaid.
+        EXPECT_EQ(StoredValue(folder, "LevelIndexSavable"), 0);
+        GameState::Default().WriteTogether([&] { currency->SetValue(40); });
+        EXPECT_EQ(StoredValue(folder, "CurrencySavable"), 0) << "a nested call leaves the write to the outer one";
+    });
+    EXPECT_EQ(StoredValue(folder, "LevelIndexSavable"), 1);
+    EXPECT_EQ(StoredValue(folder, "CurrencySavable"), 40);
+    EXPECT_EQ(changed.size(), 2u) << "each change is still announced";
+    // Afterwards every change is written at once again.
+    currency->SetValue(41);
+    EXPECT_EQ(StoredValue(folder, "CurrencySavable"), 41);
+}
+
 TEST_F(SavableSetTest, ElementsOfClassesTheGameDoesNotHaveAreDroppedQuietly) {
     Prefs::SetString("DefaultGameState", R"([
   {"$type": "CurrencySavable, Gatefall", "Value": 12, "AddedInALaterRelease": [1, 2]},

@@ -1,0 +1,46 @@
+#include "game/ui/panels/CollectibleRewardSubpanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "game/meta/Collectible.h"
+#include "game/meta/Collection.h"
+
+#include <algorithm>
+
+void CollectibleRewardSubpanel::Awake() {
+    const auto collection = Collection::Instance();
+    if (!collection) return;
+    for (Collectible* collectible : collection->Collectibles())
+        if (collectible->Type() == CollectibleType::RewardProgress && !collectible->IsUnlocked())
+            unlockableCollectibles.push_back(collectible);
+}
+
+bool CollectibleRewardSubpanel::IsEligible() const { return !unlockableCollectibles.empty(); }
+
+void CollectibleRewardSubpanel::Initialize() {
+    if (unlockableCollectibles.empty()) return;
+    const auto count = static_cast<int32_t>(unlockableCollectibles.size());
+    randomCollectible = unlockableCollectibles[static_cast<size_t>(engine::Random::Range(0, count))];
+    ShowPreview();
+}
+
+void CollectibleRewardSubpanel::ShowPreview() {
+    engine::Transform* frame = previewImage.Get();
+    if (!frame) return;
+    const std::vector<engine::Transform*> shown = frame->Children();  // the last preview
+    for (engine::Transform* child : shown) engine::Destroy(&child->GetGameObject());
+    if (const engine::TemplateRef& preview = randomCollectible->Preview()) engine::Instantiate(*preview, frame);
+}
+
+void CollectibleRewardSubpanel::Claim(std::function<void()> onComplete) {
+    if (randomCollectible) {
+        unlockableCollectibles.erase(std::remove(unlockableCollectibles.begin(), unlockableCollectibles.end(), randomCollectible),
+                                     unlockableCollectibles.end());
+        randomCollectible->Unlock();
+    }
+    ownSequence_.Kill();
+    ownSequence_ = engine::tween::NewSequence();
+    ownSequence_.AppendInterval(rewardAnimationDuration).AppendCallback(std::move(onComplete)).SetTarget(LifeToken());
+}

@@ -1,0 +1,167 @@
+#include "game/ui/panels/RewardPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/events/LevelEvents.h"
+#include "game/persistence/CurrencySavable.h"
+#include "game/persistence/GameState.h"
+#include "game/persistence/RewardProgressSavable.h"
+#include "game/ui/effects/FeedbackEventManager.h"
+#include "game/ui/panels/ButtonBinding.h"
+
+namespace {
+
+// What a reward screen gives when none of its sub-screens can: the currency reward's usual amount.
+constexpr int32_t kFallbackCurrencyReward = 1000;
+
+void SetGroup(engine::CanvasGroup* group, bool on, bool byScale) {
+    if (!group) return;
+    group->blocksRaycasts = on;
+    if (byScale)
+        group->GetTransform().SetLocalScale(glm::vec3(on ? 1.0f : 0.0f));
+    else
+        group->SetAlpha(on ? 1.0f : 0.0f);
+}
+
+void PlayClaimFeedback() { FeedbackEventManager::Play(FeedbackEventData::FeedbackEventType::RewardClaim); }
+
+}  // namespace
+
+void RewardPanel::Awake() {
+    BindClick(*this, claimRewardButton.Get(), [this] { ClaimWithAd(); }, "claimRewardButton");
+    BindClick(*this, declineRewardButton.Get(), [this] { Decline(); }, "declineRewardButton");
+    BindClick(*this, claimRewardBasicButton.Get(), [this] { ClaimWithoutAd(); }, "claimRewardBasicButton");
+    Ostra::Event<RewardPanelRequested>::AddListener({this, &RewardPanel::OnRewardPanelRequested});
+    Ostra::Event<AdFinished>::AddListener({this, &RewardPanel::OnAdFinished});
+}
+
+void RewardPanel::OnDestroy() {
+    Ostra::Event<RewardPanelRequested>::RemoveListener({this, &RewardPanel::OnRewardPanelRequested});
+    Ostra::Event<AdFinished>::RemoveListener({this, &RewardPanel::OnAdFinished});
+}
+
+void RewardPanel::OnRewardPanelRequested(const RewardPanelRequested&) { Show(false); }
+
+void RewardPanel::Show(bool shouldAnimate) {
+    Panel::Show(shouldAnimate);
+    adOwed_ = false;
+    decided_ = false;
+    // Spent as soon as the screen opens, whatever the player then chooses.
+    GameState::Default().Get<RewardProgressSavable>()->SetValue(0);
+    for (const auto& subpanel : subpanels)
+        if (RewardSubpanel* s = subpanel.Get()) s->Hide(false);
+    currentSubpanel = nullptr;
+    for (const auto& subpanel : subpanels)
+        if (RewardSubpanel* s = subpanel.Get(); s && s->IsEligible()) {
+            currentSubpanel = s;
+            break;
+        }
+    if (RewardSubpanel* s = currentSubpanel.Get()) {
+        s->Show(true);
+        s->Initialize();
+    }
+    ShowSubtitle(false);
+}
+
+void RewardPanel::OnShow() {
+    Panel::OnShow();
+    HideButtons();
+    StartButtonsSequence();
+    AdLureShown{AdSourceId}.Invoke();
+}
+
+void RewardPanel::OnHide() {
+    Panel::OnHide();
+    if (wasShown) LevelSummaryFinished{}.Invoke();
+}
+
+void RewardPanel::ClaimWithAd() {
+    HideButtons();
+    PlayClaimFeedback();
+    adOwed_ = true;
+    AdRequested{AdType::Rewarded, AdSourceId, true}.Invoke();
+}
+
+void RewardPanel::OnAdFinished(const AdFinished& e) {
+    if (e.SourceId != AdSourceId || !adOwed_ || decided_) return;
+    if (e.AdResult == AdResult::Watched) {
+        adOwed_ = false;
+        Claim();
+        return;
+    }
+    // A close may still be followed by the SDK's late reward; an ad that never showed owes nothing.
+    if (e.AdResult != AdResult::Skipped) adOwed_ = false;
+    ShowButtons();
+}
+
+void RewardPanel::ClaimWithoutAd() {
+    HideButtons();
+    PlayClaimFeedback();
+    Claim();
+}
+
+void RewardPanel::Claim() {
+    if (decided_) return;
+    decided_ = true;
+    ShowSubtitle(true);
+    if (RewardSubpanel* s = currentSubpanel.Get()) {
+        s->Claim([this] { Hide(true); });
+        return;
+    }
+    GrantFallbackCurrency();
+}
+
+// A list with nothing eligible (no currency sub-screen at its end, every collectible won) still
+// gives a reward for the progress it spent: currency, then the screen closes.
+void RewardPanel::GrantFallbackCurrency() {
+    GameState::Default().Get<CurrencySavable>()->Add(kFallbackCurrencyReward);
+    Hide(true);
+}
+
+void RewardPanel::Decline() {
+    if (decided_) return;
+    decided_ = true;
+    HideButtons();
+    Hide(true);
+}
+
+void RewardPanel::ShowSubtitle(bool unlocked) {
+    if (engine::Text* locked = subtitleLockedText.Get()) locked->GetGameObject().SetActive(!unlocked);
+    if (engine::Text* done = subtitleUnlockedText.Get()) done->GetGameObject().SetActive(unlocked);
+}
+
+void RewardPanel::StartButtonsSequence() {
+    namespace tween = engine::tween;
+    ownSequence_.Kill();
+    ownSequence_ = tween::NewSequence();
+    for (engine::CanvasGroup* group : {claimRewardButtonGroup.Get(), claimRewardButtonBasicGroup.Get()}) {
+        if (!group) continue;
+        ownSequence_.Append(tween::ScaleTo(group->GetTransform(), 1.0f, buttonsAnimationDuration)
+                                .SetEase(tween::Ease::OutBack)
+                                .SetTarget(group->LifeToken()));
+        ownSequence_.AppendCallback([this, group] { group->blocksRaycasts = !decided_; });
+    }
+    ownSequence_.AppendInterval(declineAnimationDelay);
+    if (engine::CanvasGroup* group = declineRewardButtonGroup.Get()) {
+        ownSequence_.Append(tween::To([group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); }, 1.0f,
+                                      buttonsAnimationDuration)
+                                .SetTarget(group->LifeToken()));
+        ownSequence_.AppendCallback([this, group] { group->blocksRaycasts = !decided_; });
+    }
+    ownSequence_.SetTarget(LifeToken());
+}
+
+void RewardPanel::HideButtons() {
+    ownSequence_.Kill();
+    SetGroup(claimRewardButtonGroup.Get(), false, true);
+    SetGroup(claimRewardButtonBasicGroup.Get(), false, true);
+    SetGroup(declineRewardButtonGroup.Get(), false, false);
+}
+
+void RewardPanel::ShowButtons() {
+    ownSequence_.Kill();
+    SetGroup(claimRewardButtonGroup.Get(), true, true);
+    SetGroup(claimRewardButtonBasicGroup.Get(), true, true);
+    SetGroup(declineRewardButtonGroup.Get(), true, false);
+}

@@ -1,0 +1,146 @@
+// The screens after a level, played headless through the real game: a win through the summary
+// and the curtain to the next level (the advance stored for the next start), a loss revived by
+// currency and then declined, and the double-coins ad answered as a well-behaved and as a
+// misbehaving ad network answers, paying once and handing over once.
+#include "engine/platform/SqlitePrefsStore.h"
+#include "tests/scenario/GatefallRun.h"
+#include "tests/support/RuntimeFixture.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace {
+
+using scenario::RunGatefall;
+using scenario::RunResult;
+using testing::ElementsAre;
+
+// The events of the flow after a level, as "Type Field=Value ..." (a few fields each).
+const std::set<std::string> kFlow = {"LevelFinished", "PauseToggled", "LevelSummaryStarted", "LevelSummaryFinished",
+                                     "RewardPanelRequested", "ReviveUsed", "ReviveDeclined", "LevelTransitionStarted",
+                                     "LevelSpawned", "LevelTransitionFinished", "AdFinished"};
+
+class AfterLevel : public testing::Test {
+protected:
+    // A store with the policy accepted, the saved level and the balance.
+    void Store(int32_t level, int32_t currency) const {
+        std::filesystem::create_directories(Data());
+        engine::SqlitePrefsStore store(Data());
+        store.SetString("DefaultGameState",
+                        fmt::format(R"([{{"$type": "LevelIndexSavable, Gatefall", "Value": {}}}, {{"$type": "CurrencySavable, Gatefall", "Value": {}}},
+                                       {{"$type": "PolicyAcceptedSavable, Gatefall", "Value": true}}])",
+                                    level, currency));
+        store.Flush();
+    }
+    // One value of the stored progress, by its class.
+    int32_t Stored(const std::string& type) const {
+        const engine::SqlitePrefsStore store(Data(), engine::SqlitePrefsStore::Access::ReadOnly);
+        for (const auto& e : nlohmann::json::parse(store.GetString("DefaultGameState", "[]")))
+            if (e["$type"] == type + ", Gatefall") return e["Value"];
+        return -1;
+    }
+    std::filesystem::path Data() const { return folder.Path() / "data"; }
+
+    // Plays the script; the flow's events in order.
+    std::vector<std::string> Play(const std::string& script, const std::string& extra = "") const {
+        const auto file = folder.Write("script.json", script);
+        const auto trace = folder.Path() / "trace.jsonl";
+        const RunResult run = RunGatefall(fmt::format("--headless --seed 5 --script {} --trace {} --data-dir {}{}", file.string(),
+                                                      trace.string(), Data().string(), extra));
+        EXPECT_EQ(run.exitCode, 0) << run.out;
+        std::vector<std::string> flow;
+        std::ifstream in(trace);
+        for (std::string line; std::getline(in, line);) {
+            const auto e = nlohmann::ordered_json::parse(line);
+            if (!kFlow.count(e["event"])) continue;
+            std::string text = e["event"];
+            for (const auto& [key, value] : e.items())
+                if (key != "frame" && key != "t" && key != "event" && key != "TotalScore" && key != "LevelIndex" && key != "AdType")
+                    text += " " + (value.is_string() ? value.get<std::string>() : value.dump());
+            flow.push_back(text);
+        }
+        return flow;
+    }
+
+    testing_support::TempFolder folder;
+};
+
+constexpr const char* kPlayLevel = R"({"do": "wait", "frames": 20}, {"do": "press", "path": "UI/Home/Play"}, {"do": "wait", "seconds": 1.5},
+    {"do": "press", "path": "Level/Start/Lid"})";
+
+TEST_F(AfterLevel, AWinPaysThroughTheSummaryAndTheNextLevelFollowsTheCurtainAlsoAfterARestart) {
+    Store(0, 0);
+    const auto flow = Play(fmt::format(R"([{}, {{"do": "wait", "seconds": 10}}, {{"do": "press", "path": "UI/Summary/Continue/Button"}},
+                                           {{"do": "wait", "seconds": 2}}])", kPlayLevel));
+    EXPECT_THAT(flow, ElementsAre("LevelSpawned levels/first-drop.json", "LevelFinished Completed", "PauseToggled true",
+                                  "LevelSummaryStarted", "LevelSummaryFinished", "LevelTransitionStarted",
+                                  "LevelSpawned levels/plus-gate.json", "PauseToggled false", "LevelTransitionFinished"));
+    EXPECT_EQ(Stored("LevelIndexSavable"), 1);
+    EXPECT_EQ(Stored("CurrencySavable"), 20) << "10 balls at 2 coins a ball, paid once";
+    const auto restarted = Play(R"([{"do": "wait", "frames": 3}])");
+    EXPECT_THAT(restarted, ElementsAre("LevelSpawned levels/plus-gate.json"));
+}
+
+// The first rope level is lost when its rope is left alone; the revive drops the balls again,
+// so the level is lost a second time, and then the offer is declined.
+TEST_F(AfterLevel, ALossRevivedByCurrencyPlaysOnAndADeclineBringsTheSameLevelBack) {
+    Store(3, 80);
+    const auto flow = Play(fmt::format(R"([{}, {{"do": "wait", "seconds": 20}}, {{"do": "press", "path": "UI/Revive/Buttons/Currency"}},
+        {{"do": "wait", "seconds": 25}}, {{"do": "press", "path": "UI/Revive/Buttons/Currency"}}, {{"do": "wait", "seconds": 1}},
+        {{"do": "press", "path": "UI/Revive/Buttons/Decline"}}, {{"do": "wait", "seconds": 2}}])", kPlayLevel));
+    EXPECT_THAT(flow, ElementsAre("LevelSpawned levels/first-rope.json", "LevelFinished Failed", "PauseToggled true",
+                                  "PauseToggled false", "ReviveUsed", "LevelFinished Failed", "PauseToggled true",
+                                  "ReviveDeclined", "LevelTransitionStarted", "LevelSpawned levels/first-rope.json",
+                                  "PauseToggled false", "LevelTransitionFinished"));
+    EXPECT_EQ(Stored("CurrencySavable"), 30) << "one revive paid; the second press found 30 short of 50";
+    EXPECT_EQ(Stored("LevelIndexSavable"), 3);
+}
+
+struct AdFault {
+    const char* name;
+    const char* fault;  // as the local ad network's settings name it
+    std::vector<std::string> answers;
+};
+
+class DoubleCoinsAd : public AfterLevel, public testing::WithParamInterface<AdFault> {};
+
+// The ad is watched to its end (10 s) and closed with its close button; then the player tries
+// the continue button, which must be gone.
+TEST_P(DoubleCoinsAd, AWatchedAdPaysOnceMoreAndTheSummaryHandsOverOnce) {
+    const testing_support::TempFolder assets;
+    std::filesystem::copy(GF_SHIPPED_ASSETS, assets.Path(), std::filesystem::copy_options::recursive);
+    const auto settings = assets.Path() / "ads" / "local-ad-network.json";
+    auto json = nlohmann::ordered_json::parse(std::ifstream(settings));
+    json["fields"]["fault"] = GetParam().fault;
+    json["fields"]["fillRate"] = 1.0;
+    std::ofstream(settings) << json.dump(2);
+
+    Store(0, 0);
+    const auto flow = Play(fmt::format(R"([{}, {{"do": "wait", "seconds": 10}}, {{"do": "press", "path": "UI/Summary/Multiply/Button"}},
+        {{"do": "wait", "seconds": 10.5}}, {{"do": "tap", "at": [476, 896]}}, {{"do": "wait", "frames": 10}},
+        {{"do": "press", "path": "UI/Summary/Continue/Button"}}, {{"do": "wait", "seconds": 3}}])", kPlayLevel),
+                           " --assets " + assets.Path().string());
+    std::vector<std::string> expected = {"LevelSpawned levels/first-drop.json", "LevelFinished Completed", "PauseToggled true",
+                                         "LevelSummaryStarted"};
+    for (const std::string& answer : GetParam().answers) expected.push_back("AdFinished " + answer + " MultiplyCurrency");
+    for (const char* rest : {"LevelSummaryFinished", "LevelTransitionStarted", "LevelSpawned levels/plus-gate.json", "PauseToggled false",
+                             "LevelTransitionFinished"})
+        expected.push_back(rest);
+    EXPECT_EQ(flow, expected);
+    EXPECT_EQ(Stored("CurrencySavable"), 40) << "the level's 20 coins and 20 more for the ad";
+}
+
+INSTANTIATE_TEST_SUITE_P(, DoubleCoinsAd,
+                         testing::Values(AdFault{"WatchedThenSkipped", "None", {"Watched", "Skipped"}},
+                                         AdFault{"SkippedThenWatched", "RewardAfterClose", {"Skipped", "Watched"}},
+                                         // The ad service passes the network's second reward on no more.
+                                         AdFault{"RewardedTwice", "RewardTwice", {"Watched", "Skipped"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
