@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 #include <thread>
 
 namespace engine {
@@ -141,11 +142,16 @@ void Font::Prepare(const std::vector<uint32_t>& codepoints) {
     if (workers <= 1) {
         for (size_t i = 0; i < own.size(); ++i) fields[i] = Bake(indices[i]);
     } else {
+        const auto bakeShare = [&](size_t w) {
+            for (size_t i = w; i < own.size(); i += workers) fields[i] = Bake(indices[i]);
+        };
         std::vector<std::thread> threads;
-        for (size_t w = 0; w < workers; ++w)
-            threads.emplace_back([&, w] {
-                for (size_t i = w; i < own.size(); i += workers) fields[i] = Bake(indices[i]);
-            });
+        try {
+            for (size_t w = 0; w < workers; ++w) threads.emplace_back(bakeShare, w);
+        } catch (const std::system_error&) {
+            // A platform without threads (a browser build): this thread bakes the shares no thread took.
+            for (size_t w = threads.size(); w < workers; ++w) bakeShare(w);
+        }
         for (std::thread& t : threads) t.join();
     }
     for (size_t i = 0; i < own.size(); ++i) glyphs_.emplace(own[i], Place(indices[i], fields[i]));
