@@ -31,7 +31,11 @@ function buttonPoint(objectPath) {
   const scaler = canvas.components.find((c) => c.type === "CanvasScaler").fields;
   const rect = object.components.find((c) => c.type === "RectTransform").fields;
   const { width, height } = kPhone.viewport;
-  const [refWidth, refHeight] = scaler.referenceResolution;
+  let [refWidth, refHeight] = scaler.referenceResolution;
+  // The aspect-ratio scaler grows the reference on a screen narrower than designed, so that the
+  // designed width still fits.
+  if (canvas.components.some((c) => c.type === "AspectRatioScaler") && width / height < refWidth / refHeight)
+    refHeight = refWidth * height / width;
   const match = scaler.matchWidthOrHeight ?? 0;
   const scale = Math.pow(width / refWidth, 1 - match) * Math.pow(height / refHeight, match);
   const centre = [0, 1].map((i) => rect.anchorMin[i] * (i ? height : width) / scale + rect.anchoredPosition[i] +
@@ -123,8 +127,8 @@ try {
   // the stored level.
   // A won level's summary moves the saved level on to the next one.
   await page.waitForTimeout(3000);
-  const summarised = trace.events.slice(from).some((e) => e.event === "LevelSummaryStarted");
-  const stored = summarised ? kRopeLevel + 1 : kRopeLevel;
+  assert.ok(trace.events.slice(from).some((e) => e.event === "LevelSummaryStarted"), "a won level shows its summary");
+  const stored = kRopeLevel + 1;
   await page.waitForFunction(() => !Module.gfSyncing);
   from = await open(page, trace, "?trace=-");
   const again = await enterLevel(page, trace, from);
