@@ -125,6 +125,17 @@ TEST_F(AfterLevel, ALossRevivedByCurrencyPlaysOnAndADeclineBringsTheSameLevelBac
     EXPECT_EQ(Stored("LevelIndexSavable"), 3);
 }
 
+// After the revive the player cuts the rope the first try missed: the new balls win the level.
+TEST_F(AfterLevel, ARevivedLevelCanStillBeWon) {
+    Store(3, 80);
+    const auto flow = Play(fmt::format(R"([{}, {{"do": "wait", "seconds": 20}}, {{"do": "press", "path": "UI/Revive/Buttons/Currency"}},
+        {{"do": "wait", "seconds": 0.5}}, {{"do": "press", "path": "Level/Door/Rope"}}, {{"do": "wait", "seconds": 15}}])", kPlayLevel));
+    EXPECT_THAT(flow, ElementsAre("LevelSpawned levels/first-rope.json", "LevelFinished Failed", "PauseToggled true",
+                                  "PauseToggled false", "ReviveUsed", "LevelFinished Completed", "PauseToggled true",
+                                  "LevelSummaryStarted"));
+    EXPECT_EQ(Stored("LevelIndexSavable"), 4);
+}
+
 struct AdFault {
     const char* name;
     const char* fault;  // as the local ad network's settings name it
