@@ -28,14 +28,15 @@ const std::set<std::string> kFlow = {"LevelFinished", "PauseToggled", "LevelSumm
 
 class AfterLevel : public testing::Test {
 protected:
-    // A store with the policy accepted, the saved level and the balance.
-    void Store(int32_t level, int32_t currency) const {
+    // A store with the policy accepted, the saved level, the balance and the reward progress.
+    void Store(int32_t level, int32_t currency, int32_t rewardProgress = 0) const {
         std::filesystem::create_directories(Data());
         engine::SqlitePrefsStore store(Data());
         store.SetString("DefaultGameState",
                         fmt::format(R"([{{"$type": "LevelIndexSavable, Gatefall", "Value": {}}}, {{"$type": "CurrencySavable, Gatefall", "Value": {}}},
-                                       {{"$type": "PolicyAcceptedSavable, Gatefall", "Value": true}}])",
-                                    level, currency));
+                                       {{"$type": "PolicyAcceptedSavable, Gatefall", "Value": true}},
+                                       {{"$type": "RewardProgressSavable, Gatefall", "Value": {}}}])",
+                                    level, currency, rewardProgress));
         store.Flush();
     }
     // One value of the stored progress, by its class.
@@ -44,6 +45,13 @@ protected:
         for (const auto& e : nlohmann::json::parse(store.GetString("DefaultGameState", "[]")))
             if (e["$type"] == type + ", Gatefall") return e["Value"];
         return -1;
+    }
+    // How many collectibles the stored progress holds as unlocked.
+    size_t Unlocked() const {
+        const engine::SqlitePrefsStore store(Data(), engine::SqlitePrefsStore::Access::ReadOnly);
+        for (const auto& e : nlohmann::json::parse(store.GetString("DefaultGameState", "[]")))
+            if (e["$type"] == "CollectionSavable, Gatefall") return e["Dictionary"].size();
+        return 0;
     }
     std::filesystem::path Data() const { return folder.Path() / "data"; }
 
@@ -87,6 +95,21 @@ TEST_F(AfterLevel, AWinPaysThroughTheSummaryAndTheNextLevelFollowsTheCurtainAlso
     EXPECT_THAT(restarted, ElementsAre("LevelSpawned levels/plus-gate.json"));
 }
 
+TEST_F(AfterLevel, AFullRewardProgressGoesThroughTheRewardScreenWhichHandsOverOnce) {
+    Store(0, 0, 95);
+    const auto flow = Play(fmt::format(R"([{}, {{"do": "wait", "seconds": 10}}, {{"do": "press", "path": "UI/Summary/Continue/Button"}},
+        {{"do": "wait", "seconds": 1}}, {{"do": "press", "path": "UI/Reward/Claim/Button"}}, {{"do": "wait", "frames": 5}},
+        {{"do": "press", "path": "UI/Reward/Claim/Button"}}, {{"do": "wait", "seconds": 3}}])", kPlayLevel));
+    EXPECT_THAT(flow, ElementsAre("LevelSpawned levels/first-drop.json", "LevelFinished Completed", "PauseToggled true",
+                                  "LevelSummaryStarted", "RewardPanelRequested", "LevelSummaryFinished", "LevelTransitionStarted",
+                                  "LevelSpawned levels/plus-gate.json", "PauseToggled false", "LevelTransitionFinished"));
+    EXPECT_EQ(Stored("RewardProgressSavable"), 0);
+    EXPECT_EQ(Stored("LevelIndexSavable"), 1);
+    // The first collectible is won (a random one of the locked reward-progress ones), not coins.
+    EXPECT_EQ(Stored("CurrencySavable"), 20);
+    EXPECT_EQ(Unlocked(), 1u) << "one reward for the two presses";
+}
+
 // The first rope level is lost when its rope is left alone; the revive drops the balls again,
 // so the level is lost a second time, and then the offer is declined.
 TEST_F(AfterLevel, ALossRevivedByCurrencyPlaysOnAndADeclineBringsTheSameLevelBack) {
@@ -100,6 +123,17 @@ TEST_F(AfterLevel, ALossRevivedByCurrencyPlaysOnAndADeclineBringsTheSameLevelBac
                                   "PauseToggled false", "LevelTransitionFinished"));
     EXPECT_EQ(Stored("CurrencySavable"), 30) << "one revive paid; the second press found 30 short of 50";
     EXPECT_EQ(Stored("LevelIndexSavable"), 3);
+}
+
+// After the revive the player cuts the rope the first try missed: the new balls win the level.
+TEST_F(AfterLevel, ARevivedLevelCanStillBeWon) {
+    Store(3, 80);
+    const auto flow = Play(fmt::format(R"([{}, {{"do": "wait", "seconds": 20}}, {{"do": "press", "path": "UI/Revive/Buttons/Currency"}},
+        {{"do": "wait", "seconds": 0.5}}, {{"do": "press", "path": "Level/Door/Rope"}}, {{"do": "wait", "seconds": 15}}])", kPlayLevel));
+    EXPECT_THAT(flow, ElementsAre("LevelSpawned levels/first-rope.json", "LevelFinished Failed", "PauseToggled true",
+                                  "PauseToggled false", "ReviveUsed", "LevelFinished Completed", "PauseToggled true",
+                                  "LevelSummaryStarted"));
+    EXPECT_EQ(Stored("LevelIndexSavable"), 4);
 }
 
 struct AdFault {

@@ -20,4 +20,6 @@ private:
     void OnPolicyAccepted(const PolicyAccepted&) { Show(false); }
     void OnLevelStarted(const LevelStarted&) { Hide(false); }
     void OnLevelFinished(const LevelFinished&) { Show(false); }
+    // A revived level is played on.
+    void OnReviveUsed(const ReviveUsed&) { Hide(false); }
 };

@@ -171,6 +171,10 @@ TEST_F(AdPanelsTest, TheCurrencyDisplayWaitsForThePolicyAndHidesDuringPlay) {
     EXPECT_TRUE(panel.IsShown());
     LevelStarted{0, 10, 0.1f}.Invoke();
     EXPECT_FALSE(panel.IsShown());
+    LevelFinished{0, LevelResult::Failed, 0}.Invoke();
+    EXPECT_TRUE(panel.IsShown());
+    ReviveUsed{}.Invoke();
+    EXPECT_FALSE(panel.IsShown()) << "a revived level is played on";
     LevelFinished{0, LevelResult::Exited, 0}.Invoke();
     EXPECT_TRUE(panel.IsShown());
 }
