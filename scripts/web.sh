@@ -231,7 +231,9 @@ stage_assets() {
   cp -r "$root/assets" "$stage"
   local wav
   while IFS= read -r -d '' wav; do
-    oggenc --quiet -q 2 -o "${wav%.wav}.ogg" "$wav"
+    # Quality 0 (about 64 kbit/s): the music and the ambient loop are most of the sound's download,
+    # and a phone's speaker does not tell it from higher settings.
+    oggenc --quiet -q 0 -o "${wav%.wav}.ogg" "$wav"
     rm "$wav"
   done < <(find "$stage" -name '*.wav' -print0)
   mkdir -p "$stage/fonts"
