@@ -142,6 +142,7 @@ struct AdFault {
     std::vector<std::string> answers;
 };
 
+void PrintTo(const AdFault& c, std::ostream* os) { *os << c.name; }
 class DoubleCoinsAd : public AfterLevel, public testing::WithParamInterface<AdFault> {};
 
 // The ad is watched to its end (10 s) and closed with its close button; then the player tries

@@ -141,6 +141,7 @@ struct RestoreCase {
     bool visible;
 };
 
+void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.name; }
 class RestoreButtonTest : public AdPanelsTest, public testing::WithParamInterface<RestoreCase> {};
 
 TEST_P(RestoreButtonTest, IsThereOnlyOnAnIPhone) {
@@ -193,6 +194,7 @@ struct GainCase {
     int32_t credited;
 };
 
+void PrintTo(const GainCase& c, std::ostream* os) { *os << c.name; }
 class GainAnswersTest : public AdPanelsTest, public testing::WithParamInterface<GainCase> {};
 
 TEST_P(GainAnswersTest, CreditTheGainAtMostOnce) {
@@ -249,6 +251,7 @@ struct MessageCase {
     bool shown, notReadyOn, noConnectionOn;
 };
 
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
 class AdsMessagesTest : public AdPanelsTest, public testing::WithParamInterface<MessageCase> {};
 
 TEST_P(AdsMessagesTest, FlashesTheMessageThatApplies) {

@@ -75,6 +75,7 @@ struct AfterResultCase {
     std::function<void(HypercasualTemplateExample&)> finish;
 };
 
+void PrintTo(const AfterResultCase& c, std::ostream* os) { *os << c.name; }
 class ButtonsAfterTheResult : public DemonstrationPanelTest, public testing::WithParamInterface<AfterResultCase> {};
 
 TEST_P(ButtonsAfterTheResult, DoNothingUntilTheNextStart) {

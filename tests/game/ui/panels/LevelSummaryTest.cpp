@@ -138,6 +138,7 @@ struct RewardCase {
     const char* handOver;
 };
 
+void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
 class SummaryRewardTest : public LevelSummaryTest, public testing::WithParamInterface<RewardCase> {};
 
 // At level 10 the curve gives 2 points of progress a point of score.
@@ -166,6 +167,7 @@ struct AnswersCase {
     int32_t currencyAfter;  // from 0, for a score of 20 at 0.5 a point
 };
 
+void PrintTo(const AnswersCase& c, std::ostream* os) { *os << c.name; }
 class MultiplyAdTest : public LevelSummaryTest, public testing::WithParamInterface<AnswersCase> {};
 
 TEST_P(MultiplyAdTest, AWatchedAdPaysOnceAndTheSummaryHandsOverOnce) {

@@ -61,6 +61,7 @@ struct BalanceCase {
     int32_t balanceAfter;
 };
 
+void PrintTo(const BalanceCase& c, std::ostream* os) { *os << c.name; }
 class ReviveByCurrencyTest : public RevivePanelTest, public testing::WithParamInterface<BalanceCase> {};
 
 TEST_P(ReviveByCurrencyTest, TheCurrencyReviveIsOfferedOnlyWhileTheBalanceCoversThePrice) {
@@ -113,6 +114,7 @@ struct AdAnswersCase {
     size_t waysOut;  // revived or declined
 };
 
+void PrintTo(const AdAnswersCase& c, std::ostream* os) { *os << c.name; }
 class ReviveAdTest : public RevivePanelTest, public testing::WithParamInterface<AdAnswersCase> {};
 
 TEST_P(ReviveAdTest, AWatchedAdRevivesOnceAndAnythingElseBringsTheButtonsBack) {

@@ -156,6 +156,7 @@ struct RewardAnswersCase {
     size_t finished;
 };
 
+void PrintTo(const RewardAnswersCase& c, std::ostream* os) { *os << c.name; }
 class RewardAdTest : public RewardPanelTest, public testing::WithParamInterface<RewardAnswersCase> {};
 
 TEST_P(RewardAdTest, OneRewardAndOneHandOverPerShowing) {
