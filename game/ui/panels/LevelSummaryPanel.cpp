@@ -10,6 +10,7 @@
 #include "game/persistence/LevelIndexSavable.h"
 #include "game/persistence/RewardProgressSavable.h"
 #include "game/ui/panels/ButtonBinding.h"
+#include "game/ui/panels/ButtonGroupSwitch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,15 +18,6 @@
 namespace {
 
 constexpr int32_t kFullRewardProgress = 100;
-
-void SetGroup(engine::CanvasGroup* group, bool on, bool byScale) {
-    if (!group) return;
-    group->blocksRaycasts = on;
-    if (byScale)
-        group->GetTransform().SetLocalScale(glm::vec3(on ? 1.0f : 0.0f));
-    else
-        group->SetAlpha(on ? 1.0f : 0.0f);
-}
 
 }  // namespace
 
@@ -119,15 +111,15 @@ void LevelSummaryPanel::StartButtonsSequence() {
 }
 
 void LevelSummaryPanel::HideButtons() {
-    SetGroup(nextLevelButtonBasicGroup.Get(), false, true);
-    SetGroup(multiplyCurrencyButtonGroup.Get(), false, true);
-    SetGroup(declineCurrencyButtonGroup.Get(), false, false);
+    SetButtonGroup(nextLevelButtonBasicGroup.Get(), false, true);
+    SetButtonGroup(multiplyCurrencyButtonGroup.Get(), false, true);
+    SetButtonGroup(declineCurrencyButtonGroup.Get(), false, false);
 }
 
 void LevelSummaryPanel::ShowButtons() {
-    SetGroup(nextLevelButtonBasicGroup.Get(), true, true);
-    SetGroup(multiplyCurrencyButtonGroup.Get(), true, true);
-    SetGroup(declineCurrencyButtonGroup.Get(), true, false);
+    SetButtonGroup(nextLevelButtonBasicGroup.Get(), true, true);
+    SetButtonGroup(multiplyCurrencyButtonGroup.Get(), true, true);
+    SetButtonGroup(declineCurrencyButtonGroup.Get(), true, false);
 }
 
 void LevelSummaryPanel::OnDeclineCurrencyClicked() {

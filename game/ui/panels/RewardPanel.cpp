@@ -9,20 +9,12 @@
 #include "game/persistence/RewardProgressSavable.h"
 #include "game/ui/effects/FeedbackEventManager.h"
 #include "game/ui/panels/ButtonBinding.h"
+#include "game/ui/panels/ButtonGroupSwitch.h"
 
 namespace {
 
 // What a reward screen gives when none of its sub-screens can: the currency reward's usual amount.
 constexpr int32_t kFallbackCurrencyReward = 1000;
-
-void SetGroup(engine::CanvasGroup* group, bool on, bool byScale) {
-    if (!group) return;
-    group->blocksRaycasts = on;
-    if (byScale)
-        group->GetTransform().SetLocalScale(glm::vec3(on ? 1.0f : 0.0f));
-    else
-        group->SetAlpha(on ? 1.0f : 0.0f);
-}
 
 void PlayClaimFeedback() { FeedbackEventManager::Play(FeedbackEventData::FeedbackEventType::RewardClaim); }
 
@@ -154,14 +146,14 @@ void RewardPanel::StartButtonsSequence() {
 
 void RewardPanel::HideButtons() {
     ownSequence_.Kill();
-    SetGroup(claimRewardButtonGroup.Get(), false, true);
-    SetGroup(claimRewardButtonBasicGroup.Get(), false, true);
-    SetGroup(declineRewardButtonGroup.Get(), false, false);
+    SetButtonGroup(claimRewardButtonGroup.Get(), false, true);
+    SetButtonGroup(claimRewardButtonBasicGroup.Get(), false, true);
+    SetButtonGroup(declineRewardButtonGroup.Get(), false, false);
 }
 
 void RewardPanel::ShowButtons() {
     ownSequence_.Kill();
-    SetGroup(claimRewardButtonGroup.Get(), true, true);
-    SetGroup(claimRewardButtonBasicGroup.Get(), true, true);
-    SetGroup(declineRewardButtonGroup.Get(), true, false);
+    SetButtonGroup(claimRewardButtonGroup.Get(), true, true);
+    SetButtonGroup(claimRewardButtonBasicGroup.Get(), true, true);
+    SetButtonGroup(declineRewardButtonGroup.Get(), true, false);
 }
