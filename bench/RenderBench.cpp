@@ -17,19 +17,14 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 namespace {
 
 constexpr int kBalls = 2000;
 
-// The game's assets beside this file's folder, for the world shader.
-std::filesystem::path Assets() { return std::filesystem::path(__FILE__).parent_path().parent_path() / "assets"; }
-
 // A level's worth of world: a camera, the course walls, four labelled gates and the balls.
 class BallScene {
 public:
-    BallScene() : runtime_({.assets = Assets()}) {
+    BallScene() : runtime_({.assets = GF_BENCH_ASSETS}) {
         engine::Scene& scene = runtime_.ActiveScene();
         engine::GameObject* camera = scene.CreateGameObject("Main Camera");
         camera->SetTag(engine::Camera::kMainCameraTag);

@@ -14,15 +14,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 
 namespace {
 
-std::filesystem::path Assets() { return std::filesystem::path(__FILE__).parent_path().parent_path() / "assets"; }
-
 class DemoScreen {
 public:
-    DemoScreen() : runtime_({.assets = Assets()}) {
+    DemoScreen() : runtime_({.assets = GF_BENCH_ASSETS}) {
         engine::RegisterRenderTypes();
         engine::RegisterUITypes();
         runtime_.LoadScene("scenes/ui-demo.json");
@@ -39,7 +36,7 @@ private:
 
 // CPU only: the canvas laid out twice (for input, then for drawing) and its geometry built.
 void BM_UI_LayOutAndBuildDemoScreen(benchmark::State& state) {
-    engine::Log::SetQuiet(true);
+    engine::Log::SetLevel(engine::LogLevel::Warning);
     DemoScreen screen;
     engine::DrawList list;
     for (auto _ : state) {
@@ -56,7 +53,7 @@ BENCHMARK(BM_UI_LayOutAndBuildDemoScreen)->Unit(benchmark::kMicrosecond);
 
 // Whole frames drawn and submitted, with or without the canvas.
 void RenderFrames(benchmark::State& state, bool withCanvas) {
-    engine::Log::SetQuiet(true);
+    engine::Log::SetLevel(engine::LogLevel::Warning);
     auto platform = engine::Platform::Create({.headless = true});
     if (!platform->HasGraphics()) {
         state.SkipWithError(("no GL ES 3.0 context: " + platform->GraphicsDescription()).c_str());

@@ -21,9 +21,6 @@
 
 namespace {
 
-// Balls that have not moved for this long after the lid opened will not move again by themselves.
-constexpr float kRestSeconds = 1.5f;
-
 class Attempt {
 public:
     explicit Attempt(const AttemptSetup& setup)
@@ -78,7 +75,7 @@ private:
             Step();
             CutWhenOnScreen();
             if (decided_ || !LevelPlayer::AllBallsAtRest() || BallsSpawner::AnyBallsToSpawn()) restingSince = engine::Time::NowPrecise();
-            if (engine::Time::NowPrecise() - restingSince >= kRestSeconds) {
+            if (engine::Time::NowPrecise() - restingSince >= LevelPlayer::kRestSeconds) {
                 result_.atRest = true;
                 break;
             }

@@ -10,6 +10,8 @@
 class LevelPlayer {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
+    // Balls still this long will not move again by themselves.
+    static constexpr float kRestSeconds = 1.5f;
 
     // afterFrame, when set, is called after every frame (a window shows it).
     LevelPlayer(engine::Runtime& runtime, std::function<void()> afterFrame);

@@ -38,7 +38,6 @@ constexpr int32_t kWarmUpLevels = 50;     // memory is compared from the end of 
 constexpr double kMemoryGrowth = 0.05;    // at most, from then to the end
 constexpr int32_t kWindowLevels = 100;    // frame times of the first and the last this many levels
 constexpr double kFrameTimeGrowth = 0.10;  // the last window's 99th percentile over the first's, at most
-constexpr float kRestSeconds = 1.5f;       // balls still this long will not move again by themselves
 constexpr float kScreensSeconds = 30.0f;   // at most, from a level's result to the next level behind the curtain
 
 // The buttons a player presses after a result to go on without an ad: the summary's continue,
@@ -124,7 +123,7 @@ private:
             Step();
             if (piece && !cut) cut = player_.TouchWhenOnScreen(*piece);
             if (decided_ || !LevelPlayer::AllBallsAtRest() || BallsSpawner::AnyBallsToSpawn()) restingSince = engine::Time::NowPrecise();
-            if (engine::Time::NowPrecise() - restingSince >= kRestSeconds) break;
+            if (engine::Time::NowPrecise() - restingSince >= LevelPlayer::kRestSeconds) break;
         }
         // The back button's part: a level that does not end by itself is left.
         if (!result_) LevelFinished{index, LevelResult::Exited, 0}.Invoke();

@@ -13,6 +13,8 @@ for arg in "$@"; do
   esac
 done
 scripts/install-deps.sh
+# A full disk shows up as a compiler error deep in a build: say up front what there is.
+df -h . | tail -n 1 | awk '{print "== disk: " $4 " free of " $2}'
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 for preset in debug sanitize; do
   echo "== $preset build"

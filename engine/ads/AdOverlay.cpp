@@ -4,21 +4,10 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/TextQuads.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
 
 namespace engine {
-namespace {
-
-glm::mat3 At(glm::vec2 position) {
-    glm::mat3 m(1.0f);
-    m[2] = glm::vec3(position, 1.0f);
-    return m;
-}
-
-}  // namespace
-
 void AdOverlay::Open(AdFormat format, std::string adUnitId, std::string placement, float seconds) {
     open_ = true;
     format_ = format;
@@ -53,16 +42,16 @@ void AdOverlay::DrawOverlay(DrawList& list, glm::vec2 screen, Font* font) const 
     if (!font) return;
 
     const glm::vec4 white{1, 1, 1, 1}, soft{1, 1, 1, 0.75f};
-    TextQuads::Add(list, *font, At(centre + glm::vec2(0, 215) * u), "Local ad network", 34 * u, TextAlignment::Center, white);
-    TextQuads::Add(list, *font, At(centre + glm::vec2(0, 170) * u), rewarded ? "Rewarded video" : "Interstitial", 24 * u,
+    TextQuads::Add(list, *font, TextQuads::At(centre + glm::vec2(0, 215) * u), "Local ad network", 34 * u, TextAlignment::Center, white);
+    TextQuads::Add(list, *font, TextQuads::At(centre + glm::vec2(0, 170) * u), rewarded ? "Rewarded video" : "Interstitial", 24 * u,
                     TextAlignment::Center, soft);
     const std::string count = secondsLeft_ > 0 ? std::to_string(static_cast<int>(std::ceil(secondsLeft_))) : (rewarded ? "Done" : "Ad");
-    TextQuads::Add(list, *font, At(ring), count, (secondsLeft_ > 0 ? 84 : 46) * u, TextAlignment::Center, white);
+    TextQuads::Add(list, *font, TextQuads::At(ring), count, (secondsLeft_ > 0 ? 84 : 46) * u, TextAlignment::Center, white);
     std::string hint;
     if (!Closable()) hint = rewarded ? "Watch to the end for your reward" : "You can close the ad soon";
     else hint = rewarded ? "Reward earned - close the ad" : "Close the ad to go on";
-    TextQuads::Add(list, *font, At(centre - glm::vec2(0, 110) * u), hint, 24 * u, TextAlignment::Center, white);
-    TextQuads::Add(list, *font, At(centre - glm::vec2(0, 230) * u), "Placement: " + placement_, 20 * u,
+    TextQuads::Add(list, *font, TextQuads::At(centre - glm::vec2(0, 110) * u), hint, 24 * u, TextAlignment::Center, white);
+    TextQuads::Add(list, *font, TextQuads::At(centre - glm::vec2(0, 230) * u), "Placement: " + placement_, 20 * u,
                     TextAlignment::Center, soft);
 }
 

@@ -5,16 +5,6 @@
 #include "engine/render/TextQuads.h"
 
 namespace engine {
-namespace {
-
-glm::mat3 At(glm::vec2 position) {
-    glm::mat3 m(1.0f);
-    m[2] = glm::vec3(position, 1.0f);
-    return m;
-}
-
-}  // namespace
-
 void MediationDebugger::SetContent(std::string sdkState, std::vector<Row> rows) {
     sdkState_ = std::move(sdkState);
     rows_ = std::move(rows);
@@ -35,16 +25,16 @@ void MediationDebugger::DrawOverlay(DrawList& list, glm::vec2 screen, Font* font
     const glm::vec4 ink{0.1f, 0.1f, 0.16f, 1}, soft{0.35f, 0.36f, 0.45f, 1};
     const float left = 36 * u;
     float y = screen.y - 64 * u;
-    TextQuads::Add(list, *font, At({left, y}), "Mediation debugger", 34 * u, TextAlignment::Left, ink);
+    TextQuads::Add(list, *font, TextQuads::At({left, y}), "Mediation debugger", 34 * u, TextAlignment::Left, ink);
     y -= 64 * u;
-    TextQuads::Add(list, *font, At({left, y}), "SDK: " + sdkState_, 24 * u, TextAlignment::Left, soft);
+    TextQuads::Add(list, *font, TextQuads::At({left, y}), "SDK: " + sdkState_, 24 * u, TextAlignment::Left, soft);
     y -= 56 * u;
     const glm::mat3 identity(1.0f);
     for (const Row& row : rows_) {
         list.AddRoundedBox(identity, {screen.x * 0.5f, y - 14 * u}, {1, 0}, glm::vec2(screen.x * 0.5f - 24 * u, 44 * u), 14 * u,
                            glm::vec2(1.5f), {1, 1, 1, 1});
-        TextQuads::Add(list, *font, At({left, y}), row.adUnitId + "  " + row.format, 22 * u, TextAlignment::Left, ink);
-        TextQuads::Add(list, *font, At({left, y - 30 * u}), row.state, 22 * u, TextAlignment::Left, soft);
+        TextQuads::Add(list, *font, TextQuads::At({left, y}), row.adUnitId + "  " + row.format, 22 * u, TextAlignment::Left, ink);
+        TextQuads::Add(list, *font, TextQuads::At({left, y - 30 * u}), row.state, 22 * u, TextAlignment::Left, soft);
         y -= 104 * u;
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/physics/ContactRecorder.h"
 
+#include "engine/physics/Box2DBridge.h"
 #include "engine/physics/Collider.h"
 
 #include <box2d/b2_body.h>
@@ -10,11 +11,7 @@
 
 namespace engine {
 namespace {
-Collider& ColliderOf(b2Fixture& fixture) { return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer); }
-
 bool IsTriggerContact(const b2Contact& contact) { return contact.GetFixtureA()->IsSensor() || contact.GetFixtureB()->IsSensor(); }
-
-glm::vec2 ToGlm(const b2Vec2& v) { return {v.x, v.y}; }
 }  // namespace
 
 ContactRecorder::PairKey ContactRecorder::KeyOf(b2Contact& contact) {

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Box2DBridge.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/ContactRecorder.h"
@@ -26,11 +27,6 @@
 namespace engine {
 namespace {
 PhysicsWorld* currentWorld = nullptr;
-
-b2Vec2 ToB2(glm::vec2 v) { return {v.x, v.y}; }
-glm::vec2 ToGlm(const b2Vec2& v) { return {v.x, v.y}; }
-
-Collider& ColliderOf(b2Fixture& fixture) { return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer); }
 
 // The enabled components that hear about `collider`: those of its object and, when the body is on
 // a parent, those of the body's object.

@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include "engine/core/Transform.h"
+#include "engine/physics/Box2DBridge.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -9,11 +10,6 @@
 #include <glm/trigonometric.hpp>
 
 namespace engine {
-namespace {
-b2Vec2 ToB2(glm::vec2 v) { return {v.x, v.y}; }
-glm::vec2 ToGlm(const b2Vec2& v) { return {v.x, v.y}; }
-}  // namespace
-
 void Rigidbody2D::OnEnable() {
     if (PhysicsWorld* world = PhysicsWorld::For(*this)) world->AddBody(*this);
     if (!body_) return;

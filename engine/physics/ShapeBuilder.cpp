@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Plane.h"
+#include "engine/physics/Box2DBridge.h"
 #include "engine/physics/Collider.h"
 
 #include <box2d/b2_body.h>
@@ -22,7 +23,6 @@ namespace {
 constexpr float kMinLength = b2_linearSlop;
 constexpr float kMinArea = b2_linearSlop * b2_linearSlop;
 
-b2Vec2 ToB2(glm::vec2 v) { return {v.x, v.y}; }
 
 bool Finite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 }  // namespace

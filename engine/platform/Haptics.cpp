@@ -4,16 +4,16 @@
 
 namespace engine {
 namespace {
-std::shared_ptr<Haptics>& InUse() {
+std::shared_ptr<Haptics>& HapticsInUse() {
     static std::shared_ptr<Haptics> haptics = std::make_shared<RecordingHaptics>();
     return haptics;
 }
 }  // namespace
 
-Haptics& Haptics::Current() { return *InUse(); }
+Haptics& Haptics::Current() { return *HapticsInUse(); }
 
 void Haptics::Use(std::shared_ptr<Haptics> haptics) {
-    InUse() = haptics ? std::move(haptics) : std::make_shared<RecordingHaptics>();
+    HapticsInUse() = haptics ? std::move(haptics) : std::make_shared<RecordingHaptics>();
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 namespace {
-std::shared_ptr<const LocaleProvider>& InUse() {
+std::shared_ptr<const LocaleProvider>& ProviderInUse() {
     static std::shared_ptr<const LocaleProvider> provider;
     return provider;
 }
@@ -12,10 +12,10 @@ std::shared_ptr<const LocaleProvider>& InUse() {
 
 const LocaleProvider& LocaleProvider::Current() {
     static const SdlLocaleProvider sdl;
-    const auto& provider = InUse();
+    const auto& provider = ProviderInUse();
     return provider ? *provider : sdl;
 }
 
-void LocaleProvider::Use(std::shared_ptr<const LocaleProvider> provider) { InUse() = std::move(provider); }
+void LocaleProvider::Use(std::shared_ptr<const LocaleProvider> provider) { ProviderInUse() = std::move(provider); }
 
 }  // namespace engine

@@ -1,32 +1,21 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/ActiveList.h"
+
 namespace engine {
 namespace {
-std::vector<Renderer*>& Active() {
-    static std::vector<Renderer*> renderers;
-    return renderers;
+ActiveList<Renderer>& Renderers() {
+    static ActiveList<Renderer> list;
+    return list;
 }
-uint64_t nextSequence = 0;
 }  // namespace
 
-const std::vector<Renderer*>& Renderer::ActiveRenderers() { return Active(); }
+const std::vector<Renderer*>& Renderer::ActiveRenderers() { return Renderers().Members(); }
 
 void Renderer::OnEnable() {
-    if (activeSlot_ >= 0) return;
-    activeSlot_ = static_cast<int32_t>(Active().size());
-    enableSequence_ = ++nextSequence;
-    Active().push_back(this);
+    if (activeSlot_ < 0) enableSequence_ = Renderers().Add(*this, activeSlot_);
 }
 
-void Renderer::OnDisable() {
-    if (activeSlot_ < 0) return;
-    // Swap with the last: a level's thousands of balls leave in one frame.
-    auto& all = Active();
-    Renderer* last = all.back();
-    all[activeSlot_] = last;
-    last->activeSlot_ = activeSlot_;
-    all.pop_back();
-    activeSlot_ = -1;
-}
+void Renderer::OnDisable() { Renderers().Remove(activeSlot_); }
 
 }  // namespace engine

@@ -1,31 +1,21 @@
 #include "engine/render/ScreenOverlay.h"
 
+#include "engine/core/ActiveList.h"
+
 namespace engine {
 namespace {
-std::vector<ScreenOverlay*>& Active() {
-    static std::vector<ScreenOverlay*> overlays;
-    return overlays;
+ActiveList<ScreenOverlay>& Overlays() {
+    static ActiveList<ScreenOverlay> list;
+    return list;
 }
-uint64_t nextSequence = 0;
 }  // namespace
 
-const std::vector<ScreenOverlay*>& ScreenOverlay::ActiveOverlays() { return Active(); }
+const std::vector<ScreenOverlay*>& ScreenOverlay::ActiveOverlays() { return Overlays().Members(); }
 
 void ScreenOverlay::OnEnable() {
-    if (activeSlot_ >= 0) return;
-    activeSlot_ = static_cast<int32_t>(Active().size());
-    enableSequence_ = ++nextSequence;
-    Active().push_back(this);
+    if (activeSlot_ < 0) enableSequence_ = Overlays().Add(*this, activeSlot_);
 }
 
-void ScreenOverlay::OnDisable() {
-    if (activeSlot_ < 0) return;
-    auto& all = Active();
-    ScreenOverlay* last = all.back();
-    all[activeSlot_] = last;
-    last->activeSlot_ = activeSlot_;
-    all.pop_back();
-    activeSlot_ = -1;
-}
+void ScreenOverlay::OnDisable() { Overlays().Remove(activeSlot_); }
 
 }  // namespace engine

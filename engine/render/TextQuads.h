@@ -20,6 +20,12 @@ public:
     static float WidestLine(Font& font, std::string_view text, float fontSize);
     static void Add(DrawList& list, Font& font, const glm::mat3& toWorld, std::string_view text, float fontSize,
                     TextAlignment alignment, const glm::vec4& color);
+    // The placement of text drawn straight in screen pixels, at `position`.
+    static glm::mat3 At(glm::vec2 position) {
+        glm::mat3 m(1.0f);
+        m[2] = glm::vec3(position, 1.0f);
+        return m;
+    }
 };
 
 }  // namespace engine

@@ -133,29 +133,29 @@ TEST_F(TweenTest, EaseShapesTheValue) {
     }
 }
 
-enum class Stop { Kill, Complete };
+enum class TweenStop { Kill, Complete };
 
-struct StopCase {
-    Stop stop;
+struct TweenStopCase {
+    TweenStop stop;
     float expectedValue;
     int expectedCompletions;
 };
 
 TEST_F(TweenTest, CompleteJumpsToTheEndKillStopsWhereItStands) {
-    const StopCase cases[] = {{Stop::Kill, 0.5f, 0}, {Stop::Complete, 1.0f, 1}};
+    const TweenStopCase cases[] = {{TweenStop::Kill, 0.5f, 0}, {TweenStop::Complete, 1.0f, 1}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.stop == Stop::Kill ? "kill" : "complete");
+        SCOPED_TRACE(c.stop == TweenStop::Kill ? "kill" : "complete");
         TweenRunner row;
         Property p{0};
         int completions = 0;
         Tween t = p.To(1, 1).OnComplete([&] { ++completions; });
         Tween copy = t;
         Step(0.5f);
-        c.stop == Stop::Kill ? copy.Kill() : copy.Complete();
+        c.stop == TweenStop::Kill ? copy.Kill() : copy.Complete();
         EXPECT_EQ(p.value, c.expectedValue);
         EXPECT_EQ(completions, c.expectedCompletions);
         EXPECT_FALSE(t.IsActive());
-        EXPECT_EQ(t.IsComplete(), c.stop == Stop::Complete);
+        EXPECT_EQ(t.IsComplete(), c.stop == TweenStop::Complete);
 
         // The handle stays usable and changes nothing any more.
         t.Kill();

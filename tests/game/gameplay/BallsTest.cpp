@@ -16,8 +16,6 @@ using namespace gameplay_test;
 
 namespace {
 
-constexpr float kOneFrame = 1.0f / 60.0f + 1e-4f;
-
 TEST_F(GameplayTest, TheListHoldsEachBallOnceAndForgetsOnlyBallsItHolds) {
     engine::GameObject& a = BallAt({0, 0});
     engine::GameObject& b = BallAt({1, 0});

@@ -18,7 +18,6 @@ using testing::ElementsAreArray;
 namespace {
 
 constexpr glm::vec2 kCupAt{1, -2};
-constexpr float kOneFrame = 1.0f / 60.0f + 1e-4f;
 
 class CupTest : public GameplayTest {
 protected:

@@ -95,6 +95,9 @@ inline void RegisterTypes() {
 
 class GameplayTest : public testing_support::RuntimeFixture {
 protected:
+    // A tolerance of one frame (and a little) for moments measured in frames.
+    static constexpr float kOneFrame = 1.0f / 60.0f + 1e-4f;
+
     GameplayTest() {
         RegisterTypes();
         AddGameSystems(Rt());

@@ -63,18 +63,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"Russian", {{"Play", "Играть"}}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct FaultCase {
+struct TableFaultCase {
     const char* name;
     const char* table;
     std::map<std::string, Texts> texts;  // what still loads
     std::vector<std::string> problems;   // the start of each reported problem, in line order
 };
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TableFaultCase& c, std::ostream* os) { *os << c.name; }
 
-class TableFaults : public testing::TestWithParam<FaultCase> {};
+class TableFaults : public testing::TestWithParam<TableFaultCase> {};
 
 TEST_P(TableFaults, AreReportedByLineWhileTheGoodRowsLoad) {
-    const FaultCase& c = GetParam();
+    const TableFaultCase& c = GetParam();
     const auto parsed = LocalizationParser::Parse(c.table);
     EXPECT_EQ(TextsOf(parsed.languages), c.texts);
     ASSERT_EQ(parsed.problems.size(), c.problems.size()) << testing::PrintToString(parsed.problems);
@@ -84,29 +84,29 @@ TEST_P(TableFaults, AreReportedByLineWhileTheGoodRowsLoad) {
 INSTANTIATE_TEST_SUITE_P(
     Mistakes, TableFaults,
     testing::Values(
-        FaultCase{"RepeatedKeyKeepsTheFirst", "Key\tEnglish\nPlay\tPlay\nQuit\tQuit\nPlay\tGo\n",
+        TableFaultCase{"RepeatedKeyKeepsTheFirst", "Key\tEnglish\nPlay\tPlay\nQuit\tQuit\nPlay\tGo\n",
                   {{"English", {{"Play", "Play"}, {"Quit", "Quit"}}}},
                   {"line 4: the key \"Play\" is repeated; line 2 is kept"}},
-        FaultCase{"RowWithoutKeyIsLeftOut", "Key\tEnglish\n\tOrphan\nPlay\tPlay\n", {{"English", {{"Play", "Play"}}}},
+        TableFaultCase{"RowWithoutKeyIsLeftOut", "Key\tEnglish\n\tOrphan\nPlay\tPlay\n", {{"English", {{"Play", "Play"}}}},
                   {"line 2: the row has no key"}},
-        FaultCase{"RowSeparatedBySpaces", "Key\tEnglish\nPlay    Play\nQuit\tQuit\n", {{"English", {{"Quit", "Quit"}}}},
+        TableFaultCase{"RowSeparatedBySpaces", "Key\tEnglish\nPlay    Play\nQuit\tQuit\n", {{"English", {{"Quit", "Quit"}}}},
                   {"line 2: the row \"Play    Play\" has no tab after its key"}},
-        FaultCase{"ExtraCellsAreLeftOut", "Key\tEnglish\nPlay\tPlay\tnow\n", {{"English", {{"Play", "Play"}}}},
+        TableFaultCase{"ExtraCellsAreLeftOut", "Key\tEnglish\nPlay\tPlay\tnow\n", {{"English", {{"Play", "Play"}}}},
                   {"line 2: the row \"Play\" has more cells than the header has columns"}},
-        FaultCase{"HeaderWithoutLanguages", "Key English German\nPlay\tPlay\tSpielen\n", {},
+        TableFaultCase{"HeaderWithoutLanguages", "Key English German\nPlay\tPlay\tSpielen\n", {},
                   {"line 1: the header names no language"}},
-        FaultCase{"HeaderColumnWithoutName", "Key\tEnglish\t\tGerman\nPlay\tPlay\tX\tSpielen\n",
+        TableFaultCase{"HeaderColumnWithoutName", "Key\tEnglish\t\tGerman\nPlay\tPlay\tX\tSpielen\n",
                   {{"English", {{"Play", "Play"}}}, {"German", {{"Play", "Spielen"}}}},
                   {"line 1: header column 3 names no language"}},
-        FaultCase{"LanguageNamedTwice", "Key\tEnglish\tEnglish\nPlay\tPlay\tGo\n", {{"English", {{"Play", "Play"}}}},
+        TableFaultCase{"LanguageNamedTwice", "Key\tEnglish\tEnglish\nPlay\tPlay\tGo\n", {{"English", {{"Play", "Play"}}}},
                   {"line 1: the language \"English\" is named twice; column 3 is left out"}},
-        FaultCase{"EmptyListGivesTheKey", "Key\tEnglish\tGerman\nPraise\t[]\t[\"Toll!\"]\n",
+        TableFaultCase{"EmptyListGivesTheKey", "Key\tEnglish\tGerman\nPraise\t[]\t[\"Toll!\"]\n",
                   {{"English", {}}, {"German", {{"Praise", "[\"Toll!\"]"}}}},
                   {"line 2: the English text of \"Praise\" is an empty list"}},
-        FaultCase{"EveryProblemIsListed", "Key\tEnglish\nPlay\tPlay\nPlay\tGo\n\n\tX\nQuit\tQuit\n",
+        TableFaultCase{"EveryProblemIsListed", "Key\tEnglish\nPlay\tPlay\nPlay\tGo\n\n\tX\nQuit\tQuit\n",
                   {{"English", {{"Play", "Play"}, {"Quit", "Quit"}}}},
                   {"line 3: the key \"Play\" is repeated", "line 5: the row has no key"}},
-        FaultCase{"EmptyTable", "\n\r\n", {}, {"the table is empty"}}),
+        TableFaultCase{"EmptyTable", "\n\r\n", {}, {"the table is empty"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TableMerge, KeepsSharedLanguagesInOrderAndTheNewTableWins) {
