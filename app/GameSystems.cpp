@@ -1,6 +1,7 @@
 #include "app/GameSystems.h"
 
 #include "engine/ads/LocalAdNetwork.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
@@ -13,6 +14,7 @@ void AddGameSystems(engine::Runtime& runtime) {
     runtime.AddSystem<engine::InputSystem>();
     // Right after the input: presses on the UI are known before the scene hears about any.
     runtime.AddSystem<engine::UISystem>();
+    runtime.AddSystem<engine::AudioSystem>();
     runtime.AddSystem<engine::PhysicsWorld>();
     runtime.AddSystem<engine::tween::TweenSystem>();
     // Draws only when a platform with graphics exists; otherwise it stays idle.

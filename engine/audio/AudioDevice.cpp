@@ -79,7 +79,7 @@ void AudioDevice::CatchUp() {
     const double now = Time::UnscaledNowPrecise();
     const double elapsed = now - clock_;
     clock_ = now;
-    if (elapsed <= 0) return;  // same frame, or the clock was reset
+    if (elapsed <= 0 || suspended_) return;  // same frame, the clock was reset, or nothing is heard
     for (Voice& voice : voices_) {
         if (voice.serial == 0 || voice.paused) continue;
         const double length = voice.clip->Length();
@@ -131,7 +131,10 @@ VoiceId AudioDevice::Play(const VoiceStart& start) {
     }
     Voice& voice = voices_[channel];
     voice = Voice{nextSerial++, start.clip, 0, start.pitch, start.loop, false, start.oneShot};
-    if (output_) output_->Start(channel, start.clip, start.gain, start.pitch, start.loop);
+    if (output_) {
+        output_->Start(channel, start.clip, start.gain, start.pitch, start.loop);
+        if (suspended_) output_->SetPaused(channel, true);
+    }
     return VoiceId{channel, voice.serial};
 }
 
@@ -146,7 +149,18 @@ void AudioDevice::SetPaused(VoiceId id, bool paused) {
     Voice* voice = Find(id);
     if (!voice || voice->paused == paused) return;
     voice->paused = paused;
-    if (output_) output_->SetPaused(id.channel, paused);
+    if (output_ && !suspended_) output_->SetPaused(id.channel, paused);
+}
+
+void AudioDevice::SetSuspended(bool suspended) {
+    if (suspended_ == suspended) return;
+    CatchUp();
+    suspended_ = suspended;
+    if (!output_) return;
+    for (int channel = 0; channel < VoiceCount(); ++channel) {
+        const Voice& voice = voices_[channel];
+        if (voice.serial != 0 && !voice.paused) output_->SetPaused(channel, suspended);
+    }
 }
 
 void AudioDevice::SetGain(VoiceId id, float gain) {

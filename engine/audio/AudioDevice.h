@@ -65,6 +65,11 @@ public:
     // A voice that stops looping plays on to the end of the current pass.
     void SetLoop(VoiceId id, bool loop);
 
+    // The app went to the background (or came back): every sound holds where it is, on the sound
+    // card too, and goes on from there. A voice paused on its own stays paused after the resume.
+    void SetSuspended(bool suspended);
+    bool IsSuspended() const { return suspended_; }
+
     // Started and not yet ended or stopped; a paused voice is still active.
     bool IsActive(VoiceId id);
     // Active and not paused.
@@ -94,6 +99,7 @@ private:
     std::vector<Voice> voices_;
     int nextChannel_ = 0;
     double clock_;
+    bool suspended_ = false;
     bool fullWarned_ = false;
 };
 

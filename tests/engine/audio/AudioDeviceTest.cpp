@@ -2,6 +2,7 @@
 // OpenAL Soft path heard through its file-writing driver.
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSourceCore.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/WavFile.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 #include "tests/support/RuntimeFixture.h"
@@ -113,6 +114,51 @@ TEST_F(DeviceTest, SoundsThatAreNotOneShotsAreNeverCut) {
     EXPECT_FALSE(device.Play({clip, 1, 1, false, true}));
     EXPECT_TRUE(device.IsPlaying(music) && device.IsPlaying(ambience));
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << "the drop is reported once";
+}
+
+// The app in the background: nothing sounds, nothing moves on, and every sound goes on from where it
+// was, a sound paused on its own staying paused.
+TEST_F(DeviceTest, WhileSuspendedEverySoundHoldsAndGoesOnWhereItWas) {
+    auto owned = std::make_unique<audio_test::RecordingOutput>(3);
+    audio_test::RecordingOutput& card = *owned;
+    AudioDevice& device = AudioDevice::Open(std::move(owned));
+    const auto song = Tone(1, "song"), jingle = Tone(1, "jingle"), chime = Tone(0.5, "chime");
+    const VoiceId music = device.Play({song, 1, 1, false, false});
+    const VoiceId held = device.Play({jingle, 1, 1, false, false});
+    device.SetPaused(held, true);
+    audio_test::Advance(0.5);
+
+    device.SetSuspended(true);
+    EXPECT_TRUE(card.Of(song).paused);
+    const VoiceId late = device.Play({chime, 1, 1, false, true});
+    EXPECT_TRUE(card.Of(chime).paused) << "a sound started in the background waits too";
+    device.SetPaused(held, false);
+    EXPECT_TRUE(card.Of(jingle).paused) << "unpausing one sound does not make it heard in the background";
+    device.SetPaused(held, true);
+    audio_test::Advance(2);
+    EXPECT_TRUE(device.IsActive(music)) << "no time passed for the song";
+
+    device.SetSuspended(false);
+    EXPECT_FALSE(card.Of(song).paused);
+    EXPECT_FALSE(card.Of(chime).paused);
+    EXPECT_TRUE(card.Of(jingle).paused) << "paused before, paused after";
+    audio_test::Advance(0.25);
+    EXPECT_TRUE(device.IsActive(music) && device.IsActive(late));
+    audio_test::Advance(0.25);
+    EXPECT_FALSE(device.IsActive(music)) << "the song ends half a second after the resume";
+    EXPECT_FALSE(device.IsActive(late)) << "the chime started in the background plays whole after it";
+}
+
+TEST_F(DeviceTest, TheAppsPauseSuspendsTheDeviceInTheSameFrame) {
+    AudioDevice& device = AudioDevice::Open(std::make_unique<audio_test::RecordingOutput>(1));
+    Runtime runtime;
+    runtime.AddSystem<AudioSystem>();
+    runtime.SetApplicationPaused(true);
+    runtime.Frame(audio_test::kFrame);
+    EXPECT_TRUE(device.IsSuspended());
+    runtime.SetApplicationPaused(false);
+    runtime.Frame(audio_test::kFrame);
+    EXPECT_FALSE(device.IsSuspended());
 }
 
 // OpenAL Soft's "wave" driver mixes in real time into a WAV file instead of a sound card. The
