@@ -2,6 +2,7 @@
 // Beside a Button: opens one designer-set address (a StringVariable) when pressed. Base of the
 // privacy-policy and terms-of-use buttons, which differ only in the address they name.
 #include "engine/core/Component.h"
+#include "engine/core/References.h"
 #include "game/util/StringVariable.h"
 
 #include <memory>
