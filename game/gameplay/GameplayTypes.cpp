@@ -10,6 +10,7 @@
 #include "game/gameplay/BottomLid.h"
 #include "game/gameplay/BottomScreenTrigger.h"
 #include "game/gameplay/CameraFollow.h"
+#include "game/gameplay/CameraWidthFit.h"
 #include "game/gameplay/CourseBounds.h"
 #include "game/gameplay/Finish.h"
 #include "game/gameplay/FinishRope.h"
@@ -38,6 +39,7 @@ void RegisterGameplayTypes() {
     TypeRegistry::Add<RopePart>();
     TypeRegistry::Add<Start>();
     TypeRegistry::Add<CameraFollow>();
+    TypeRegistry::Add<CameraWidthFit>();
     TypeRegistry::Add<BottomScreenTrigger>();
     TypeRegistry::Add<CourseBounds>();
 }

@@ -3,9 +3,13 @@
 // moments they reach the trigger are known.
 #include "game/gameplay/BottomScreenTrigger.h"
 #include "game/gameplay/CameraFollow.h"
+#include "game/gameplay/CameraWidthFit.h"
 #include "game/gameplay/CourseBounds.h"
 #include "tests/game/gameplay/GameplayFixture.h"
 #include "tests/support/CaseName.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 
 #include <gmock/gmock.h>
 
@@ -137,5 +141,41 @@ INSTANTIATE_TEST_SUITE_P(Course, CourseBoundsTest,
                                     testing_support::CaseName::Number(info.param.at.x) + "Y" +
                                     testing_support::CaseName::Number(info.param.at.y);
                          });
+
+// A course laid out for a view 9 units across: narrower screens see it whole in a taller view, and
+// the screen-exit trigger starts below that taller view.
+struct FitCase {
+    const char* name;
+    int width, height;
+    float size;  // the fitted orthographic size; the camera's own is 8
+};
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+
+class CameraWidthFitTest : public GameplayTest, public testing::WithParamInterface<FitCase> {
+protected:
+    ~CameraWidthFitTest() override { engine::Screen::ResetToDefault(); }
+};
+
+TEST_P(CameraWidthFitTest, TheViewShowsTheCourseWidthOnEveryScreenShape) {
+    engine::Screen::SetSize(GetParam().width, GetParam().height);
+    engine::Camera* view = camera->GetGameObject().GetComponent<engine::Camera>();
+    view->orthographicSize = 8;
+    camera->GetGameObject().AddComponent<CameraWidthFit>();
+    EXPECT_NEAR(view->orthographicSize, GetParam().size, 1e-3f);
+    EXPECT_GE(2 * view->orthographicSize * view->Aspect(), 9.0f - 1e-3f) << "the course's width is in view";
+
+    auto* trigger = Build("BottomScreen", {0, 0}, [](engine::GameObject& o) {
+                        o.AddComponent<engine::BoxCollider2D>()->isTrigger = true;
+                        o.AddComponent<BottomScreenTrigger>();
+                    }).GetComponent<BottomScreenTrigger>();
+    Frames(1);
+    EXPECT_NEAR(trigger->GetTransform().Position().y, -(GetParam().size + 1), 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CameraWidthFitTest,
+                         testing::Values(FitCase{"Phone9x16", 540, 960, 8}, FitCase{"Phone9x19_5", 390, 844, 9.738f},
+                                         FitCase{"Phone9x21", 1080, 2520, 10.5f}, FitCase{"Tablet3x4", 768, 1024, 8}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
