@@ -44,11 +44,15 @@ function buttonPoint(objectPath) {
 }
 
 // The main camera stands at the origin, orthographicSize world units from the centre to the top
-// of the view; page points count from the top left.
-const camera = scene.objects.find((o) => o.name === "MainCamera").components.find((c) => c.type === "Camera").fields;
+// of the view, grown on a narrow screen until minVisibleWidth units fit across; page points count
+// from the top left.
+const cameraObject = scene.objects.find((o) => o.name === "MainCamera").components;
+const camera = cameraObject.find((c) => c.type === "Camera").fields;
+const widthFit = cameraObject.find((c) => c.type === "CameraWidthFit")?.fields;
 function pagePoint([x, y]) {
   const { width, height } = kPhone.viewport;
-  const pixelsPerUnit = height / 2 / camera.orthographicSize;
+  const size = Math.max(camera.orthographicSize, widthFit ? widthFit.minVisibleWidth / 2 / (width / height) : 0);
+  const pixelsPerUnit = height / 2 / size;
   return { x: width / 2 + x * pixelsPerUnit, y: height / 2 - y * pixelsPerUnit };
 }
 
