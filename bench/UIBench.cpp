@@ -39,7 +39,7 @@ private:
 
 // CPU only: the canvas laid out twice (for input, then for drawing) and its geometry built.
 void BM_UI_LayOutAndBuildDemoScreen(benchmark::State& state) {
-    engine::Log::SetQuiet(true);
+    engine::Log::SetLevel(engine::LogLevel::Warning);
     DemoScreen screen;
     engine::DrawList list;
     for (auto _ : state) {
@@ -56,7 +56,7 @@ BENCHMARK(BM_UI_LayOutAndBuildDemoScreen)->Unit(benchmark::kMicrosecond);
 
 // Whole frames drawn and submitted, with or without the canvas.
 void RenderFrames(benchmark::State& state, bool withCanvas) {
-    engine::Log::SetQuiet(true);
+    engine::Log::SetLevel(engine::LogLevel::Warning);
     auto platform = engine::Platform::Create({.headless = true});
     if (!platform->HasGraphics()) {
         state.SkipWithError(("no GL ES 3.0 context: " + platform->GraphicsDescription()).c_str());
