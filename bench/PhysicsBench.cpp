@@ -1,6 +1,8 @@
 // One fixed physics step with 500 and 2000 balls in play on a tall course of walls, zig-zag ramps and
 // full-width gate triggers whose enters reach a gate component, against raw Box2D stepping the same
-// bodies and shapes (with the same top-speed cap) in the same run. Each benchmark times every step
+// bodies and shapes (with the same top-speed cap) in the same run. The balls are children of one
+// object two levels down, as the game holds them (GameManager/Balls): every step reads and writes
+// their world poses through that parent. Each benchmark times every step
 // of the same stretch of play; the counters give the median and the 99th percentile of a step in
 // milliseconds, and the world benchmark its median against the raw one.
 // Goal with 2000 balls: median <= 8 ms, p99 <= 16.7 ms, median <= 1.15x raw Box2D.
@@ -98,8 +100,10 @@ StepTimes RunWorld(int balls, int* gatePasses) {
         box->isTrigger = slab.trigger;
         if (slab.trigger) gates.push_back(object->AddComponent<BenchGate>());
     }
+    engine::Transform& holder = scene.CreateGameObject("GameManager")->GetTransform();
+    engine::Transform& parent = scene.CreateGameObject("Balls", &holder)->GetTransform();
     for (const glm::vec2 at : BallStarts(balls)) {
-        engine::GameObject* ball = scene.CreateGameObject("Ball");
+        engine::GameObject* ball = scene.CreateGameObject("Ball", &parent);
         ball->SetTag("Ball");
         ball->GetTransform().SetPosition({at, 0});
         ball->AddComponent<engine::Rigidbody2D>();

@@ -16,6 +16,13 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    Moved();
+}
+
+void Transform::Moved() {
+    if (worldStale_) return;
+    worldStale_ = inverseStale_ = true;
+    for (Transform* child : children_) child->Moved();
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
@@ -35,6 +42,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(this);
+        Moved();
     }
     owner_.OnParentChanged();
     if (worldPositionStays) {
@@ -63,9 +71,21 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 glm::mat4 Transform::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
-    return parent_ ? parent_->LocalToWorld() * local : local;
+    if (worldStale_) {
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                                glm::scale(glm::mat4(1.0f), localScale_);
+        localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
+        worldStale_ = false;
+    }
+    return localToWorld_;
+}
+
+const glm::mat4& Transform::WorldToLocal() const {
+    if (inverseStale_) {
+        worldToLocal_ = glm::inverse(LocalToWorld());
+        inverseStale_ = false;
+    }
+    return worldToLocal_;
 }
 
 glm::vec3 Transform::Position() const {
@@ -77,11 +97,13 @@ glm::quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * l
 glm::vec3 Transform::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
 
 void Transform::SetPosition(const glm::vec3& world) {
-    localPosition_ = parent_ ? glm::vec3(glm::inverse(parent_->LocalToWorld()) * glm::vec4(world, 1.0f)) : world;
+    localPosition_ = parent_ ? glm::vec3(parent_->WorldToLocal() * glm::vec4(world, 1.0f)) : world;
+    Moved();
 }
 
 void Transform::SetRotation(const glm::quat& world) {
     localRotation_ = parent_ ? glm::inverse(parent_->Rotation()) * world : world;
+    Moved();
 }
 
 float Transform::EulerZ() const {

@@ -1,5 +1,8 @@
 #pragma once
 // Position, rotation and scale of a scene object within its parent; the object hierarchy.
+//
+// The local-to-world matrix is kept until the pose of the object or of one of its parents changes:
+// thousands of balls under one parent each ask for their world position several times a step.
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -31,9 +34,18 @@ public:
     const glm::vec3& LocalPosition() const { return localPosition_; }
     const glm::quat& LocalRotation() const { return localRotation_; }
     const glm::vec3& LocalScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-    void SetLocalRotation(const glm::quat& r) { localRotation_ = r; }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        Moved();
+    }
+    void SetLocalRotation(const glm::quat& r) {
+        localRotation_ = r;
+        Moved();
+    }
+    void SetLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        Moved();
+    }
 
     glm::mat4 LocalToWorld() const;
     glm::vec3 Position() const;
@@ -48,6 +60,10 @@ private:
     friend class GameObject;
     friend class Scene;
     void DetachFromParent();
+    // The kept world matrices of this object and everything below it are out of date. A stale
+    // object's children are always stale too, so the walk stops at the first stale one.
+    void Moved();
+    const glm::mat4& WorldToLocal() const;
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -55,6 +71,10 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    mutable glm::mat4 localToWorld_{1.0f};
+    mutable glm::mat4 worldToLocal_{1.0f};
+    mutable bool worldStale_ = true;
+    mutable bool inverseStale_ = true;
 };
 
 }  // namespace engine
