@@ -8,6 +8,7 @@
 #include "game/ui/effects/ScoreFeedbackMessage.h"
 #include "game/ui/effects/SoundsBall.h"
 #include "game/ui/effects/UICompositeAnimation.h"
+#include "game/ui/effects/UIParticleJumpAnimation.h"
 #include "game/ui/effects/UIRotateAnimation.h"
 #include "game/ui/effects/UIShakeAnimation.h"
 
@@ -20,6 +21,7 @@ void RegisterEffectsTypes() {
     TypeRegistry::Add<FeedbackMessage>();
     TypeRegistry::Add<ScoreFeedbackMessage>();
     TypeRegistry::Add<UICompositeAnimation>();
+    TypeRegistry::Add<UIParticleJumpAnimation>();
     TypeRegistry::Add<UIRotateAnimation>();
     TypeRegistry::Add<UIShakeAnimation>();
 }
