@@ -5,6 +5,7 @@
 #include "game/ui/effects/FeedbackImage.h"
 #include "game/ui/effects/FeedbackMessage.h"
 #include "game/ui/effects/FeedbackPlacementData.h"
+#include "game/ui/effects/FirstTimeHint.h"
 #include "game/ui/effects/ScoreFeedbackMessage.h"
 #include "game/ui/effects/SoundsBall.h"
 #include "game/ui/effects/UICompositeAnimation.h"
@@ -17,6 +18,7 @@ void RegisterEffectsTypes() {
     TypeRegistry::Add<FeedbackPlacementData>();
     TypeRegistry::Add<FeedbackEventManager>();
     TypeRegistry::Add<SoundsBall>();
+    TypeRegistry::Add<FirstTimeHint>();
     TypeRegistry::Add<FeedbackImage>();
     TypeRegistry::Add<FeedbackMessage>();
     TypeRegistry::Add<ScoreFeedbackMessage>();
