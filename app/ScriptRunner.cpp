@@ -213,7 +213,14 @@ bool ScriptRunner::Step(const ScriptAction& action) {
         case Kind::PointerDown: target_.PointerDown(action.from); return true;
         case Kind::PointerMove: target_.PointerMove(action.from); return true;
         case Kind::PointerUp: target_.PointerUp(action.from); return true;
-        case Kind::Screenshot: target_.Screenshot(action.text); return true;
+        case Kind::Screenshot:
+            // The picture is of this frame, as the actions before it left it: the next action
+            // waits for the next frame, so that it is not in the picture already.
+            if (starting) {
+                target_.Screenshot(action.text);
+                return false;
+            }
+            return true;
         case Kind::Toggle:
             if (!target_.Toggle(action.text, action.toggleTo))
                 engine::Log::Warning("[Script] {}: [{}].path: no toggle at \"{}\"", file_, action.index, action.text);

@@ -4,6 +4,7 @@ namespace engine {
 
 bool Button::Press() {
     if (!IsInteractable()) return false;
+    AnyClick().Invoke();
     onClick.Invoke();
     return true;
 }

@@ -7,6 +7,11 @@
 
 namespace engine {
 
+UIEvent<>& Selectable::AnyClick() {
+    static UIEvent<> clicks;
+    return clicks;
+}
+
 bool Selectable::IsInteractable() const {
     return interactable && IsActiveAndEnabled() && CanvasGroup::Resolve(GetGameObject()).interactable;
 }

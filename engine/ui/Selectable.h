@@ -8,6 +8,7 @@
 #include "engine/core/References.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/UIEvent.h"
 
 #include <glm/vec4.hpp>
 
@@ -37,6 +38,10 @@ public:
     bool IsInteractable() const;
     // Held down by the pointer and the pointer is over it.
     bool IsPressed() const { return pointerDown_ && pointerInside_; }
+
+    // Every click the player makes on any control (a button's click, a toggle's flip), before the
+    // control's own listeners: the one place a game hangs its click sound on.
+    static UIEvent<>& AnyClick();
 
     void Awake() override;
     void OnDisable() override;

@@ -26,7 +26,9 @@ void Toggle::ShowState() {
 }
 
 void Toggle::OnUIPointerClick(const UIPointerEvent&) {
-    if (IsInteractable()) SetIsOn(!isOn);
+    if (!IsInteractable()) return;
+    AnyClick().Invoke();
+    SetIsOn(!isOn);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 void BottomLid::OnPointerDown(const engine::PointerEventData&) {
     const GameManager* manager = GameManager::Instance();
     if (!manager || !manager->isPlay) return;
+    opened_ = true;
     engine::Transform& transform = GetTransform();
     const auto get = [&transform] { return transform.Position().x; };
     const auto set = [&transform](float x) {

@@ -10,4 +10,9 @@ public:
     static constexpr float kSlideDuration = 0.5f;
 
     void OnPointerDown(const engine::PointerEventData& data) override;
+    // The player has opened it: pressed it while playing.
+    bool IsOpened() const { return opened_; }
+
+private:
+    bool opened_ = false;
 };

@@ -48,8 +48,8 @@ void FinishTrigger::OnTriggerEnter(engine::Collider& other) {
 void FinishTrigger::Land(engine::GameObject& ball) {
     ++totalScore;
     if (Finish* trampoline = finish.Get()) trampoline->AddBounce(bounce);
-    const glm::vec3 at = GetTransform().Position();
-    ScoreAdded{1, totalScore, {at.x, at.y + 10000.0f, at.z + 100.0f}}.Invoke();
+    // The point is shown where the ball lands, so the floating score rises from the cup on screen.
+    ScoreAdded{1, totalScore, ball.GetTransform().Position()}.Invoke();
     GameManager::RemoveBall(ball);
     if (decided_) return;
     if (totalScore == ballsCount) {

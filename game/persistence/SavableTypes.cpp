@@ -5,6 +5,7 @@
 #include "game/persistence/CurrencySavable.h"
 #include "game/persistence/DeveloperModeSavable.h"
 #include "game/persistence/FakeAdsSavable.h"
+#include "game/persistence/FirstTimeHintsSavable.h"
 #include "game/persistence/LastUnlockedCollectibleSavable.h"
 #include "game/persistence/LevelIndexSavable.h"
 #include "game/persistence/MusicSettingSavable.h"
@@ -27,6 +28,7 @@ const std::vector<SavableType>& SavableTypes::All() {
         GF_SAVABLE_TYPE(CollectionSavable),
         GF_SAVABLE_TYPE(LastUnlockedCollectibleSavable),
         GF_SAVABLE_TYPE(PolicyAcceptedSavable),
+        GF_SAVABLE_TYPE(FirstTimeHintsSavable),
         GF_SAVABLE_TYPE(AudioSettingSavable),
         GF_SAVABLE_TYPE(MusicSettingSavable),
         GF_SAVABLE_TYPE(VibrationsSettingSavable),

@@ -65,6 +65,14 @@ TEST_F(ScriptRunnerTest, ActionsRunInOrderAndWaitsTakeTheirTime) {
     EXPECT_TRUE(log.Contains("s.json: [7].path: no object at \"Missing\" to press", engine::LogLevel::Warning));
 }
 
+TEST_F(ScriptRunnerTest, AScreenshotShowsTheFrameBeforeTheNextActionActs) {
+    Run(R"([{"do": "press", "path": "UI/Policy/Accept"}, {"do": "screenshot", "file": "policy.png"},
+            {"do": "press", "path": "UI/Home/Play"}, {"do": "screenshot", "file": "home.png"}, {"do": "back"}])");
+    Frames(5);
+    EXPECT_THAT(target.calls, testing::ElementsAre("0:press UI/Policy/Accept", "0:shot policy.png", "1:press UI/Home/Play",
+                                                   "1:shot home.png", "2:back"));
+}
+
 TEST_F(ScriptRunnerTest, UIActionsReachTheTargetInOneFrame) {
     Run(R"([
         {"do": "toggle", "path": "UI/Settings/Sound"}, {"do": "toggle", "path": "UI/Settings/Music", "value": false},

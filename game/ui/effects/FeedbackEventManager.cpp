@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Selectable.h"
 #include "game/persistence/AudioSettingSavable.h"
 #include "game/persistence/GameSettings.h"
 
@@ -19,6 +21,8 @@ void FeedbackEventManager::Awake() {
     Ostra::Event<SavableChanged>::AddListener({this, &FeedbackEventManager::OnSavableChanged});
     Ostra::Event<AdStarted>::AddListener({this, &FeedbackEventManager::OnAdStarted});
     Ostra::Event<AdFinished>::AddListener({this, &FeedbackEventManager::OnAdFinished});
+    clickListener_ = engine::Selectable::AnyClick().AddListener(
+        [this] { PlayFeedback(FeedbackEventData::FeedbackEventType::UiButtonClicked); });
 }
 
 // The settings are read before the first frame, not at load: a scene can be loaded only to look at
@@ -29,11 +33,16 @@ void FeedbackEventManager::OnDestroy() {
     Ostra::Event<SavableChanged>::RemoveListener({this, &FeedbackEventManager::OnSavableChanged});
     Ostra::Event<AdStarted>::RemoveListener({this, &FeedbackEventManager::OnAdStarted});
     Ostra::Event<AdFinished>::RemoveListener({this, &FeedbackEventManager::OnAdFinished});
+    engine::Selectable::AnyClick().RemoveListener(clickListener_);
     if (instance.Get() == this) instance = nullptr;
 }
 
 void FeedbackEventManager::PlayFeedback(FeedbackEventType feedbackEvent) {
     if (!feedbackPlacementData) return;
+    if (feedbackEvent == FeedbackEventData::FeedbackEventType::UiButtonClicked) {
+        if (lastClickFrame_ == engine::Time::FrameCount()) return;
+        lastClickFrame_ = engine::Time::FrameCount();
+    }
     for (const FeedbackEventData& entry : feedbackPlacementData->feedbacks) {
         if (entry.feedbackEventType != feedbackEvent) continue;
         VibrationRequested{entry.vibrationType}.Invoke();

@@ -30,7 +30,8 @@ public:
     std::shared_ptr<FeedbackPlacementData> feedbackPlacementData;
 
     // For every entry of the moment, in table order: the vibration request, then its clip once at
-    // a pitch drawn from 0.85 to 1.15, over whatever is already playing.
+    // a pitch drawn from 0.85 to 1.15, over whatever is already playing. The click is played at
+    // most once a frame: a press that also closes a screen (whose closing clicks too) is heard once.
     void PlayFeedback(FeedbackEventType feedbackEvent);
     // The source the clips play on: looked up on the same object when created.
     engine::AudioSource* AudioSource() const { return audioSource.Get(); }
@@ -47,4 +48,7 @@ private:
 
     static inline engine::Ref<FeedbackEventManager> instance;
     engine::Ref<engine::AudioSource> audioSource;
+    // Every button and switch the player clicks plays the click, through this one listener.
+    uint32_t clickListener_ = 0;
+    int64_t lastClickFrame_ = -1;
 };

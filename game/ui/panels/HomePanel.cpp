@@ -4,7 +4,6 @@
 #include "game/persistence/LevelIndexSavable.h"
 #include "game/persistence/PolicyAcceptedSavable.h"
 #include "game/ui/panels/ButtonBinding.h"
-#include "game/ui/panels/ClickFeedback.h"
 
 void HomePanel::Awake() {
     Ostra::Event<PolicyAccepted>::AddListener({this, &HomePanel::OnPolicyAccepted});
@@ -45,7 +44,6 @@ void HomePanel::TryShow() {
 void HomePanel::Play() { LevelStartRequested{GameState::Default().Get<LevelIndexSavable>()->Value()}.Invoke(); }
 
 void HomePanel::OpenCollection() {
-    PlayClickFeedback();
     CollectionPanelRequested{}.Invoke();
 }
 

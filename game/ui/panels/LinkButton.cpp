@@ -4,7 +4,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "game/ui/panels/ButtonBinding.h"
-#include "game/ui/panels/ClickFeedback.h"
 
 void LinkButton::Awake() { BindClick(*this, GetComponent<engine::Button>(), [this] { Open(); }, "its own Button"); }
 
@@ -13,6 +12,5 @@ void LinkButton::Open() const {
         engine::Log::Warning("[{}] {} names no address to open.", GetType().Name(), GetGameObject().Path());
         return;
     }
-    PlayClickFeedback();
     engine::Application::OpenURL(Url()->Value);
 }

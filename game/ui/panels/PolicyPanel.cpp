@@ -20,6 +20,5 @@ void PolicyPanel::Accept() {
     if (!isShown) return;
     GameState::Default().Get<PolicyAcceptedSavable>()->SetValue(true);
     Hide(true);
-    PlayClickFeedback();
     PolicyAccepted{}.Invoke();
 }

@@ -37,7 +37,6 @@ void SettingsPanel::Bind(engine::Toggle* toggle, std::shared_ptr<SingleValueSava
     toggle->onValueChanged.AddListener([life = LifeToken(), setting = std::move(setting)](bool on) {
         if (life.expired()) return;
         setting->SetValue(on);
-        PlayClickFeedback();
     });
 }
 

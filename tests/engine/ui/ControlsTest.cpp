@@ -1,5 +1,6 @@
 // Toggles and sliders: which changes are reported and which are not, clamping and whole numbers,
 // dragging a slider, and canvas groups nesting their alpha and their say over input.
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -58,6 +59,27 @@ TEST_F(ToggleTest, ANotInteractableToggleIgnoresTaps) {
     Tap({0, 0});
     EXPECT_TRUE(toggle->IsOn());
     EXPECT_THAT(heard, IsEmpty());
+}
+
+// The click a game hangs its sound on: heard for every tap that acts, before the control's own
+// listeners, and never for a change made by code or a tap on a control that is off.
+TEST_F(ToggleTest, EveryActingTapIsAClickBeforeItsChange) {
+    std::vector<std::string> order;
+    const auto id = Selectable::AnyClick().AddListener([&] { order.push_back("click"); });
+    toggle->onValueChanged.AddListener([&](bool value) { order.push_back(value ? "on" : "off"); });
+    Box("Button", {0, 300}, {300, 120});
+    auto* button = canvasObject->GetTransform().Find("Button")->GetGameObject().AddComponent<Button>();
+    button->onClick.AddListener([&] { order.push_back("pressed"); });
+    Frames(1);
+    Tap({0, 0});
+    toggle->SetIsOn(true);
+    Tap({0, 300});
+    toggle->SetInteractable(false);
+    button->SetInteractable(false);
+    Tap({0, 0});
+    Tap({0, 300});
+    Selectable::AnyClick().RemoveListener(id);
+    EXPECT_THAT(order, ElementsAre("click", "off", "on", "click", "pressed"));
 }
 
 // A 1000 canvas units wide slider across the middle: 500 pixels from x = 20 to 520.

@@ -7,6 +7,13 @@
 #include "game/gameplay/Finish.h"
 #include "game/gameplay/FinishRope.h"
 #include "game/gameplay/FinishTrigger.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UITypes.h"
+#include "game/ui/effects/ScoreFeedbackMessage.h"
 #include "tests/game/gameplay/GameplayFixture.h"
 
 #include <gmock/gmock.h>
@@ -98,8 +105,12 @@ TEST_P(LandingTest, EveryLandingScoresAndTheCupDecidesOnce) {
     EXPECT_THAT(Totals(), ElementsAreArray(c.totals));
     EXPECT_THAT(Sequence({"LevelWin", "LevelFailed", "LevelFinished"}), ElementsAreArray(c.decision));
     EXPECT_EQ(ropeLabel->Text(), c.ropeLabel);
-    for (const Delivered& d : Of("ScoreAdded"))
-        EXPECT_EQ(d.sourcePosition, glm::vec3(kCupAt.x, kCupAt.y + 10000, 100)) << "points are shown above the cup";
+    for (const Delivered& d : Of("ScoreAdded")) {
+        // Inside the trigger (2 x 1 about the cup), a ball's radius allowed for.
+        EXPECT_NEAR(d.sourcePosition.x, kCupAt.x, 1.0f + 0.15f) << "points are shown where the ball lands";
+        EXPECT_NEAR(d.sourcePosition.y, kCupAt.y, 0.5f + 0.15f) << "points are shown where the ball lands";
+        EXPECT_EQ(d.sourcePosition.z, 0.0f);
+    }
     if (!c.result) return;
     const Delivered finished = Of("LevelFinished").at(0);
     EXPECT_EQ(finished.result, c.result);
@@ -163,6 +174,42 @@ TEST_F(CupTest, TheSameBallEnteringTwiceIsCountedOnce) {
     ball.GetTransform().SetPosition({kCupAt.x, kCupAt.y, 0});  // and in again
     Seconds(1);
     EXPECT_THAT(Totals(), ElementsAre(1));
+}
+
+// The floating score of a landing rises from the cup, on screen: the point the cup reports is
+// where the ball landed.
+TEST_F(CupTest, TheFloatingScoreRisesFromTheCupOnScreen) {
+    engine::RegisterUITypes();
+    Rt().AddSystem<engine::UISystem>();
+    engine::GameObject* canvas = ActiveScene().CreateGameObject("FeedbackCanvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::CanvasScaler>();
+    ScoreFeedbackMessage* messages = nullptr;
+    Build("ScoreMessages", {0, 0}, [&](engine::GameObject& o) {
+        o.AddComponent<engine::RectTransform>();
+        engine::GameObject* text = ActiveScene().CreateGameObject("Message", &o.GetTransform());
+        auto* rect = text->AddComponent<engine::RectTransform>();
+        rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+        text->AddComponent<engine::Text>();
+        messages = o.AddComponent<ScoreFeedbackMessage>();
+    }, &canvas->GetTransform());
+    BallInPlayElsewhere();
+    Play(0, 4);
+    Frames(1);
+    BallAt({kCupAt.x, kCupAt.y + 1.0f});
+    for (int frame = 0; frame < 120 && Totals().empty(); ++frame) Frames(1);
+    ASSERT_THAT(Totals(), ElementsAre(1));
+
+    const engine::Transform& pool = messages->GetTransform();
+    ASSERT_EQ(pool.Children().size(), 2u) << "the template and the one copy shown";
+    const auto* shown = pool.Children()[1]->GetGameObject().GetComponent<engine::RectTransform>();
+    const glm::vec2 at = shown->anchoredPosition, half = canvas->GetComponent<engine::Canvas>()->Size() / 2.0f;
+    EXPECT_LT(std::abs(at.x), half.x) << "off screen at " << at.x << ", " << at.y;
+    EXPECT_LT(std::abs(at.y), half.y) << "off screen at " << at.x << ", " << at.y;
+    // Within a ball's landing room of the cup (about 1 world unit, 192 canvas units at this view).
+    const glm::vec2 cup = messages->CanvasPosition({kCupAt, 0.0f});
+    EXPECT_NEAR(at.x, cup.x, 250.0f);
+    EXPECT_NEAR(at.y, cup.y, 250.0f);
 }
 
 // The trampoline bends by 1 / amountBallsToWin with each ball, and the winning ball freezes it

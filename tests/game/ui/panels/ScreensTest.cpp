@@ -193,10 +193,11 @@ TEST_F(SettingsTest, TheSwitchesShowTheStoredSettingsWithoutWritingThem) {
 TEST_F(SettingsTest, EverySwitchWritesItsOwnSettingAndTheSettingsSurviveARestart) {
     MakeClickFeedback();
     MakeSettings();
-    music->SetIsOn(false);
-    music->SetIsOn(true);
-    sound->SetIsOn(false);
-    vibration->SetIsOn(false);
+    // As the player flips them.
+    for (engine::Toggle* flipped : {music, music, sound, vibration}) {
+        flipped->OnUIPointerClick({});
+        Frames(1);
+    }
     EXPECT_THAT(Trace({"SavableChanged"}),
                 ElementsAre("SavableChanged {Savable:MusicSettingSavable}", "SavableChanged {Savable:MusicSettingSavable}",
                             "SavableChanged {Savable:AudioSettingSavable}", "SavableChanged {Savable:VibrationsSettingSavable}"));
@@ -206,6 +207,69 @@ TEST_F(SettingsTest, EverySwitchWritesItsOwnSettingAndTheSettingsSurviveARestart
     EXPECT_FALSE(GameSettings::Default().Get<AudioSettingSavable>()->Value());
     EXPECT_FALSE(GameSettings::Default().Get<VibrationsSettingSavable>()->Value());
 }
+
+// Every button and switch the player presses is heard, once a press, whatever it does.
+struct ClickCase {
+    const char* name;
+    void (*press)(SettingsTest& test);
+    size_t clicks;
+};
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
+
+class ClickTest : public SettingsTest, public testing::WithParamInterface<ClickCase> {
+public:
+    engine::Button& MakeButton(const std::string& name) { return Control<engine::Button>(name); }
+    void RunFrames(int count) { Frames(count); }
+    void MakeSettingsPanel() { MakeSettings(); }
+    engine::Toggle& Music() { return *music; }
+};
+
+TEST_P(ClickTest, EveryPressOfAControlPlaysTheClickOnce) {
+    MakeClickFeedback();
+    Frames(1);
+    GetParam().press(*this);
+    EXPECT_EQ(Clicks(), GetParam().clicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, ClickTest,
+    testing::Values(
+        ClickCase{"AButtonWithNothingOfItsOwn", [](SettingsTest& t) { static_cast<ClickTest&>(t).MakeButton("Plain").Press(); }, 1},
+        ClickCase{"ASwitch",
+                  [](SettingsTest& t) {
+                      auto& test = static_cast<ClickTest&>(t);
+                      test.MakeSettingsPanel();
+                      test.Music().OnUIPointerClick({});
+                  },
+                  1},
+        ClickCase{"AButtonThatIsOff",
+                  [](SettingsTest& t) {
+                      engine::Button& off = static_cast<ClickTest&>(t).MakeButton("Off");
+                      off.SetInteractable(false);
+                      off.Press();
+                  },
+                  0},
+        ClickCase{"TheCloseButtonOfTheSettingsWhoseClosingClicksToo",
+                  [](SettingsTest& t) {
+                      auto& test = static_cast<ClickTest&>(t);
+                      test.MakeSettingsPanel();
+                      engine::Button& close = test.MakeButton("Close");
+                      close.GetGameObject().AddComponent<BackToHomeButton>();
+                      test.RunFrames(1);
+                      SettingsPanelRequested{}.Invoke();
+                      close.Press();
+                  },
+                  1},
+        ClickCase{"TwoPressesInTwoFrames",
+                  [](SettingsTest& t) {
+                      auto& test = static_cast<ClickTest&>(t);
+                      engine::Button& button = test.MakeButton("Twice");
+                      button.Press();
+                      test.RunFrames(1);
+                      button.Press();
+                  },
+                  2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, OpenedOnRequestAndClosedByTheBackKeyWithAClick) {
     MakeClickFeedback();
