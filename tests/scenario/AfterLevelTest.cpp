@@ -9,7 +9,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <stb_image.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -25,6 +27,33 @@ using testing::ElementsAre;
 const std::set<std::string> kFlow = {"LevelFinished", "PauseToggled", "LevelSummaryStarted", "LevelSummaryFinished",
                                      "RewardPanelRequested", "ReviveUsed", "ReviveDeclined", "LevelTransitionStarted",
                                      "LevelSpawned", "LevelTransitionFinished", "AdFinished"};
+
+struct Rgb {
+    int r, g, b;
+    static Rgb Of(float r, float g, float b) {
+        auto byte = [](float v) { return static_cast<int>(std::lround(v * 255.0f)); };
+        return {byte(r), byte(g), byte(b)};
+    }
+};
+void PrintTo(const Rgb& c, std::ostream* os) { *os << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")"; }
+MATCHER_P2(NearColor, expected, tolerance, "") {
+    return std::abs(arg.r - expected.r) <= tolerance && std::abs(arg.g - expected.g) <= tolerance && std::abs(arg.b - expected.b) <= tolerance;
+}
+
+// The colour of a screenshot's pixel, x and y from the top left.
+Rgb PixelAt(const std::filesystem::path& png, int x, int y) {
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* image = stbi_load(png.string().c_str(), &width, &height, &channels, 3);
+    if (!image || x >= width || y >= height) {
+        ADD_FAILURE() << "cannot read " << png << " at " << x << ", " << y;
+        if (image) stbi_image_free(image);
+        return {-1, -1, -1};
+    }
+    const stbi_uc* p = image + (static_cast<size_t>(y) * width + x) * 3;
+    const Rgb colour{p[0], p[1], p[2]};
+    stbi_image_free(image);
+    return colour;
+}
 
 class AfterLevel : public testing::Test {
 protected:
@@ -46,13 +75,34 @@ protected:
             if (e["$type"] == type + ", Gatefall") return e["Value"];
         return -1;
     }
-    // How many collectibles the stored progress holds as unlocked.
-    size_t Unlocked() const {
+    // The ids of the collectibles the stored progress holds as unlocked.
+    std::vector<std::string> UnlockedIds() const {
         const engine::SqlitePrefsStore store(Data(), engine::SqlitePrefsStore::Access::ReadOnly);
+        std::vector<std::string> ids;
         for (const auto& e : nlohmann::json::parse(store.GetString("DefaultGameState", "[]")))
-            if (e["$type"] == "CollectionSavable, Gatefall") return e["Dictionary"].size();
-        return 0;
+            if (e["$type"] == "CollectionSavable, Gatefall")
+                for (const auto& [id, unlocked] : e["Dictionary"].items()) ids.push_back(id);
+        return ids;
     }
+    // The colour of the ball ("Fill") in the shipped preview of the collectible with this id.
+    static Rgb PreviewFill(const std::string& id) {
+        const std::filesystem::path assets = GF_SHIPPED_ASSETS;
+        for (const auto& file : std::filesystem::directory_iterator(assets / "collectibles")) {
+            if (file.path().extension() != ".json") continue;
+            const auto collectible = nlohmann::json::parse(std::ifstream(file.path()));
+            if (collectible["root"]["name"] != id) continue;
+            const std::string preview = collectible["root"]["components"][0]["fields"]["preview"];
+            const auto picture = nlohmann::json::parse(std::ifstream(assets / preview));
+            for (const auto& part : picture["root"]["children"])
+                if (part["name"] == "Fill") {
+                    const auto& c = part["components"][0]["fields"]["color"];
+                    return Rgb::Of(c[0].get<float>(), c[1].get<float>(), c[2].get<float>());
+                }
+        }
+        ADD_FAILURE() << "no preview with a Fill for " << id;
+        return {-1, -1, -1};
+    }
+
     std::filesystem::path Data() const { return folder.Path() / "data"; }
 
     // Plays the script; the flow's events in order.
@@ -97,9 +147,11 @@ TEST_F(AfterLevel, AWinPaysThroughTheSummaryAndTheNextLevelFollowsTheCurtainAlso
 
 TEST_F(AfterLevel, AFullRewardProgressGoesThroughTheRewardScreenWhichHandsOverOnce) {
     Store(0, 0, 95);
+    const auto screenshot = folder.Path() / "reward.png";
     const auto flow = Play(fmt::format(R"([{}, {{"do": "wait", "seconds": 10}}, {{"do": "press", "path": "UI/Summary/Continue/Button"}},
-        {{"do": "wait", "seconds": 1}}, {{"do": "press", "path": "UI/Reward/Claim/Button"}}, {{"do": "wait", "frames": 5}},
-        {{"do": "press", "path": "UI/Reward/Claim/Button"}}, {{"do": "wait", "seconds": 3}}])", kPlayLevel));
+        {{"do": "wait", "seconds": 1}}, {{"do": "screenshot", "file": "{}"}}, {{"do": "press", "path": "UI/Reward/Claim/Button"}},
+        {{"do": "wait", "frames": 5}}, {{"do": "press", "path": "UI/Reward/Claim/Button"}}, {{"do": "wait", "seconds": 3}}])",
+                                       kPlayLevel, screenshot.string()));
     EXPECT_THAT(flow, ElementsAre("LevelSpawned levels/first-drop.json", "LevelFinished Completed", "PauseToggled true",
                                   "LevelSummaryStarted", "RewardPanelRequested", "LevelSummaryFinished", "LevelTransitionStarted",
                                   "LevelSpawned levels/plus-gate.json", "PauseToggled false", "LevelTransitionFinished"));
@@ -107,7 +159,11 @@ TEST_F(AfterLevel, AFullRewardProgressGoesThroughTheRewardScreenWhichHandsOverOn
     EXPECT_EQ(Stored("LevelIndexSavable"), 1);
     // The first collectible is won (a random one of the locked reward-progress ones), not coins.
     EXPECT_EQ(Stored("CurrencySavable"), 20);
-    EXPECT_EQ(Unlocked(), 1u) << "one reward for the two presses";
+    const std::vector<std::string> won = UnlockedIds();
+    ASSERT_EQ(won.size(), 1u) << "one reward for the two presses";
+    // The screen showed the preview of the collectible that the claim then gave: the middle of
+    // its picture (270, 440 on the 540 x 960 screen) has the colour of the preview's ball.
+    EXPECT_THAT(PixelAt(screenshot, 270, 440), NearColor(PreviewFill(won.front()), 12)) << won.front() << "'s preview";
 }
 
 // The first rope level is lost when its rope is left alone; the revive drops the balls again,
