@@ -192,6 +192,43 @@ TEST_F(AfterLevel, ARevivedLevelCanStillBeWon) {
     EXPECT_EQ(Stored("LevelIndexSavable"), 4);
 }
 
+// A shown ad covers the game: a scripted press of the play button under it is refused, as a
+// finger's would be, and said so; the ad's own close button is pressed by its path, once its
+// countdown is over; then the play button works again.
+TEST_F(AfterLevel, UnderAShownAdOnlyItsCloseButtonTakesAScriptedPress) {
+    const testing_support::TempFolder assets;
+    std::filesystem::copy(GF_SHIPPED_ASSETS, assets.Path(), std::filesystem::copy_options::recursive);
+    const auto settings = assets.Path() / "ads" / "local-ad-network.json";
+    auto json = nlohmann::ordered_json::parse(std::ifstream(settings));
+    json["fields"]["fillRate"] = 1.0;
+    std::ofstream(settings) << json.dump(2);
+    Store(0, 0);
+    const auto script = folder.Write("script.json", R"([{"do": "wait", "seconds": 3}, {"do": "press", "path": "UI/Currency/Gain"},
+        {"do": "wait", "seconds": 1}, {"do": "press", "path": "UI/Home/Play"}, {"do": "press", "path": "Level/Start/Lid"},
+        {"do": "press", "path": "Overlay/Close"}, {"do": "wait", "seconds": 1}, {"do": "press", "path": "UI/Home/Play"},
+        {"do": "wait", "seconds": 9}, {"do": "press", "path": "Overlay/Close"}, {"do": "wait", "seconds": 1},
+        {"do": "press", "path": "Overlay/Close"}, {"do": "press", "path": "UI/Home/Play"}, {"do": "wait", "seconds": 1}])");
+    const auto trace = folder.Path() / "trace.jsonl";
+    const RunResult run = RunGatefall(fmt::format("--headless --seed 5 --script {} --trace {} --data-dir {} --assets {}", script.string(),
+                                                  trace.string(), Data().string(), assets.Path().string()));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::vector<std::string> events;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        const auto e = nlohmann::json::parse(line);
+        if (e["event"] == "AdFinished") events.push_back("AdFinished " + e["AdResult"].get<std::string>());
+        else if (e["event"] == "LevelStartRequested" || e["event"] == "AdStarted") events.push_back(e["event"]);
+    }
+    EXPECT_THAT(events, ElementsAre("AdStarted", "AdFinished Watched", "AdFinished Skipped", "LevelStartRequested"))
+        << "the level starts only after the ad";
+    EXPECT_EQ(scenario::LinesWith(run.out, "is under a full-screen ad or the mediation debugger: the press is refused").size(), 3u)
+        << "the play button twice and the lid: " << run.out;
+    EXPECT_EQ(scenario::LinesWith(run.out, "the ad can be closed once its countdown is over, in ").size(), 1u) << run.out;
+    EXPECT_EQ(scenario::LinesWith(run.out, "\"Overlay/Close\": no full-screen ad or mediation debugger is up to close").size(), 1u)
+        << "the third press, after the ad: " << run.out;
+    EXPECT_EQ(Stored("CurrencySavable"), 100) << "the coins of the watched ad";
+}
+
 struct AdFault {
     const char* name;
     const char* fault;  // as the local ad network's settings name it
