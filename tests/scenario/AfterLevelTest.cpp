@@ -4,6 +4,7 @@
 // misbehaving ad network answers, paying once and handing over once.
 #include "engine/platform/SqlitePrefsStore.h"
 #include "tests/scenario/GatefallRun.h"
+#include "tests/support/PixelColor.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <fmt/format.h>
@@ -28,16 +29,13 @@ const std::set<std::string> kFlow = {"LevelFinished", "PauseToggled", "LevelSumm
                                      "RewardPanelRequested", "ReviveUsed", "ReviveDeclined", "LevelTransitionStarted",
                                      "LevelSpawned", "LevelTransitionFinished", "AdFinished"};
 
-struct Rgb {
-    int r, g, b;
-    static Rgb Of(float r, float g, float b) {
-        auto byte = [](float v) { return static_cast<int>(std::lround(v * 255.0f)); };
-        return {byte(r), byte(g), byte(b)};
-    }
-};
-void PrintTo(const Rgb& c, std::ostream* os) { *os << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")"; }
-MATCHER_P2(NearColor, expected, tolerance, "") {
-    return std::abs(arg.r - expected.r) <= tolerance && std::abs(arg.g - expected.g) <= tolerance && std::abs(arg.b - expected.b) <= tolerance;
+using testing_support::NearColor;
+using testing_support::Rgb;
+
+// A designer colour (0 to 1 a channel) as a drawn frame holds it.
+Rgb Bytes(float r, float g, float b) {
+    auto byte = [](float v) { return static_cast<int>(std::lround(v * 255.0f)); };
+    return {byte(r), byte(g), byte(b)};
 }
 
 // The colour of a screenshot's pixel, x and y from the top left.
@@ -96,7 +94,7 @@ protected:
             for (const auto& part : picture["root"]["children"])
                 if (part["name"] == "Fill") {
                     const auto& c = part["components"][0]["fields"]["color"];
-                    return Rgb::Of(c[0].get<float>(), c[1].get<float>(), c[2].get<float>());
+                    return Bytes(c[0].get<float>(), c[1].get<float>(), c[2].get<float>());
                 }
         }
         ADD_FAILURE() << "no preview with a Fill for " << id;

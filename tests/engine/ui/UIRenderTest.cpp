@@ -10,6 +10,7 @@
 #include "engine/ui/ShapePicture.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UIFixture.h"
+#include "tests/support/PixelColor.h"
 
 #include <gmock/gmock.h>
 #include <stb_image.h>
@@ -18,13 +19,8 @@ using namespace engine;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-void PrintTo(const Rgb& c, std::ostream* os) { *os << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")"; }
-MATCHER_P2(NearColor, expected, tolerance, "") {
-    return std::abs(arg.r - expected.r) <= tolerance && std::abs(arg.g - expected.g) <= tolerance && std::abs(arg.b - expected.b) <= tolerance;
-}
+using testing_support::NearColor;
+using testing_support::Rgb;
 
 class UIRenderTest : public ui_testing::UIFixture {
 protected:
