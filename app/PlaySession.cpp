@@ -5,6 +5,8 @@
 #include "app/GameTypes.h"
 #include "app/ScriptRunner.h"
 #include "app/TraceWriter.h"
+#include "engine/ads/LocalAdNetwork.h"
+#include "engine/ads/OverlayCloseButton.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
@@ -17,6 +19,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RunLoop.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/SdlUrlOpener.h"
 #include "engine/platform/SqlitePrefsStore.h"
 #include "engine/render/RenderSystem.h"
@@ -62,19 +65,51 @@ engine::GameObject* FindObject(const std::string& path) {
     return scene ? scene->Find(path) : nullptr;
 }
 
+// The close button of a full-screen ad or of the mediation debugger: drawn over the scene, not in
+// it, so it has a path of its own.
+constexpr const char* kOverlayClosePath = "Overlay/Close";
+
+void WarnCovered(const std::string& path) {
+    engine::Log::Warning("[Script] \"{}\" is under a full-screen ad or the mediation debugger: the press is refused, as a "
+                         "finger's would be; close it first (press \"{}\")", path, kOverlayClosePath);
+}
+
 // A UI element is tapped as a finger would tap it; it may not take presses just now.
 // Tapped once: a second tap would click a button twice and switch a toggle back.
 engine::UISystem::PressResult TapUI(engine::GameObject& object, const std::string& path) {
     const auto result = engine::UISystem::Press(object);
     if (result == engine::UISystem::PressResult::NotTakingInput)
         engine::Log::Warning("[Script] \"{}\" takes no presses now (hidden, or a canvas group above blocks them)", path);
+    else if (result == engine::UISystem::PressResult::Covered)
+        WarnCovered(path);
     return result;
 }
 
+// A finger's tap on the overlay's close button, which closes it once that is allowed.
+void TapOverlayClose() {
+    if (!engine::Input::ModalLayerUp()) {
+        engine::Log::Warning("[Script] \"{}\": no full-screen ad or mediation debugger is up to close", kOverlayClosePath);
+        return;
+    }
+    const auto* ads = dynamic_cast<const engine::LocalAdNetwork*>(engine::AdMediationSdk::Current());
+    if (ads && !ads->Debugger().IsOpen() && ads->Overlay().IsOpen() && !ads->Overlay().Closable())
+        engine::Log::Warning("[Script] \"{}\": the ad can be closed once its countdown is over, in {:.1f} s", kOverlayClosePath,
+                             ads->Overlay().SecondsLeft());
+    const glm::vec2 at = engine::OverlayCloseButton::Centre(engine::Screen::Size());
+    engine::Input::InjectPointerDown(at);
+    engine::Input::InjectPointerUp(at);
+}
+
 bool PlatformScriptTarget::Press(const std::string& path) {
+    if (path == kOverlayClosePath) {
+        TapOverlayClose();
+        return true;
+    }
     engine::GameObject* object = FindObject(path);
     if (!object) return false;
-    if (TapUI(*object, path) == engine::UISystem::PressResult::NotUI) engine::InputSystem::PressObject(*object);
+    if (TapUI(*object, path) == engine::UISystem::PressResult::NotUI && !engine::InputSystem::PressObject(*object) &&
+        engine::Input::ModalLayerUp())
+        WarnCovered(path);
     return true;
 }
 
@@ -90,7 +125,9 @@ bool PlatformScriptTarget::Slide(const std::string& path, float value) {
     engine::GameObject* object = FindObject(path);
     auto* slider = object ? object->GetComponent<engine::Slider>() : nullptr;
     if (!slider) return false;
-    if (slider->IsInteractable() && engine::CanvasGroup::Resolve(*object).blocksRaycasts)
+    if (engine::Input::ModalLayerUp())
+        WarnCovered(path);
+    else if (slider->IsInteractable() && engine::CanvasGroup::Resolve(*object).blocksRaycasts)
         slider->SetValue(value);
     else
         engine::Log::Warning("[Script] \"{}\" takes no presses now (not interactable, hidden, or a canvas group above blocks them)", path);

@@ -16,6 +16,7 @@ PointerState state;
 std::deque<PlatformEvent> queue;
 Input::UIRaycast uiRaycast;
 Input::ModalLayer modalLayer;
+bool modalLayerUp = false;
 // Scripted moves and releases belong to the pointer of the last scripted press.
 int scriptedPointer = PlatformEvent::kMousePointer;
 
@@ -80,14 +81,20 @@ void Input::InjectPause(bool paused) { Queue({Kind::Pause, {}, PlatformEvent::kM
 void Input::SetUIRaycast(UIRaycast raycast) { uiRaycast = std::move(raycast); }
 bool Input::IsOverUI(glm::vec2 screenPosition) { return uiRaycast && uiRaycast(screenPosition); }
 
-void Input::SetModalLayer(ModalLayer layer) { modalLayer = std::move(layer); }
+void Input::SetModalLayer(ModalLayer layer) {
+    modalLayer = std::move(layer);
+    modalLayerUp = static_cast<bool>(modalLayer);
+}
+
+bool Input::ModalLayerUp() { return modalLayerUp; }
 
 void Input::BeginFrame(std::vector<PlatformEvent>& applicationEvents) {
     state.down = state.up = state.backDown = false;
     state.previousPosition = state.position;
     while (!queue.empty() && Apply(queue.front(), applicationEvents)) queue.pop_front();
     // A finger that was down when the layer came up is let go: the game never sees it lifted.
-    if (modalLayer && modalLayer()) state.down = state.held = state.up = state.backDown = false;
+    modalLayerUp = modalLayer && modalLayer();
+    if (modalLayerUp) state.down = state.held = state.up = state.backDown = false;
 }
 
 void Input::Reset() {
@@ -95,6 +102,7 @@ void Input::Reset() {
     queue.clear();
     uiRaycast = nullptr;
     modalLayer = nullptr;
+    modalLayerUp = false;
     scriptedPointer = PlatformEvent::kMousePointer;
 }
 

@@ -48,6 +48,9 @@ public:
     // then; while it answers true the game sees nothing pressed, held or released, and no back key.
     using ModalLayer = std::function<bool()>;
     static void SetModalLayer(ModalLayer layer);
+    // A layer is up: from when it is set, then as it answered at this frame's start. A scripted
+    // press of a game object is refused then, as a finger's would be.
+    static bool ModalLayerUp();
 
     // Frame loop: applies the queued events that fit into this frame and hands back the focus
     // and pause notifications among them, in order.

@@ -70,8 +70,8 @@ InputSystem::~InputSystem() { Input::Reset(); }
 
 void InputSystem::OnSceneUnloading() { underPointer_.clear(); }
 
-void InputSystem::PressObject(GameObject& object) {
-    if (AppPaused()) return;
+bool InputSystem::PressObject(GameObject& object) {
+    if (AppPaused() || Input::ModalLayerUp()) return false;
     PointerEventData data;
     data.worldPosition = object.GetTransform().Position();
     if (const Camera* camera = Camera::Main()) data.position = glm::vec2(camera->WorldToScreenPoint(data.worldPosition));
@@ -79,6 +79,7 @@ void InputSystem::PressObject(GameObject& object) {
     AddListeners(object, listeners);
     CallEach(listeners, "OnPointerDown", [&](Component& c) { c.OnPointerDown(data); });
     CallEach(listeners, "OnPointerEnter", [&](Component& c) { c.OnPointerEnter(data); });
+    return true;
 }
 
 void InputSystem::OnPhase(FramePhase phase) {

@@ -47,7 +47,8 @@ public:
 
     // What a finger going down on the object's collider causes, without looking for the collider:
     // OnPointerDown, then OnPointerEnter, to the object's enabled components (scripted presses).
-    static void PressObject(GameObject& object);
+    // False, and nothing told, while the app is paused or a full-screen layer covers the game.
+    static bool PressObject(GameObject& object);
 
 private:
     void PumpPlatform();

@@ -4,7 +4,9 @@
 #include "engine/render/Renderer.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -36,7 +38,14 @@ public:
     // The polygon as triangles: index triples into `points`, worked out again when they change.
     const std::vector<uint32_t>& PolygonTriangles() const;
 
+    // The smallest box of the object's own units that holds the shape: its lower and upper corner.
+    std::pair<glm::vec2, glm::vec2> LocalBounds() const;
+
     void Draw(DrawList& list, const DrawContext& context) override;
+    // The shape placed by `toTarget` (its own frame to the target's units) in `tint`, its edge
+    // smoothed over one pixel of `context`: the world under a camera, or a canvas picture of a
+    // template's shapes.
+    void DrawPlaced(DrawList& list, const DrawContext& context, const glm::mat3& toTarget, const glm::vec4& tint) const;
 
 private:
     mutable std::vector<glm::vec2> triangulatedPoints_;

@@ -162,6 +162,7 @@ UISystem::PressResult UISystem::Press(GameObject& object) {
         target = graphic ? HandlerObject(*graphic) : nullptr;
     }
     if (!target || !handles(*target)) return PressResult::NotUI;
+    if (Input::ModalLayerUp()) return PressResult::Covered;
     if (!object.ActiveInHierarchy() || !target->ActiveInHierarchy() || !target->GetComponentInParent<Canvas>() ||
         !CanvasGroup::Resolve(object).blocksRaycasts)
         return PressResult::NotTakingInput;

@@ -46,8 +46,9 @@ public:
 
     // What a finger tapping the element does: down, up and click to the handlers of the object
     // (or, for a graphic without its own, of the control it belongs to). Scripts press UI
-    // elements by path with it.
-    enum class PressResult { Pressed, NotUI, NotTakingInput };
+    // elements by path with it. Covered: a full-screen layer (an ad) is over the game, which a
+    // finger would touch instead.
+    enum class PressResult { Pressed, NotUI, NotTakingInput, Covered };
     static PressResult Press(GameObject& object);
 
 private:

@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ShapePicture.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -23,6 +24,7 @@ void RegisterUITypes() {
     TypeRegistry::Add<Image>();
     TypeRegistry::Add<Text>();
     TypeRegistry::Add<Icon>();
+    TypeRegistry::Add<ShapePicture>();
     TypeRegistry::Add<Button>();
     TypeRegistry::Add<Toggle>();
     TypeRegistry::Add<Slider>();

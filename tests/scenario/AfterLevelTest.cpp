@@ -4,12 +4,15 @@
 // misbehaving ad network answers, paying once and handing over once.
 #include "engine/platform/SqlitePrefsStore.h"
 #include "tests/scenario/GatefallRun.h"
+#include "tests/support/PixelColor.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <stb_image.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -25,6 +28,30 @@ using testing::ElementsAre;
 const std::set<std::string> kFlow = {"LevelFinished", "PauseToggled", "LevelSummaryStarted", "LevelSummaryFinished",
                                      "RewardPanelRequested", "ReviveUsed", "ReviveDeclined", "LevelTransitionStarted",
                                      "LevelSpawned", "LevelTransitionFinished", "AdFinished"};
+
+using testing_support::NearColor;
+using testing_support::Rgb;
+
+// A designer colour (0 to 1 a channel) as a drawn frame holds it.
+Rgb Bytes(float r, float g, float b) {
+    auto byte = [](float v) { return static_cast<int>(std::lround(v * 255.0f)); };
+    return {byte(r), byte(g), byte(b)};
+}
+
+// The colour of a screenshot's pixel, x and y from the top left.
+Rgb PixelAt(const std::filesystem::path& png, int x, int y) {
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* image = stbi_load(png.string().c_str(), &width, &height, &channels, 3);
+    if (!image || x >= width || y >= height) {
+        ADD_FAILURE() << "cannot read " << png << " at " << x << ", " << y;
+        if (image) stbi_image_free(image);
+        return {-1, -1, -1};
+    }
+    const stbi_uc* p = image + (static_cast<size_t>(y) * width + x) * 3;
+    const Rgb colour{p[0], p[1], p[2]};
+    stbi_image_free(image);
+    return colour;
+}
 
 class AfterLevel : public testing::Test {
 protected:
@@ -46,13 +73,34 @@ protected:
             if (e["$type"] == type + ", Gatefall") return e["Value"];
         return -1;
     }
-    // How many collectibles the stored progress holds as unlocked.
-    size_t Unlocked() const {
+    // The ids of the collectibles the stored progress holds as unlocked.
+    std::vector<std::string> UnlockedIds() const {
         const engine::SqlitePrefsStore store(Data(), engine::SqlitePrefsStore::Access::ReadOnly);
+        std::vector<std::string> ids;
         for (const auto& e : nlohmann::json::parse(store.GetString("DefaultGameState", "[]")))
-            if (e["$type"] == "CollectionSavable, Gatefall") return e["Dictionary"].size();
-        return 0;
+            if (e["$type"] == "CollectionSavable, Gatefall")
+                for (const auto& [id, unlocked] : e["Dictionary"].items()) ids.push_back(id);
+        return ids;
     }
+    // The colour of the ball ("Fill") in the shipped preview of the collectible with this id.
+    static Rgb PreviewFill(const std::string& id) {
+        const std::filesystem::path assets = GF_SHIPPED_ASSETS;
+        for (const auto& file : std::filesystem::directory_iterator(assets / "collectibles")) {
+            if (file.path().extension() != ".json") continue;
+            const auto collectible = nlohmann::json::parse(std::ifstream(file.path()));
+            if (collectible["root"]["name"] != id) continue;
+            const std::string preview = collectible["root"]["components"][0]["fields"]["preview"];
+            const auto picture = nlohmann::json::parse(std::ifstream(assets / preview));
+            for (const auto& part : picture["root"]["children"])
+                if (part["name"] == "Fill") {
+                    const auto& c = part["components"][0]["fields"]["color"];
+                    return Bytes(c[0].get<float>(), c[1].get<float>(), c[2].get<float>());
+                }
+        }
+        ADD_FAILURE() << "no preview with a Fill for " << id;
+        return {-1, -1, -1};
+    }
+
     std::filesystem::path Data() const { return folder.Path() / "data"; }
 
     // Plays the script; the flow's events in order.
@@ -97,9 +145,11 @@ TEST_F(AfterLevel, AWinPaysThroughTheSummaryAndTheNextLevelFollowsTheCurtainAlso
 
 TEST_F(AfterLevel, AFullRewardProgressGoesThroughTheRewardScreenWhichHandsOverOnce) {
     Store(0, 0, 95);
+    const auto screenshot = folder.Path() / "reward.png";
     const auto flow = Play(fmt::format(R"([{}, {{"do": "wait", "seconds": 10}}, {{"do": "press", "path": "UI/Summary/Continue/Button"}},
-        {{"do": "wait", "seconds": 1}}, {{"do": "press", "path": "UI/Reward/Claim/Button"}}, {{"do": "wait", "frames": 5}},
-        {{"do": "press", "path": "UI/Reward/Claim/Button"}}, {{"do": "wait", "seconds": 3}}])", kPlayLevel));
+        {{"do": "wait", "seconds": 1}}, {{"do": "screenshot", "file": "{}"}}, {{"do": "press", "path": "UI/Reward/Claim/Button"}},
+        {{"do": "wait", "frames": 5}}, {{"do": "press", "path": "UI/Reward/Claim/Button"}}, {{"do": "wait", "seconds": 3}}])",
+                                       kPlayLevel, screenshot.string()));
     EXPECT_THAT(flow, ElementsAre("LevelSpawned levels/first-drop.json", "LevelFinished Completed", "PauseToggled true",
                                   "LevelSummaryStarted", "RewardPanelRequested", "LevelSummaryFinished", "LevelTransitionStarted",
                                   "LevelSpawned levels/plus-gate.json", "PauseToggled false", "LevelTransitionFinished"));
@@ -107,7 +157,11 @@ TEST_F(AfterLevel, AFullRewardProgressGoesThroughTheRewardScreenWhichHandsOverOn
     EXPECT_EQ(Stored("LevelIndexSavable"), 1);
     // The first collectible is won (a random one of the locked reward-progress ones), not coins.
     EXPECT_EQ(Stored("CurrencySavable"), 20);
-    EXPECT_EQ(Unlocked(), 1u) << "one reward for the two presses";
+    const std::vector<std::string> won = UnlockedIds();
+    ASSERT_EQ(won.size(), 1u) << "one reward for the two presses";
+    // The screen showed the preview of the collectible that the claim then gave: the middle of
+    // its picture (270, 440 on the 540 x 960 screen) has the colour of the preview's ball.
+    EXPECT_THAT(PixelAt(screenshot, 270, 440), NearColor(PreviewFill(won.front()), 12)) << won.front() << "'s preview";
 }
 
 // The first rope level is lost when its rope is left alone; the revive drops the balls again,
@@ -134,6 +188,43 @@ TEST_F(AfterLevel, ARevivedLevelCanStillBeWon) {
                                   "PauseToggled false", "ReviveUsed", "LevelFinished Completed", "PauseToggled true",
                                   "LevelSummaryStarted"));
     EXPECT_EQ(Stored("LevelIndexSavable"), 4);
+}
+
+// A shown ad covers the game: a scripted press of the play button under it is refused, as a
+// finger's would be, and said so; the ad's own close button is pressed by its path, once its
+// countdown is over; then the play button works again.
+TEST_F(AfterLevel, UnderAShownAdOnlyItsCloseButtonTakesAScriptedPress) {
+    const testing_support::TempFolder assets;
+    std::filesystem::copy(GF_SHIPPED_ASSETS, assets.Path(), std::filesystem::copy_options::recursive);
+    const auto settings = assets.Path() / "ads" / "local-ad-network.json";
+    auto json = nlohmann::ordered_json::parse(std::ifstream(settings));
+    json["fields"]["fillRate"] = 1.0;
+    std::ofstream(settings) << json.dump(2);
+    Store(0, 0);
+    const auto script = folder.Write("script.json", R"([{"do": "wait", "seconds": 3}, {"do": "press", "path": "UI/Currency/Gain"},
+        {"do": "wait", "seconds": 1}, {"do": "press", "path": "UI/Home/Play"}, {"do": "press", "path": "Level/Start/Lid"},
+        {"do": "press", "path": "Overlay/Close"}, {"do": "wait", "seconds": 1}, {"do": "press", "path": "UI/Home/Play"},
+        {"do": "wait", "seconds": 9}, {"do": "press", "path": "Overlay/Close"}, {"do": "wait", "seconds": 1},
+        {"do": "press", "path": "Overlay/Close"}, {"do": "press", "path": "UI/Home/Play"}, {"do": "wait", "seconds": 1}])");
+    const auto trace = folder.Path() / "trace.jsonl";
+    const RunResult run = RunGatefall(fmt::format("--headless --seed 5 --script {} --trace {} --data-dir {} --assets {}", script.string(),
+                                                  trace.string(), Data().string(), assets.Path().string()));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::vector<std::string> events;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        const auto e = nlohmann::json::parse(line);
+        if (e["event"] == "AdFinished") events.push_back("AdFinished " + e["AdResult"].get<std::string>());
+        else if (e["event"] == "LevelStartRequested" || e["event"] == "AdStarted") events.push_back(e["event"]);
+    }
+    EXPECT_THAT(events, ElementsAre("AdStarted", "AdFinished Watched", "AdFinished Skipped", "LevelStartRequested"))
+        << "the level starts only after the ad";
+    EXPECT_EQ(scenario::LinesWith(run.out, "is under a full-screen ad or the mediation debugger: the press is refused").size(), 3u)
+        << "the play button twice and the lid: " << run.out;
+    EXPECT_EQ(scenario::LinesWith(run.out, "the ad can be closed once its countdown is over, in ").size(), 1u) << run.out;
+    EXPECT_EQ(scenario::LinesWith(run.out, "\"Overlay/Close\": no full-screen ad or mediation debugger is up to close").size(), 1u)
+        << "the third press, after the ad: " << run.out;
+    EXPECT_EQ(Stored("CurrencySavable"), 100) << "the coins of the watched ad";
 }
 
 struct AdFault {

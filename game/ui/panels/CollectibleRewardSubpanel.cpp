@@ -2,8 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Template.h"
 #include "game/meta/Collectible.h"
 #include "game/meta/Collection.h"
 
@@ -23,15 +21,7 @@ void CollectibleRewardSubpanel::Initialize() {
     if (unlockableCollectibles.empty()) return;
     const auto count = static_cast<int32_t>(unlockableCollectibles.size());
     randomCollectible = unlockableCollectibles[static_cast<size_t>(engine::Random::Range(0, count))];
-    ShowPreview();
-}
-
-void CollectibleRewardSubpanel::ShowPreview() {
-    engine::Transform* frame = previewImage.Get();
-    if (!frame) return;
-    const std::vector<engine::Transform*> shown = frame->Children();  // the last preview
-    for (engine::Transform* child : shown) engine::Destroy(&child->GetGameObject());
-    if (const engine::TemplateRef& preview = randomCollectible->Preview()) engine::Instantiate(*preview, frame);
+    if (engine::ShapePicture* picture = previewImage.Get()) picture->SetPicture(randomCollectible->Preview());
 }
 
 void CollectibleRewardSubpanel::Claim(std::function<void()> onComplete) {

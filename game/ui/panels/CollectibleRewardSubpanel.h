@@ -3,7 +3,7 @@
 // still to win is made once and shrinks only by this screen's own claims; a declined one stays
 // in it. Not eligible without a collection or once all of them are won.
 #include "engine/core/References.h"
-#include "engine/core/Transform.h"
+#include "engine/ui/ShapePicture.h"
 #include "game/ui/panels/RewardSubpanel.h"
 
 #include <vector>
@@ -18,8 +18,8 @@ public:
          ("rewardAnimationDuration", &CollectibleRewardSubpanel::rewardAnimationDuration);
     }
 
-    // Where the preview picture of the collectible on offer is placed (as its only child).
-    engine::Ref<engine::Transform> previewImage;
+    // Shows the preview picture of the collectible on offer.
+    engine::Ref<engine::ShapePicture> previewImage;
     // Seconds from the unlock to the end of the claim.
     float rewardAnimationDuration = 1.0f;
 
@@ -31,8 +31,6 @@ public:
     const Collectible* RandomCollectible() const { return randomCollectible; }
 
 private:
-    void ShowPreview();
-
     engine::tween::Sequence ownSequence_;
     // The collectibles that can still be won, in collection order (owned by the collection's templates).
     std::vector<Collectible*> unlockableCollectibles;

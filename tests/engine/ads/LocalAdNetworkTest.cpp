@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <stb_image.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,6 +191,47 @@ TEST_F(LocalAdNetworkTest, TheGameGetsNoInputWhileAnAdIsOnScreen) {
     Input::InjectPointerDown({100, 100});
     Frames(1);
     EXPECT_TRUE(Input::PointerDown());
+}
+
+// A component that notes a finger going down on its object.
+class Touched : public Component {
+    GF_TYPE(Touched, Component)
+public:
+    int downs = 0;
+    void OnPointerDown(const PointerEventData&) override { ++downs; }
+};
+
+// Whatever covers the game, a scripted press of a game object is refused as a finger's is, and
+// goes through again once the cover is closed.
+TEST_F(LocalAdNetworkTest, ScriptedPressesOfTheGameAreRefusedUnderTheAdAndTheDebugger) {
+    const struct {
+        const char* name;
+        std::function<void(LocalAdNetwork&)> open;
+        float closableAfter;
+    } covers[] = {
+        {"interstitial", [](LocalAdNetwork& n) { n.Show(AdFormat::Interstitial, kInterstitial, "LevelTransition"); }, 2.1f},
+        {"mediation debugger", [](LocalAdNetwork& n) { n.ShowMediationDebugger(); }, 0.0f},
+    };
+    StartLoaded();
+    auto* touched = ActiveScene().CreateGameObject("Lid")->AddComponent<Touched>();
+    for (const auto& cover : covers) {
+        SCOPED_TRACE(cover.name);
+        EXPECT_FALSE(Input::ModalLayerUp());
+        cover.open(*network);
+        EXPECT_TRUE(Input::ModalLayerUp()) << "at once, before the next frame";
+        Frames(1);
+        EXPECT_TRUE(Input::ModalLayerUp());
+        EXPECT_FALSE(InputSystem::PressObject(touched->GetGameObject()));
+        EXPECT_EQ(touched->downs, 0);
+        Seconds(cover.closableAfter);
+        TapClose();
+        EXPECT_FALSE(Input::ModalLayerUp());
+        EXPECT_TRUE(InputSystem::PressObject(touched->GetGameObject()));
+        EXPECT_EQ(touched->downs, 1);
+        touched->downs = 0;
+        network->Load(AdFormat::Interstitial, kInterstitial);
+        Seconds(1.1f);
+    }
 }
 
 struct FaultCase {

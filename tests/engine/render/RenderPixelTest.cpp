@@ -8,6 +8,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "tests/support/PixelColor.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gmock/gmock.h>
@@ -19,9 +20,8 @@ using namespace engine;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using testing_support::NearColor;
+using testing_support::Rgb;
 
 class RenderPixelTest : public testing_support::RuntimeFixture {
 protected:
@@ -70,12 +70,6 @@ protected:
 
 Platform* RenderPixelTest::platform = nullptr;
 
-MATCHER_P2(NearColor, expected, tolerance, "") {
-    return std::abs(arg.r - expected.r) <= tolerance && std::abs(arg.g - expected.g) <= tolerance &&
-           std::abs(arg.b - expected.b) <= tolerance;
-}
-
-void PrintTo(const Rgb& c, std::ostream* os) { *os << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")"; }
 
 TEST_F(RenderPixelTest, ShapesLandWhereTheCameraSaysWithTheirColours) {
     Camera* camera = MakeCamera();

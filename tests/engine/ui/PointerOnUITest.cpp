@@ -183,6 +183,17 @@ TEST_F(Clicks, AScriptedPressOfAHiddenButtonDoesNothing) {
     EXPECT_EQ(UISystem::Press(*canvasObject), UISystem::PressResult::NotUI);
 }
 
+TEST_F(Clicks, AScriptedPressUnderAFullScreenLayerIsRefused) {
+    Input::SetModalLayer([] { return true; });
+    EXPECT_EQ(UISystem::Press(button->GetGameObject()), UISystem::PressResult::Covered);
+    Frames(1);
+    EXPECT_EQ(UISystem::Press(button->GetGameObject()), UISystem::PressResult::Covered);
+    EXPECT_EQ(clicks, 0);
+    Input::SetModalLayer(nullptr);
+    EXPECT_EQ(UISystem::Press(button->GetGameObject()), UISystem::PressResult::Pressed);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Clicks, AThrowingListenerIsLoggedAndTheFrameGoesOn) {
     button->onClick.AddListener([] { throw std::runtime_error("boom"); });
     int after = 0;

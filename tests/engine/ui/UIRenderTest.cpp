@@ -1,13 +1,16 @@
 // The UI drawn by the renderer on a real GL ES context (SDL's offscreen driver): a canvas over the
 // world in screen pixels, shapes where their rectangles say with rounded corners, group alpha,
-// masks, text from the atlas, and the whole canvas in one draw call.
+// masks, text from the atlas, pictures of a template's shapes, and the whole canvas in one draw call.
 #include "engine/platform/Platform.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ShapeRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ShapePicture.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UIFixture.h"
+#include "tests/support/PixelColor.h"
 
 #include <gmock/gmock.h>
 #include <stb_image.h>
@@ -16,13 +19,8 @@ using namespace engine;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-void PrintTo(const Rgb& c, std::ostream* os) { *os << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")"; }
-MATCHER_P2(NearColor, expected, tolerance, "") {
-    return std::abs(arg.r - expected.r) <= tolerance && std::abs(arg.g - expected.g) <= tolerance && std::abs(arg.b - expected.b) <= tolerance;
-}
+using testing_support::NearColor;
+using testing_support::Rgb;
 
 class UIRenderTest : public ui_testing::UIFixture {
 protected:
@@ -208,6 +206,65 @@ TEST_F(UIRenderTest, SpritesStretchOrKeepTheirBorders) {
     };
     for (const auto& c : cases) EXPECT_THAT(At(c.at), NearColor(c.expected, 10)) << c.what;
     EXPECT_EQ(render->LastFrameStats().overlayDrawCalls, 2) << "one draw call for each picture";
+}
+
+// A shape of a template: at `position` under `parent` (the root when none), drawn at `order`.
+ShapeRenderer* AddShape(Template& picture, const char* name, ShapeKind kind, glm::vec2 size, glm::vec4 color, int32_t order,
+                        glm::vec2 position = {0, 0}, GameObject* parent = nullptr) {
+    GameObject* object = picture.Holder().CreateGameObject(name, parent ? &parent->GetTransform() : nullptr);
+    object->GetTransform().SetLocalPosition({position, 0});
+    auto* shape = object->AddComponent<ShapeRenderer>();
+    shape->shape = kind;
+    shape->size = size;
+    shape->radius = size.x * 0.5f;
+    shape->color = color;
+    shape->sortingOrder = order;
+    return shape;
+}
+
+// A template two units wide and one high (a red box, a green dot over its right half, a hidden
+// blue box over everything) drawn in a square: 200 canvas units a template unit, not stretched.
+TEST_F(UIRenderTest, APictureDrawsItsTemplatesShapesFittedIntoItsRectangle) {
+    auto wide = std::make_shared<Template>("wide");
+    GameObject* root = wide->Holder().CreateGameObject("Root");
+    root->GetTransform().SetLocalPosition({3, -2, 0});  // where the template stands does not matter
+    wide->SetRoot(*root);
+    // Listed before the box it covers, but drawn over it by its higher order.
+    AddShape(*wide, "Dot", ShapeKind::Circle, {0.5f, 0.5f}, {0, 1, 0, 1}, 2, {0.5f, 0}, root);
+    AddShape(*wide, "Box", ShapeKind::Box, {2, 1}, {1, 0, 0, 1}, 1, {0, 0}, root);
+    AddShape(*wide, "Hidden", ShapeKind::Box, {4, 4}, {0, 0, 1, 1}, 3, {0, 0}, root)->GetGameObject().SetActive(false);
+    AddShape(*wide, "Off", ShapeKind::Box, {4, 4}, {0, 0, 1, 1}, 3, {0, 0}, root)->SetEnabled(false);
+    auto* picture = Element("Picture", {0, 0}, {400, 400})->AddComponent<ShapePicture>();
+    picture->SetPicture(wide);
+    Frames(1);
+    Draw();
+    const struct {
+        const char* what;
+        glm::vec2 at;
+        Rgb expected;
+    } cases[] = {
+        {"the box's left half", {-150, 0}, {255, 0, 0}},
+        {"the dot over the box's right half", {100, 0}, {0, 255, 0}},
+        {"the box beside the dot", {180, 0}, {255, 0, 0}},
+        {"above the box, inside the square: not stretched", {0, 150}, {0, 0, 0}},
+        {"beside the square", {-250, 0}, {0, 0, 0}},
+    };
+    for (const auto& c : cases) EXPECT_THAT(At(c.at), NearColor(c.expected, 10)) << c.what;
+
+    // Another template takes the first one's place; the graphic's colour tints and fades it.
+    auto round = std::make_shared<Template>("round");
+    round->SetRoot(AddShape(*round, "Ball", ShapeKind::Circle, {3, 3}, {0, 0, 1, 1}, 0, {5, 5})->GetGameObject());
+    picture->SetPicture(round);
+    picture->SetColor({1, 1, 1, 0.5f});
+    Frames(1);
+    Draw();
+    EXPECT_THAT(At({0, 0}), NearColor(Rgb{0, 0, 128}, 10)) << "the ball fills the square, its own offset aside";
+    EXPECT_THAT(At({-150, 0}), NearColor(Rgb{0, 0, 128}, 10)) << "no trace of the box";
+    EXPECT_THAT(At({180, 180}), NearColor(Rgb{0, 0, 0}, 10)) << "outside the ball, in the square's corner";
+    picture->SetPicture(nullptr);
+    Frames(1);
+    Draw();
+    EXPECT_THAT(At({0, 0}), NearColor(Rgb{0, 0, 0}, 10)) << "no picture, nothing drawn";
 }
 
 TEST_F(UIRenderTest, ACanvasOfShapesAndTextIsOneDrawCall) {

@@ -1,5 +1,6 @@
 // Progress bars: the fill, when it ends at once, its percentage label, and the level's bar.
 #include "engine/ui/Slider.h"
+#include "game/events/GameplayEvents.h"
 #include "game/events/LevelEvents.h"
 #include "game/persistence/CurrencySavable.h"
 #include "game/persistence/GameState.h"
@@ -140,6 +141,28 @@ TEST_F(ProgressBarTest, TheBallGoalBarFillsWithTheBallsLandedOfThoseTheLevelNeed
     }
     LevelSpawned{level}.Invoke();
     EXPECT_FLOAT_EQ(slider->Value(), 0.0f) << "the next level starts empty";
+}
+
+// A lost level hides the level screen; a revive brings it back with the balls landed so far,
+// which still count towards the goal.
+TEST_F(ProgressBarTest, TheBallGoalBarKeepsTheLandedBallsThroughARevive) {
+    BallGoalProgressBar& bar = Make<BallGoalProgressBar>();
+    auto level = std::make_shared<CustomLevel>();
+    level->amountBallsToWin = 8;
+    LevelSpawned{level}.Invoke();
+    LevelStarted{0, 10, 0.1f}.Invoke();
+    ScoreAdded{1, 2, {0, 0, 0}}.Invoke();
+    Frames(2);  // the lost level hides the screen while the bar still fills
+    bar.GetGameObject().SetActive(false);
+    LevelFailed{}.Invoke();
+    LevelFinished{0, LevelResult::Failed, 2}.Invoke();
+    ReviveUsed{}.Invoke();
+    bar.GetGameObject().SetActive(true);
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(slider->Value(), 0.25f) << "2 of 8 landed before the revive";
+    ScoreAdded{1, 3, {0, 0, 0}}.Invoke();
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(slider->Value(), 0.375f);
 }
 
 TEST_F(ProgressBarTest, TheRewardBarShakesWhileTheRewardIsFull) {

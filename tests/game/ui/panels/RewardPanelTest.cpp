@@ -3,6 +3,7 @@
 // answers, and the currency given when no sub-screen is eligible.
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ShapePicture.h"
 #include "engine/ui/Text.h"
 #include "game/meta/Collectible.h"
 #include "game/meta/Collection.h"
@@ -46,7 +47,7 @@ protected:
             engine::Transform& content = p.content->GetTransform();
             if (withCollectible) {
                 collectible = &MakePanel<CollectibleRewardSubpanel>("Collectible", [&](CollectibleRewardSubpanel& s) {
-                    s.previewImage = &ActiveScene().CreateGameObject("Preview", &s.content->GetTransform())->GetTransform();
+                    s.previewImage = ActiveScene().CreateGameObject("Preview", &s.content->GetTransform())->AddComponent<engine::ShapePicture>();
                 });
                 collectible->GetTransform().SetParent(&content);
                 p.subpanels.emplace_back(collectible);
@@ -97,16 +98,20 @@ TEST_F(RewardPanelTest, EachLockedCollectibleIsWonOnceThenTheCurrencyIsGiven) {
     ASSERT_GE(locked.size(), 2u) << "the shipped collection has reward-progress collectibles";
     MakeRewardPanel(true, true);
     std::set<std::string> won;
+    std::set<const engine::Template*> shown;
     for (size_t i = 0; i < locked.size(); ++i) {
         Open();
         ASSERT_EQ(panel->CurrentSubpanel(), collectible);
-        const std::string offered = collectible->RandomCollectible()->UniqueId();
-        EXPECT_EQ(collectible->previewImage->Children().size(), 1u) << "its preview is shown";
+        const Collectible& offered = *collectible->RandomCollectible();
+        ASSERT_NE(offered.Preview(), nullptr);
+        EXPECT_EQ(collectible->previewImage->Picture(), offered.Preview()) << "the offered collectible's preview is shown";
+        shown.insert(collectible->previewImage->Picture().get());
         ASSERT_TRUE(Tap(claim));
-        won.insert(offered);
+        won.insert(offered.UniqueId());
         Seconds(2.0f);
     }
     EXPECT_EQ(won, locked);
+    EXPECT_EQ(shown.size(), locked.size()) << "each offer showed its own preview";
     EXPECT_THAT(Locked(), IsEmpty());
     Open();
     EXPECT_EQ(panel->CurrentSubpanel(), currency);

@@ -1,0 +1,51 @@
+#pragma once
+// A picture made of a template's shapes (a collectible's preview): every enabled ShapeRenderer of
+// the template's active objects, drawn in the element's rectangle, as large as fits and centred,
+// without stretching. The shapes keep their own colours, tinted by the graphic's colour.
+//
+//   {"type": "ShapePicture", "fields": {"picture": "collectibles/previews/star-ball.json"}}
+#include "engine/core/References.h"  // how a template field is read
+#include "engine/core/Template.h"
+#include "engine/ui/Graphic.h"
+
+#include <glm/mat3x3.hpp>
+#include <glm/vec2.hpp>
+
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class ShapeRenderer;
+
+class ShapePicture : public Graphic {
+    GF_TYPE(ShapePicture, Graphic)
+public:
+    static void DeclareFields(Fields<ShapePicture>& f) { f("picture", &ShapePicture::picture); }
+
+    // None: nothing is drawn.
+    TemplateRef picture;
+
+    // Like a label, a picture lets presses through unless its raycastTarget is set.
+    ShapePicture() { raycastTarget = false; }
+
+    const TemplateRef& Picture() const { return picture; }
+    void SetPicture(TemplateRef value) { picture = std::move(value); }
+
+    void Draw(DrawList& list, const UIDrawState& state) override;
+
+private:
+    struct Part {
+        const ShapeRenderer* shape;
+        glm::mat3 toPicture;  // the shape's frame to the template root's
+    };
+    // The template's shapes in drawing order and the box round them, worked out once a template.
+    void Collect();
+    void AddShapes(const GameObject& object, const glm::mat3& fromWorld);
+
+    TemplateRef collected_;  // kept, so that a new template never shares the old one's address
+    std::vector<Part> parts_;
+    glm::vec2 low_{0.0f}, high_{0.0f};
+};
+
+}  // namespace engine
