@@ -30,7 +30,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 namespace {
 
 class DemoScreen {
@@ -100,7 +99,7 @@ public:
     static constexpr int kBalls = 500;
 
     LevelScreen() {
-        RegisterAllTypes();
+        gatefall::RegisterAllTypes();
         Prefs::UseStore(std::make_shared<engine::MemoryPrefsStore>());
         GameState::Default().Get<PolicyAcceptedSavable>()->SetValue(true);
         runtime_ = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.assets = GF_BENCH_ASSETS});
@@ -114,7 +113,7 @@ public:
         // A block of balls in the middle of the view, 25 across and 20 down, 0.3 apart.
         for (int i = 0; i < kBalls; ++i)
             GameManager::CreateBall(*ball, {(i % 25) * 0.3f - 3.6f, (i / 25) * 0.3f - 5.0f, 0.0f});
-        runtime_->Frame(1.0f / 60.0f);
+        // No frame after: the frames measured only draw, so no ball is pushed out of a wall and lost.
     }
     ~LevelScreen() {
         runtime_.reset();
