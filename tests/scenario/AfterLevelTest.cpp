@@ -164,6 +164,24 @@ TEST_F(AfterLevel, AFullRewardProgressGoesThroughTheRewardScreenWhichHandsOverOn
     EXPECT_THAT(PixelAt(screenshot, 270, 440), NearColor(PreviewFill(won.front()), 12)) << won.front() << "'s preview";
 }
 
+// A new player accepts the policy and wins the first three levels, going on from each summary:
+// the third fills the reward progress, and the reward screen comes after it, not before.
+TEST_F(AfterLevel, ANewPlayersFirstRewardComesAfterTheThirdLevel) {
+    std::string script = R"([{"do": "wait", "frames": 2}, {"do": "press", "path": "UI/Policy/Accept"})";
+    for (int level = 0; level < 3; ++level)
+        script += fmt::format(R"(, {}, {{"do": "wait", "seconds": 10}}, {{"do": "press", "path": "UI/Summary/Continue/Button"}},
+            {{"do": "wait", "seconds": 1}}, {{"do": "press", "path": "UI/Reward/Claim/Button"}}, {{"do": "wait", "seconds": 3}})", kPlayLevel);
+    const auto flow = Play(script + "]");
+    std::vector<std::string> handOvers;
+    for (const std::string& e : flow)
+        if (e.rfind("LevelFinished", 0) == 0 || e == "RewardPanelRequested") handOvers.push_back(e);
+    EXPECT_THAT(handOvers, ElementsAre("LevelFinished Completed", "LevelFinished Completed", "LevelFinished Completed",
+                                       "RewardPanelRequested"));
+    EXPECT_EQ(Stored("LevelIndexSavable"), 3);
+    EXPECT_EQ(Stored("RewardProgressSavable"), 0) << "spent on the reward screen";
+    EXPECT_EQ(UnlockedIds().size(), 1u);
+}
+
 // The first rope level is lost when its rope is left alone; the revive drops the balls again,
 // so the level is lost a second time, and then the offer is declined.
 TEST_F(AfterLevel, ALossRevivedByCurrencyPlaysOnAndADeclineBringsTheSameLevelBack) {
