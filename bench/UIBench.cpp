@@ -55,7 +55,7 @@ private:
 
 // CPU only: the canvas laid out twice (for input, then for drawing) and its geometry built.
 void BM_UI_LayOutAndBuildDemoScreen(benchmark::State& state) {
-    engine::Log::SetQuiet(true);
+    engine::Log::SetLevel(engine::LogLevel::Warning);
     DemoScreen screen;
     engine::DrawList list;
     for (auto _ : state) {
@@ -72,7 +72,7 @@ BENCHMARK(BM_UI_LayOutAndBuildDemoScreen)->Unit(benchmark::kMicrosecond);
 
 // Whole frames drawn and submitted, with or without the canvas.
 void RenderFrames(benchmark::State& state, bool withCanvas) {
-    engine::Log::SetQuiet(true);
+    engine::Log::SetLevel(engine::LogLevel::Warning);
     auto platform = engine::Platform::Create({.headless = true});
     if (!platform->HasGraphics()) {
         state.SkipWithError(("no GL ES 3.0 context: " + platform->GraphicsDescription()).c_str());
@@ -103,7 +103,7 @@ public:
     static constexpr int kBalls = 500;
 
     LevelScreen() {
-        RegisterAllTypes();
+        gatefall::RegisterAllTypes();
         Prefs::UseStore(std::make_shared<engine::MemoryPrefsStore>());
         GameState::Default().Get<PolicyAcceptedSavable>()->SetValue(true);
         runtime_ = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.assets = Assets()});
@@ -117,7 +117,7 @@ public:
         // A block of balls in the middle of the view, 25 across and 20 down, 0.3 apart.
         for (int i = 0; i < kBalls; ++i)
             GameManager::CreateBall(*ball, {(i % 25) * 0.3f - 3.6f, (i / 25) * 0.3f - 5.0f, 0.0f});
-        runtime_->Frame(1.0f / 60.0f);
+        // No frame after: the frames measured only draw, so no ball is pushed out of a wall and lost.
     }
     ~LevelScreen() {
         runtime_.reset();
@@ -133,7 +133,7 @@ private:
 };
 
 void RenderLevelScreen(benchmark::State& state, bool withCanvases) {
-    engine::Log::SetQuiet(true);
+    engine::Log::SetLevel(engine::LogLevel::Warning);
     auto platform = engine::Platform::Create({.headless = true});
     if (!platform->HasGraphics()) {
         state.SkipWithError(("no GL ES 3.0 context: " + platform->GraphicsDescription()).c_str());
