@@ -21,8 +21,9 @@ void FeedbackEventManager::Awake() {
     Ostra::Event<SavableChanged>::AddListener({this, &FeedbackEventManager::OnSavableChanged});
     Ostra::Event<AdStarted>::AddListener({this, &FeedbackEventManager::OnAdStarted});
     Ostra::Event<AdFinished>::AddListener({this, &FeedbackEventManager::OnAdFinished});
-    clickListener_ = engine::Selectable::AnyClick().AddListener(
-        [this] { PlayFeedback(FeedbackEventData::FeedbackEventType::UiButtonClicked); });
+    clickListener_ = engine::Selectable::AnyClick().AddListener([this, life = LifeToken()] {
+        if (!life.expired()) PlayFeedback(FeedbackEventData::FeedbackEventType::UiButtonClicked);
+    });
 }
 
 // The settings are read before the first frame, not at load: a scene can be loaded only to look at
