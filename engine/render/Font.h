@@ -50,6 +50,9 @@ public:
     // several at once on worker threads: a screen's first frame then does not wait for them one
     // by one. The atlas fills in a fixed order, so runs repeat exactly.
     void Prepare(const std::vector<uint32_t>& codepoints);
+    // Whether Prepare has threads to share the work (a browser build has none): with one thread,
+    // making glyphs ahead saves nothing over making them when first drawn.
+    static bool PreparesInParallel();
     // Asked, in the order added, for the characters this font lacks.
     void AddFallback(Font* fallback) { fallbacks_.push_back(fallback); }
     float Kerning(uint32_t left, uint32_t right) const;
