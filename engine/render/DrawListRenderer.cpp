@@ -100,7 +100,7 @@ void DrawListRenderer::UpdateAtlas(const GlyphAtlas& atlas) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // A new glyph mid-level (a counter's next digit) then costs a few rows, not the whole atlas.
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSize, atlas.RowsInUse(), GL_RED, GL_UNSIGNED_BYTE,
-                    atlas.Pixels().data());
+                    atlas.Pixels());
 }
 
 int DrawListRenderer::Draw(const DrawList& list, const glm::mat4& viewProjection) {

@@ -60,7 +60,7 @@ public:
     float MeasureWidth(std::string_view text);
 
     // One byte a texel: the distance to the outline, 128 on it, higher inside.
-    const std::vector<uint8_t>& AtlasPixels() const { return atlas_->Pixels(); }
+    const uint8_t* AtlasPixels() const { return atlas_->Pixels(); }
     // Grows each time a glyph is added (by any font of the atlas), so the GPU copy knows when to refresh.
     uint64_t AtlasVersion() const { return atlas_->Version(); }
     // Rows of the atlas, from the first, that hold glyphs; the rest is still empty (zero).
