@@ -32,9 +32,16 @@ std::vector<std::string> AssetStore::List(const std::string& folder, const std::
     std::vector<std::string> out;
     const auto base = root_ / folder;
     if (!std::filesystem::is_directory(base)) return out;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(base))
-        if (entry.is_regular_file() && entry.path().extension() == extension)
-            out.push_back(std::filesystem::relative(entry.path(), root_).generic_string());
+    // The walk gives each file as the root's path and then its own: the store path is the rest
+    // (working it out through the file system costs a look-up per folder of the path, per file).
+    std::string prefix = root_.generic_string();
+    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(base)) {
+        if (!entry.is_regular_file() || entry.path().extension() != extension) continue;
+        const std::string file = entry.path().generic_string();
+        out.push_back(file.compare(0, prefix.size(), prefix) == 0 ? file.substr(prefix.size())
+                                                                 : std::filesystem::relative(entry.path(), root_).generic_string());
+    }
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -89,15 +96,9 @@ std::vector<std::shared_ptr<DataAsset>> AssetStore::LoadAllOfType(const TypeInfo
     for (const std::string& path : List("", ".json")) {
         if (!assets_.count(path)) {
             // Only data assets of the wanted class are loaded; scenes and templates are skipped.
-            Json json;
-            try {
-                json = ReadJson(path);
-            } catch (const ContentError& error) {
-                Log::Error("[AssetStore] {}", error.what());
-                continue;
-            }
-            if (!json.is_object() || !json.contains("type") || !json["type"].is_string()) continue;
-            const TypeInfo* found = TypeRegistry::Find(json["type"].get<std::string>());
+            const std::optional<std::string>& named = DeclaredType(path);
+            if (!named) continue;
+            const TypeInfo* found = TypeRegistry::Find(*named);
             if (!found || !found->IsA(type)) continue;
         }
         try {
@@ -108,6 +109,18 @@ std::vector<std::shared_ptr<DataAsset>> AssetStore::LoadAllOfType(const TypeInfo
         }
     }
     return out;
+}
+
+const std::optional<std::string>& AssetStore::DeclaredType(const std::string& path) {
+    auto [it, added] = declaredTypes_.try_emplace(path);
+    if (!added) return it->second;
+    try {
+        const Json json = ReadJson(path);
+        if (json.is_object() && json.contains("type") && json["type"].is_string()) it->second = json["type"].get<std::string>();
+    } catch (const ContentError& error) {
+        Log::Error("[AssetStore] {}", error.what());
+    }
+    return it->second;
 }
 
 TemplateRef AssetStore::LoadTemplate(const std::string& path) {
@@ -129,6 +142,7 @@ TemplateRef AssetStore::LoadTemplate(const std::string& path) {
 void AssetStore::Clear() {
     assets_.clear();
     templates_.clear();
+    declaredTypes_.clear();
 }
 
 void FieldCodec<TemplateRef>::Load(const Json& v, TemplateRef& out, LoadContext& c) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,6 +47,10 @@ private:
     std::map<std::string, std::shared_ptr<DataAsset>> assets_;
     std::map<std::string, TemplateRef> templates_;
     std::set<std::string> loading_;
+    // The class each JSON file not loaded yet names in its "type" (none: not a data asset, or
+    // unreadable, reported once), so that each LoadAll reads the store's files only once.
+    std::map<std::string, std::optional<std::string>> declaredTypes_;
+    const std::optional<std::string>& DeclaredType(const std::string& path);
 };
 
 template <class T>

@@ -11,6 +11,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -79,9 +80,10 @@ DrawListRenderer::DrawListRenderer() : program_(LoadWorldShader()) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // Starts empty, so that later uploads need only the rows that hold glyphs.
-    const std::vector<uint8_t> empty(static_cast<size_t>(GlyphAtlas::kSize) * GlyphAtlas::kSize, 0);
+    // (Zeroed in one go: filling a vector byte by byte is a noticeable part of a browser's start.)
+    const std::unique_ptr<uint8_t[]> empty(new uint8_t[static_cast<size_t>(GlyphAtlas::kSize) * GlyphAtlas::kSize]());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE, empty.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE, empty.get());
 }
 
 DrawListRenderer::~DrawListRenderer() {
@@ -98,7 +100,7 @@ void DrawListRenderer::UpdateAtlas(const GlyphAtlas& atlas) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // A new glyph mid-level (a counter's next digit) then costs a few rows, not the whole atlas.
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSize, atlas.RowsInUse(), GL_RED, GL_UNSIGNED_BYTE,
-                    atlas.Pixels().data());
+                    atlas.Pixels());
 }
 
 int DrawListRenderer::Draw(const DrawList& list, const glm::mat4& viewProjection) {

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 #include <thread>
 
@@ -47,7 +46,11 @@ std::unique_ptr<Font> Font::Load(const std::filesystem::path& file) {
     std::unique_ptr<Font> font(new Font());
     font->impl_ = std::make_unique<Impl>();
     Impl& impl = *font->impl_;
-    impl.data.assign(std::istreambuf_iterator<char>(in), {});
+    // In one read: a character at a time is slow in a browser.
+    in.seekg(0, std::ios::end);
+    impl.data.resize(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(impl.data.data()), static_cast<std::streamsize>(impl.data.size()));
     const int offset = stbtt_GetFontOffsetForIndex(impl.data.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&impl.info, impl.data.data(), offset)) {
         Log::Error("[Font] {} is not a TrueType font", file.string());
@@ -124,6 +127,14 @@ Font::Glyph Font::Rasterise(uint32_t codepoint) {
     const int index = impl_->GlyphIndex(codepoint);
     Field field = Bake(index);
     return Place(index, field);
+}
+
+bool Font::PreparesInParallel() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return false;
+#else
+    return std::thread::hardware_concurrency() != 1;
+#endif
 }
 
 void Font::Prepare(const std::vector<uint32_t>& codepoints) {

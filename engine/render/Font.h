@@ -50,6 +50,9 @@ public:
     // several at once on worker threads: a screen's first frame then does not wait for them one
     // by one. The atlas fills in a fixed order, so runs repeat exactly.
     void Prepare(const std::vector<uint32_t>& codepoints);
+    // Whether Prepare has threads to share the work (a browser build has none): with one thread,
+    // making glyphs ahead saves nothing over making them when first drawn.
+    static bool PreparesInParallel();
     // Asked, in the order added, for the characters this font lacks.
     void AddFallback(Font* fallback) { fallbacks_.push_back(fallback); }
     float Kerning(uint32_t left, uint32_t right) const;
@@ -57,7 +60,7 @@ public:
     float MeasureWidth(std::string_view text);
 
     // One byte a texel: the distance to the outline, 128 on it, higher inside.
-    const std::vector<uint8_t>& AtlasPixels() const { return atlas_->Pixels(); }
+    const uint8_t* AtlasPixels() const { return atlas_->Pixels(); }
     // Grows each time a glyph is added (by any font of the atlas), so the GPU copy knows when to refresh.
     uint64_t AtlasVersion() const { return atlas_->Version(); }
     // Rows of the atlas, from the first, that hold glyphs; the rest is still empty (zero).

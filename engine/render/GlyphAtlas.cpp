@@ -9,7 +9,8 @@ GlyphAtlas& GlyphAtlas::Shared() {
     return atlas;
 }
 
-GlyphAtlas::GlyphAtlas() : pixels_(static_cast<size_t>(kSize) * kSize, 0) {}
+// Zeroed in one go (a vector is filled byte by byte: a noticeable part of a browser's start).
+GlyphAtlas::GlyphAtlas() : pixels_(new uint8_t[static_cast<size_t>(kSize) * kSize]()) {}
 
 std::optional<GlyphAtlas::Placement> GlyphAtlas::Insert(int width, int height, const uint8_t* pixels) {
     if (shelfX_ + width + 1 > kSize) {
@@ -24,7 +25,7 @@ std::optional<GlyphAtlas::Placement> GlyphAtlas::Insert(int width, int height, c
     }
     for (int row = 0; row < height; ++row)
         std::copy_n(pixels + static_cast<size_t>(row) * width, width,
-                    pixels_.begin() + static_cast<std::ptrdiff_t>((shelfY_ + row) * kSize + shelfX_));
+                    pixels_.get() + static_cast<std::ptrdiff_t>((shelfY_ + row) * kSize + shelfX_));
     const float size = static_cast<float>(kSize);
     Placement placement{{static_cast<float>(shelfX_) / size, static_cast<float>(shelfY_) / size},
                         {static_cast<float>(shelfX_ + width) / size, static_cast<float>(shelfY_ + height) / size}};

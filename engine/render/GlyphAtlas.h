@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <vector>
 
 namespace engine {
 
@@ -26,12 +26,13 @@ public:
     // Copies a w x h one-byte image in; nothing (after one error line for the whole run) when full.
     std::optional<Placement> Insert(int width, int height, const uint8_t* pixels);
 
-    const std::vector<uint8_t>& Pixels() const { return pixels_; }
+    // kSize x kSize bytes, row by row.
+    const uint8_t* Pixels() const { return pixels_.get(); }
     uint64_t Version() const { return version_; }
     int RowsInUse() const { return std::min(shelfY_ + shelfHeight_ + 1, kSize); }
 
 private:
-    std::vector<uint8_t> pixels_;
+    std::unique_ptr<uint8_t[]> pixels_;
     uint64_t version_ = 0;
     int shelfX_ = 1, shelfY_ = 1, shelfHeight_ = 0;
     bool reportedFull_ = false;

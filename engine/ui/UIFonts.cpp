@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace engine {
 namespace {
@@ -65,6 +66,9 @@ void Require(const std::string& path, const GameObject& user) {
 }  // namespace
 
 void UIFonts::Prepare(const Scene& scene) {
+    // On one thread the first frame makes the glyphs it draws, and only those: the screens that
+    // start hidden wait until they show.
+    if (!Font::PreparesInParallel()) return;
     std::map<FontStyle, std::vector<uint32_t>> wanted;
     for (const Text* text : scene.FindObjectsOfType<Text>(true)) {
         const std::vector<uint32_t> codepoints = Utf8::Decode(text->text);
@@ -78,11 +82,16 @@ void UIFonts::Prepare(const Scene& scene) {
 }
 
 void UIFonts::CheckUsedBy(const Scene& scene) {
+    // Each file once, for its first user: a look at the file system costs a browser dearly.
+    std::set<std::string> checked;
+    const auto requireOnce = [&](const std::string& path, const GameObject& user) {
+        if (checked.insert(path).second) Require(path, user);
+    };
     for (const Text* text : scene.FindObjectsOfType<Text>(true)) {
-        Require(FileOf(text->font), text->GetGameObject());
-        if (text->font != FontStyle::Icon) Require(FallbackFile(), text->GetGameObject());
+        requireOnce(FileOf(text->font), text->GetGameObject());
+        if (text->font != FontStyle::Icon) requireOnce(FallbackFile(), text->GetGameObject());
     }
-    for (const Icon* icon : scene.FindObjectsOfType<Icon>(true)) Require(FileOf(FontStyle::Icon), icon->GetGameObject());
+    for (const Icon* icon : scene.FindObjectsOfType<Icon>(true)) requireOnce(FileOf(FontStyle::Icon), icon->GetGameObject());
 }
 
 }  // namespace engine

@@ -26,7 +26,7 @@ public:
     // that is missing or no font, and the object that needs it (start-up stops).
     static void CheckUsedBy(const Scene& scene);
     // Rasterises, several at once, the glyphs of every Text and Icon of the scene, so that its
-    // first drawn frame does not make them one by one.
+    // first drawn frame does not make them one by one (where there are threads to share them).
     static void Prepare(const Scene& scene);
 };
 

@@ -129,6 +129,36 @@ TEST_F(LoaderTest, SceneWithFieldsReferencesAssetsAndTemplateInstances) {
     EXPECT_EQ(extra->GetComponent<Widget>()->target.Get(), ActiveScene().Find("Level/Extra/Core"));
 }
 
+class Palette : public DataAsset {
+    GF_TYPE(Palette, DataAsset)
+public:
+    static void DeclareFields(Fields<Palette>&) {}
+};
+
+// Every asset of a class wherever it lies, past the scenes, templates and broken files among them,
+// whichever class was asked for first.
+TEST_F(LoaderTest, LoadAllFindsEachClassesAssetsInPathOrder) {
+    TypeRegistry::Add<Palette>();
+    files.Write("colours/dark.json", R"({"type": "Palette"})");
+    files.Write("colours/light.json", R"({"type": "Palette"})");
+    files.Write("more/tuning.json", R"({"type": "Tuning", "fields": {"count": 5}})");
+    files.Write("broken.json", R"({"type": )");
+    files.Write("level.json", R"({"objects": []})");
+    const auto paths = [](const auto& assets) {
+        std::vector<std::string> out;
+        for (const auto& asset : assets) out.push_back(asset->AssetPath());
+        return out;
+    };
+    EXPECT_THAT(Rt().Assets().List("", ".json"), testing::Contains("colours/dark.json"));
+    EXPECT_THAT(Rt().Assets().List("colours", ".json"), testing::ElementsAre("colours/dark.json", "colours/light.json"));
+    EXPECT_THAT(paths(Rt().Assets().LoadAll<Tuning>()), testing::ElementsAre("more/tuning.json", "tuning.json"))
+        << "the tunings that fail their checks are left out";
+    EXPECT_THAT(paths(Rt().Assets().LoadAll<Palette>()), testing::ElementsAre("colours/dark.json", "colours/light.json"));
+    EXPECT_THAT(paths(Rt().Assets().LoadAll<Tuning>()), testing::ElementsAre("more/tuning.json", "tuning.json"));
+    EXPECT_THAT(paths(Rt().Assets().LoadAll<DataAsset>()),
+                testing::ElementsAre("colours/dark.json", "colours/light.json", "more/tuning.json", "tuning.json"));
+}
+
 TEST_F(LoaderTest, InstanceChangesTheTemplatesOwnChildrenByNameAndAddsOthers) {
     ASSERT_EQ(LoadError(R"({"objects": [
         {"name": "Narrow", "template": "ball.json", "children": [
