@@ -237,7 +237,12 @@ stage_assets() {
     rm "$wav"
   done < <(find "$stage" -name '*.wav' -print0)
   mkdir -p "$stage/fonts"
-  [ -f "$stage/fonts/DejaVuSans-Bold.ttf" ] || cp /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$stage/fonts/"
+  # The world's labels and the ad overlays write only digits, signs and plain letters: that font
+  # needs printable ASCII alone.
+  if [ ! -f "$stage/fonts/DejaVuSans-Bold.ttf" ]; then
+    pyftsubset /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf --output-file="$stage/fonts/DejaVuSans-Bold.ttf" \
+      --unicodes='U+0020-007E' --layout-features='*' --no-hinting --desubroutinize
+  fi
   # Every character the game's own texts (scenes, tables) use, printable ASCII and Latin-1 for
   # numbers and names, punctuation, the currency signs and the private-use area of icon fonts.
   find "$stage" \( -name '*.json' -o -name '*.tsv' -o -name '*.txt' \) -exec cat {} + >"$root/build/web-game/glyphs.txt"
