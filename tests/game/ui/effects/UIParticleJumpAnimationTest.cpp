@@ -86,6 +86,8 @@ struct WaypointCase {
     glm::vec2 expected;
 };
 
+void PrintTo(const WaypointCase& c, std::ostream* os) { *os << c.name; }
+
 class WaypointTest : public testing::TestWithParam<WaypointCase> {};
 
 TEST_P(WaypointTest, LiesOnThePerpendicularBisectorAtTheDrawnSide) {
