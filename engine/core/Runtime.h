@@ -32,7 +32,9 @@ struct RuntimeOptions {
     std::filesystem::path assets;
     uint32_t seed = 0;
     float fixedDeltaTime = 0.02f;
-    int maxFixedStepsPerFrame = 8;
+    // A frame far behind catches up this many fixed steps and drops the rest: on a device too slow
+    // for the course the game slows down instead of spending ever longer frames on physics.
+    int maxFixedStepsPerFrame = 3;
 };
 
 class Runtime {

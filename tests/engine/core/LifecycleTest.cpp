@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using namespace engine;
 using testing::ElementsAre;
 
@@ -54,6 +56,21 @@ TEST_F(LifecycleTest, AwakeAndEnableAtOnceStartBeforeFirstUpdate) {
     // 1/60 s frames against a 50 Hz fixed step: the first frame has no fixed step.
     Frames(2);
     EXPECT_THAT(journal, ElementsAre("r.Start", "r.Update", "r.LateUpdate", "r.FixedUpdate", "r.Update", "r.LateUpdate"));
+}
+
+// A frame far behind (a stall, a slow phone) catches up a few fixed steps and drops the rest: the
+// game slows down instead of spending ever longer frames on physics.
+TEST_F(LifecycleTest, AFrameFarBehindRunsAtMostTheCapOfFixedSteps) {
+    Make("r");
+    Frames(1);
+    journal.clear();
+    Rt().Frame(1.0f);  // 50 steps due
+    const auto steps = std::count(journal.begin(), journal.end(), "r.FixedUpdate");
+    EXPECT_EQ(steps, RuntimeOptions{}.maxFixedStepsPerFrame);
+    journal.clear();
+    // What was dropped stays dropped: the next ordinary frame is on time again.
+    Rt().Frame(0.02f);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.FixedUpdate"), 1);
 }
 
 TEST_F(LifecycleTest, DeactivateAndDestroy) {
