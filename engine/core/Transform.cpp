@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 
-#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <cassert>
@@ -72,8 +72,12 @@ Transform* Transform::Find(std::string_view path) const {
 
 glm::mat4 Transform::LocalToWorld() const {
     if (worldStale_) {
-        const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                                glm::scale(glm::mat4(1.0f), localScale_);
+        // Translate * rotate * scale, written out: the rotation's columns scaled, the position last.
+        glm::mat4 local = glm::mat4_cast(localRotation_);
+        local[0] *= localScale_.x;
+        local[1] *= localScale_.y;
+        local[2] *= localScale_.z;
+        local[3] = glm::vec4(localPosition_, 1.0f);
         localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
         worldStale_ = false;
     }
