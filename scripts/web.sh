@@ -81,14 +81,20 @@ fetch() {
 emflags_size="-Os"
 
 build_sdl2() {
-  [ -f "$prefix/lib/libSDL2.a" ] && return
+  # The game uses SDL's window, events, touch, locale and URL opening only: no software surfaces
+  # and their blitters (SDL_LEAN_AND_MEAN), no 2D renderer, no joysticks, haptics or sensors.
+  local options=(-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF
+                 -DSDL_RENDER=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF
+                 -DCMAKE_C_FLAGS="$emflags_size -DSDL_LEAN_AND_MEAN=1")
+  local stamp=$prefix/lib/libSDL2.options
+  [ -f "$prefix/lib/libSDL2.a" ] && [ "$(cat "$stamp" 2>/dev/null)" = "${options[*]}" ] && return
   local dir; dir=$(fetch libsdl2 'libsdl2-2*')
   # Configuring under Emscripten takes minutes: the configured tree is kept.
   emcmake cmake -S "$dir" -B "$deps/build/sdl2" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-    -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF -DCMAKE_C_FLAGS="$emflags_size"
+    -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}"
   cmake --build "$deps/build/sdl2" -j"$jobs"
   cmake --install "$deps/build/sdl2"
+  echo "${options[*]}" >"$stamp"
 }
 
 build_box2d() {
