@@ -37,6 +37,18 @@ function(gf_module_or_interface target folder)
   endif()
 endfunction()
 
+# The browser build is made small (-Os), all but the code that runs for every ball in every step
+# and frame: gf_fast_in_browser(<targets...>) builds those at -O2. Emscripten's -Os also turns off
+# the inlining of small functions (-fno-inline-functions), which would leave every vector
+# operation a call: it is turned back on.
+function(gf_fast_in_browser)
+  if(EMSCRIPTEN)
+    foreach(target ${ARGN})
+      target_compile_options(${target} PRIVATE -O2 -finline-functions)
+    endforeach()
+  endif()
+endfunction()
+
 # Tests run with no display and no sound card: SDL's offscreen video, silent audio.
 #
 # Under the sanitizers: Mesa's GL driver keeps allocations in its own globals and is unloaded when
