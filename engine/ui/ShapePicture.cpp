@@ -11,6 +11,7 @@
 #include <limits>
 
 namespace engine {
+
 void ShapePicture::AddShapes(const GameObject& object, const glm::mat3& fromWorld) {
     if (!object.ActiveSelf()) return;
     for (const ShapeRenderer* shape : object.GetComponents<ShapeRenderer>())
