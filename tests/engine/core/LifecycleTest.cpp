@@ -64,7 +64,7 @@ TEST_F(LifecycleTest, AFrameFarBehindRunsAtMostTheCapOfFixedSteps) {
     Make("r");
     Frames(1);
     journal.clear();
-    Rt().Frame(1.0f);  // 50 steps due
+    Rt().Frame(1.0f);  // far more steps due than the cap
     const auto steps = std::count(journal.begin(), journal.end(), "r.FixedUpdate");
     EXPECT_EQ(steps, RuntimeOptions{}.maxFixedStepsPerFrame);
     journal.clear();
