@@ -3,6 +3,8 @@
 #include "game/persistence/CurrencySavable.h"
 #include "game/persistence/GameState.h"
 
+#include <algorithm>
+
 namespace {
 int32_t Balance() { return GameState::Default().Get<CurrencySavable>()->Value(); }
 }  // namespace
@@ -19,5 +21,12 @@ void CurrencyCounter::OnDestroy() {
 }
 
 void CurrencyCounter::OnSavableChanged(const SavableChanged& e) {
-    if (std::dynamic_pointer_cast<const CurrencySavable>(e.Savable)) Set(Balance());
+    if (!std::dynamic_pointer_cast<const CurrencySavable>(e.Savable)) return;
+    const int32_t balance = Balance();
+    const UIParticleJumpAnimation* flight = coinFlight.Get();
+    const auto landings = flight ? flight->LandingsLeft() : std::nullopt;
+    if (balance > CurrentValue() && landings)
+        SetAfter(balance, landings->first, std::max(landings->last - landings->first, animationDuration));
+    else
+        Set(balance);
 }

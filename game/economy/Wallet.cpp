@@ -1,0 +1,64 @@
+#include "game/economy/Wallet.h"
+
+#include "game/events/MetaEvents.h"
+#include "game/persistence/CurrencySavable.h"
+#include "game/persistence/GameState.h"
+#include "game/persistence/LevelIndexSavable.h"
+#include "game/persistence/RewardProgressSavable.h"
+
+#include <algorithm>
+#include <cassert>
+#include <limits>
+
+namespace {
+
+constexpr int64_t kMostInt = std::numeric_limits<int32_t>::max();
+
+int32_t Clamped(int64_t value, int64_t least, int64_t most) { return static_cast<int32_t>(std::clamp(value, least, most)); }
+
+}  // namespace
+
+int32_t Wallet::Balance() { return GameState::Default().Get<CurrencySavable>()->Value(); }
+
+int32_t Wallet::RewardProgress() { return GameState::Default().Get<RewardProgressSavable>()->Value(); }
+
+int32_t Wallet::Change(int64_t amount, const std::string& reason) {
+    auto currency = GameState::Default().Get<CurrencySavable>();
+    const int32_t before = currency->Value();
+    currency->SetValue(Clamped(before + amount, 0, kMostInt));
+    const int32_t applied = currency->Value() - before;
+    if (applied != 0) CurrencyChanged{applied, currency->Value(), reason}.Invoke();
+    return applied;
+}
+
+void Wallet::Credit(int32_t amount, const std::string& reason) {
+    assert(amount >= 0 && "a credit is a gain; a price goes through Spend");
+    GameState::Default().WriteTogether([&] { Change(amount, reason); });
+}
+
+bool Wallet::Spend(int32_t price, const std::string& reason) {
+    assert(price >= 0 && "a price is 0 or more");
+    if (!CanAfford(price)) return false;
+    GameState::Default().WriteTogether([&] { Change(-static_cast<int64_t>(price), reason); });
+    return true;
+}
+
+void Wallet::PayOutLevel(int32_t currency, const std::function<int32_t(int32_t levelNumber)>& rewardProgressFor) {
+    SavableSet& progress = GameState::Default();
+    progress.WriteTogether([&] {
+        auto level = progress.Get<LevelIndexSavable>();
+        level->SetValue(Clamped(static_cast<int64_t>(level->Value()) + 1, 0, kMostInt));
+        Change(currency, "LevelPayout");
+        auto reward = progress.Get<RewardProgressSavable>();
+        const int64_t gained = rewardProgressFor ? rewardProgressFor(level->Value()) : 0;
+        reward->SetValue(Clamped(reward->Value() + gained, 0, FullRewardProgress));
+    });
+}
+
+void Wallet::SpendRewardProgress(const std::function<void()>& grant) {
+    SavableSet& progress = GameState::Default();
+    progress.WriteTogether([&] {
+        progress.Get<RewardProgressSavable>()->SetValue(0);
+        if (grant) grant();
+    });
+}
