@@ -15,6 +15,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -286,5 +287,69 @@ INSTANTIATE_TEST_SUITE_P(, DoubleCoinsAd,
                                          // The ad service passes the network's second reward on no more.
                                          AdFault{"RewardedTwice", "RewardTwice", {"Watched", "Skipped"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What a rewarded ad bought: the revive, the doubled coins, the reward claimed by ad.
+struct BoughtByAd {
+    const char* name;
+    int32_t level, currency, rewardProgress;
+    const char* beforeAd;  // the script from the level's start to the ad's button
+    const char* adButton;
+    const char* effect;    // the trace's event of what the ad earned
+};
+
+void PrintTo(const BoughtByAd& c, std::ostream* os) { *os << c.name; }
+class AdEffect : public AfterLevel, public testing::WithParamInterface<BoughtByAd> {};
+
+// The ad runs its 10 s countdown and is closed 10 s later. Behind it the world stands still (no
+// game time passes: the revived level is not lost again, the summary does not move on), and what
+// the ad earned takes effect after the close.
+TEST_P(AdEffect, TakesEffectAfterTheCloseWithTheWorldStillBehindTheAd) {
+    const BoughtByAd& c = GetParam();
+    const testing_support::TempFolder assets;
+    std::filesystem::copy(GF_SHIPPED_ASSETS, assets.Path(), std::filesystem::copy_options::recursive);
+    const auto settings = assets.Path() / "ads" / "local-ad-network.json";
+    auto json = nlohmann::ordered_json::parse(std::ifstream(settings));
+    json["fields"]["fillRate"] = 1.0;
+    std::ofstream(settings) << json.dump(2);
+    Store(c.level, c.currency, c.rewardProgress);
+    const auto script = folder.Write("script.json", fmt::format(R"([{}, {}, {{"do": "press", "path": "{}"}},
+        {{"do": "wait", "seconds": 20.5}}, {{"do": "tap", "at": [476, 896]}}, {{"do": "wait", "seconds": 4}}])",
+                                                                kPlayLevel, c.beforeAd, c.adButton));
+    const auto trace = folder.Path() / "trace.jsonl";
+    const RunResult run = RunGatefall(fmt::format("--headless --seed 5 --script {} --trace {} --data-dir {} --assets {}",
+                                                  script.string(), trace.string(), Data().string(), assets.Path().string()));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::vector<nlohmann::json> events;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
+    const auto find = [&](size_t from, const std::function<bool(const nlohmann::json&)>& is) {
+        for (size_t i = from; i < events.size(); ++i)
+            if (is(events[i])) return i;
+        return events.size();
+    };
+    const size_t started = find(0, [](const auto& e) { return e["event"] == "AdStarted"; });
+    const size_t closed = find(started, [](const auto& e) { return e["event"] == "AdFinished" && e["AdResult"] == "Skipped"; });
+    const size_t effect = find(started, [&](const auto& e) { return e["event"] == c.effect; });
+    ASSERT_LT(closed, events.size()) << "the ad went up and was closed";
+    ASSERT_LT(effect, events.size()) << c.effect << " never came";
+    EXPECT_GT(effect, closed) << "the effect came before the ad was closed";
+    EXPECT_GE(events[effect]["frame"].get<int>() - events[started]["frame"].get<int>(), 20 * 60 - 30)
+        << "the ad was up 20 s: the effect came before the close";
+    for (size_t i = started; i <= closed; ++i) {
+        EXPECT_EQ(events[i]["t"], events[started]["t"]) << "game time passed behind the ad: " << events[i].dump();
+        EXPECT_NE(events[i]["event"], "LevelFinished") << "the level went on behind the ad";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , AdEffect,
+    testing::Values(
+        // The first rope level is lost when its rope is left alone.
+        BoughtByAd{"Revive", 3, 0, 0, R"({"do": "wait", "seconds": 20})", "UI/Revive/Buttons/Ad", "ReviveUsed"},
+        BoughtByAd{"DoubleCoins", 0, 0, 0, R"({"do": "wait", "seconds": 10})", "UI/Summary/Multiply/Button", "CurrencyChanged"},
+        BoughtByAd{"RewardClaim", 0, 0, 95,
+                   R"({"do": "wait", "seconds": 10}, {"do": "press", "path": "UI/Summary/Continue/Button"}, {"do": "wait", "seconds": 1})",
+                   "UI/Reward/ClaimAd/Button", "CollectibleUnlocked"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -23,8 +23,9 @@ void CurrencyCounter::OnDestroy() {
 void CurrencyCounter::OnSavableChanged(const SavableChanged& e) {
     if (!std::dynamic_pointer_cast<const CurrencySavable>(e.Savable)) return;
     const int32_t balance = Balance();
-    const UIParticleJumpAnimation* flight = coinFlight.Get();
-    const auto landings = flight ? flight->LandingsLeft() : std::nullopt;
+    std::optional<UIParticleJumpAnimation::Landings> landings;
+    for (const auto& flight : coinFlights)
+        if (const UIParticleJumpAnimation* f = flight.Get(); f && !landings) landings = f->LandingsLeft();
     if (balance > CurrentValue() && landings)
         SetAfter(balance, landings->first, std::max(landings->last - landings->first, animationDuration));
     else
