@@ -7,7 +7,6 @@
 #include "game/persistence/RewardProgressSavable.h"
 
 #include <algorithm>
-#include <cassert>
 #include <limits>
 
 namespace {
@@ -31,13 +30,13 @@ int32_t Wallet::Change(int64_t amount, const std::string& reason) {
     return applied;
 }
 
+// Amounts come from designer data: a gain or a price below 0 counts as 0.
 void Wallet::Credit(int32_t amount, const std::string& reason) {
-    assert(amount >= 0 && "a credit is a gain; a price goes through Spend");
-    GameState::Default().WriteTogether([&] { Change(amount, reason); });
+    GameState::Default().WriteTogether([&] { Change(std::max(amount, 0), reason); });
 }
 
 bool Wallet::Spend(int32_t price, const std::string& reason) {
-    assert(price >= 0 && "a price is 0 or more");
+    price = std::max(price, 0);
     if (!CanAfford(price)) return false;
     GameState::Default().WriteTogether([&] { Change(-static_cast<int64_t>(price), reason); });
     return true;
@@ -48,7 +47,7 @@ void Wallet::PayOutLevel(int32_t currency, const std::function<int32_t(int32_t l
     progress.WriteTogether([&] {
         auto level = progress.Get<LevelIndexSavable>();
         level->SetValue(Clamped(static_cast<int64_t>(level->Value()) + 1, 0, kMostInt));
-        Change(currency, "LevelPayout");
+        Change(std::max(currency, 0), "LevelPayout");
         auto reward = progress.Get<RewardProgressSavable>();
         const int64_t gained = rewardProgressFor ? rewardProgressFor(level->Value()) : 0;
         reward->SetValue(Clamped(reward->Value() + gained, 0, FullRewardProgress));

@@ -19,7 +19,8 @@ public:
     static bool CanAfford(int32_t price) { return price <= Balance(); }
     static int32_t RewardProgress();
 
-    // Adds a gain (0 or more) to the balance, which stops at the largest int.
+    // Adds a gain to the balance, which stops at the largest int. Amounts below 0 (bad designer
+    // data) count as 0 here and in Spend.
     static void Credit(int32_t amount, const std::string& reason);
     // Takes a price (0 or more) if the balance covers it, and says whether it did; a refused
     // spend changes nothing.

@@ -352,4 +352,38 @@ INSTANTIATE_TEST_SUITE_P(
                    "UI/Reward/ClaimAd/Button", "CollectibleUnlocked"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Simulated ads, played by finger taps alone: "double coins", then "+100" a few frames later. The
+// second request is refused with the "not ready" message, the simulated ad answers the summary
+// that asked, and the summary pays and hands over: no dead end.
+TEST_F(AfterLevel, ASecondAdOfferTappedWhileAnAdIsOpenIsRefusedAndTheFirstGoesOn) {
+    Store(0, 0);
+    {
+        engine::SqlitePrefsStore store(Data());
+        store.SetString("DefaultSettings", R"([{"$type": "FakeAdsSavable, Gatefall", "Value": true}])");
+        store.Flush();
+    }
+    const auto script = folder.Write("script.json", fmt::format(R"([{}, {{"do": "wait", "seconds": 10}},
+        {{"do": "press", "path": "UI/Summary/Multiply/Button"}}, {{"do": "wait", "frames": 6}}, {{"do": "press", "path": "UI/Currency/Gain"}},
+        {{"do": "wait", "seconds": 1}}, {{"do": "press", "path": "UI/FakeAds/Rewarded/Watched"}}, {{"do": "wait", "seconds": 4}}])",
+                                                                kPlayLevel));
+    const auto trace = folder.Path() / "trace.jsonl";
+    const RunResult run = RunGatefall(fmt::format("--headless --seed 5 --script {} --trace {} --data-dir {}", script.string(),
+                                                  trace.string(), Data().string()));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::vector<std::string> events;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        const auto e = nlohmann::json::parse(line);
+        const std::string type = e["event"];
+        if (type == "AdRequested" || type == "RewardedAdRefused" || type == "AdFinished")
+            events.push_back(type + " " + e["SourceId"].get<std::string>() + (e.contains("AdResult") ? " " + e["AdResult"].get<std::string>() : ""));
+        else if (type == "CurrencyChanged") events.push_back(type + " " + e["Reason"].get<std::string>());
+        else if (type == "LevelSummaryFinished") events.push_back(type);
+    }
+    EXPECT_THAT(events, ElementsAre("CurrencyChanged LevelPayout", "AdRequested MultiplyCurrency", "RewardedAdRefused GainCurrency",
+                                    "AdFinished MultiplyCurrency Watched", "AdFinished MultiplyCurrency Skipped",
+                                    "CurrencyChanged MultiplyCurrency", "LevelSummaryFinished"));
+    EXPECT_EQ(Stored("CurrencySavable"), 40);
+}
+
 }  // namespace

@@ -3,7 +3,6 @@
 #include "game/persistence/CurrencySavable.h"
 #include "game/persistence/GameState.h"
 
-#include <algorithm>
 
 namespace {
 int32_t Balance() { return GameState::Default().Get<CurrencySavable>()->Value(); }
@@ -27,7 +26,8 @@ void CurrencyCounter::OnSavableChanged(const SavableChanged& e) {
     for (const auto& flight : coinFlights)
         if (const UIParticleJumpAnimation* f = flight.Get(); f && !landings) landings = f->LandingsLeft();
     if (balance > CurrentValue() && landings)
-        SetAfter(balance, landings->first, std::max(landings->last - landings->first, animationDuration));
+        // A single coin brings it all: then the count takes its usual time from that landing.
+        SetAfter(balance, landings->first, landings->last > landings->first ? landings->last - landings->first : animationDuration);
     else
         Set(balance);
 }

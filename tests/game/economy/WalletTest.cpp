@@ -56,6 +56,9 @@ TEST_F(WalletTest, CreditsAndSpendsAreTracedAndAPriceTheBalanceDoesNotCoverIsRef
     Wallet::Credit(25, "GainCurrency");
     EXPECT_TRUE(Wallet::Spend(50, "Revive"));
     EXPECT_FALSE(Wallet::Spend(50, "Revive")) << "5 left";
+    // Designer data below 0 moves nothing.
+    Wallet::Credit(-20, "Reward");
+    EXPECT_TRUE(Wallet::Spend(-20, "Revive"));
     EXPECT_EQ(Wallet::Balance(), 5);
     EXPECT_EQ(Stored()[1], 5);
     EXPECT_THAT(traced, ElementsAre("GainCurrency 25 -> 55", "Revive -50 -> 5"));
