@@ -250,14 +250,16 @@ struct AdFault {
     const char* name;
     const char* fault;  // as the local ad network's settings name it
     std::vector<std::string> answers;
+    int32_t currency;  // stored at the end: 20 for the level, 20 more when the ad paid
 };
 
 void PrintTo(const AdFault& c, std::ostream* os) { *os << c.name; }
 class DoubleCoinsAd : public AfterLevel, public testing::WithParamInterface<AdFault> {};
 
-// The ad is watched to its end (10 s) and closed with its close button; then the player tries
-// the continue button, which must be gone.
-TEST_P(DoubleCoinsAd, AWatchedAdPaysOnceMoreAndTheSummaryHandsOverOnce) {
+// The ad is watched to its end (10 s) and closed with its close button; a second later the player
+// tries the continue button, which must be gone when the ad paid (the summary hands over by
+// itself) and back when it did not.
+TEST_P(DoubleCoinsAd, AWatchedAdPaysOnceMoreAtMostAndTheSummaryHandsOverOnce) {
     const testing_support::TempFolder assets;
     std::filesystem::copy(GF_SHIPPED_ASSETS, assets.Path(), std::filesystem::copy_options::recursive);
     const auto settings = assets.Path() / "ads" / "local-ad-network.json";
@@ -268,7 +270,7 @@ TEST_P(DoubleCoinsAd, AWatchedAdPaysOnceMoreAndTheSummaryHandsOverOnce) {
 
     Store(0, 0);
     const auto flow = Play(fmt::format(R"([{}, {{"do": "wait", "seconds": 10}}, {{"do": "press", "path": "UI/Summary/Multiply/Button"}},
-        {{"do": "wait", "seconds": 10.5}}, {{"do": "tap", "at": [476, 896]}}, {{"do": "wait", "frames": 10}},
+        {{"do": "wait", "seconds": 10.5}}, {{"do": "tap", "at": [476, 896]}}, {{"do": "wait", "seconds": 1}},
         {{"do": "press", "path": "UI/Summary/Continue/Button"}}, {{"do": "wait", "seconds": 3}}])", kPlayLevel),
                            " --assets " + assets.Path().string());
     std::vector<std::string> expected = {"LevelSpawned levels/first-drop.json", "LevelFinished Completed", "PauseToggled true",
@@ -278,14 +280,17 @@ TEST_P(DoubleCoinsAd, AWatchedAdPaysOnceMoreAndTheSummaryHandsOverOnce) {
                              "LevelTransitionFinished"})
         expected.push_back(rest);
     EXPECT_EQ(flow, expected);
-    EXPECT_EQ(Stored("CurrencySavable"), 40) << "the level's 20 coins and 20 more for the ad";
+    EXPECT_EQ(Stored("CurrencySavable"), GetParam().currency);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DoubleCoinsAd,
-                         testing::Values(AdFault{"WatchedThenSkipped", "None", {"Watched", "Skipped"}},
-                                         AdFault{"SkippedThenWatched", "RewardAfterClose", {"Skipped", "Watched"}},
+                         testing::Values(AdFault{"WatchedThenSkipped", "None", {"Watched", "Skipped"}, 40},
+                                         AdFault{"SkippedThenWatched", "RewardAfterClose", {"Skipped", "Watched"}, 40},
                                          // The ad service passes the network's second reward on no more.
-                                         AdFault{"RewardedTwice", "RewardTwice", {"Watched", "Skipped"}}),
+                                         AdFault{"RewardedTwice", "RewardTwice", {"Watched", "Skipped"}, 40},
+                                         AdFault{"RewardNever", "RewardNever", {"Skipped"}, 20},
+                                         AdFault{"CloseWithoutShow", "CloseWithoutShow", {"Skipped"}, 20},
+                                         AdFault{"DisplayFails", "DisplayFails", {"NotReady"}, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What a rewarded ad bought: the revive, the doubled coins, the reward claimed by ad.
