@@ -175,6 +175,11 @@ bool Session::Done() const {
         engine::Log::Warning("[Play] the game is still paused after the script's last action; the run ends here");
         return true;
     }
+    // Behind a full-screen ad no game time passes either, and headless nobody else closes it.
+    if (options.headless && runtime->WorldHeld() && (!runner || runner->Finished())) {
+        engine::Log::Warning("[Play] a full-screen ad is still up after the script's last action; the run ends here");
+        return true;
+    }
     return platform && platform->QuitRequested();
 }
 

@@ -14,12 +14,15 @@ void AdOverlay::Open(AdFormat format, std::string adUnitId, std::string placemen
     adUnitId_ = std::move(adUnitId);
     placement_ = std::move(placement);
     secondsLeft_ = seconds;
+    ended_ = false;
 }
 
 bool AdOverlay::Advance(float realSeconds) {
-    if (!open_ || secondsLeft_ <= 0) return false;
+    if (!open_ || ended_) return false;
     secondsLeft_ -= realSeconds;
-    return secondsLeft_ <= 0;
+    // An ad of no seconds ends at its first step.
+    ended_ = secondsLeft_ <= 0;
+    return ended_;
 }
 
 void AdOverlay::DrawOverlay(DrawList& list, glm::vec2 screen, Font* font) const {

@@ -20,9 +20,10 @@ public:
     const std::string& Placement() const { return placement_; }
     float SecondsLeft() const { return secondsLeft_; }
     // The countdown is over: the close button and the back key close the ad.
-    bool Closable() const { return open_ && secondsLeft_ <= 0; }
+    bool Closable() const { return open_ && ended_; }
 
-    // Runs the countdown on; true in the one call in which it reaches its end.
+    // Runs the countdown on; true in the one call in which it reaches its end (the first call for
+    // a countdown of 0 s).
     bool Advance(float realSeconds);
 
     bool OverlayVisible() const override { return open_; }
@@ -34,6 +35,7 @@ private:
     std::string adUnitId_;
     std::string placement_;
     float secondsLeft_ = 0;
+    bool ended_ = false;
 };
 
 }  // namespace engine

@@ -36,7 +36,10 @@ LocalAdNetwork::LocalAdNetwork(std::shared_ptr<const LocalAdNetworkSettings> set
 }
 
 LocalAdNetwork::~LocalAdNetwork() {
-    if (inputLayerSet_) Input::SetModalLayer(nullptr);
+    if (inputLayerSet_) {
+        Input::SetModalLayer(nullptr);
+        if (Runtime* runtime = Runtime::Current()) runtime->HoldWorld(this, false);
+    }
     if (AdMediationSdk::Current() == this) AdMediationSdk::SetCurrent(nullptr);
 }
 
@@ -137,7 +140,9 @@ void LocalAdNetwork::OnPhase(FramePhase phase) {
     AdvanceInitialisation(seconds);
     AdvanceLoads(seconds);
     AdvanceDebugger();
-    AdvanceOverlay(seconds);
+    // The ad's countdown stands still while the app is in the background, as the game does.
+    const Runtime* runtime = Runtime::Current();
+    AdvanceOverlay(runtime && runtime->ApplicationPaused() ? 0.0f : seconds);
     press_.reset();
     back_ = false;
     UpdateInputLayer();
@@ -232,6 +237,8 @@ void LocalAdNetwork::UpdateInputLayer() {
     const bool wanted = overlay_.IsOpen() || debugger_.IsOpen();
     if (wanted == inputLayerSet_) return;
     inputLayerSet_ = wanted;
+    // Nothing behind a full-screen ad goes on: no level plays out, no timer runs, no tween moves.
+    if (Runtime* runtime = Runtime::Current()) runtime->HoldWorld(this, wanted);
     if (!wanted) {
         Input::SetModalLayer(nullptr);
         return;

@@ -1,5 +1,7 @@
 #include "engine/ads/LocalAdNetworkSettings.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 namespace engine {
@@ -10,11 +12,16 @@ void LocalAdNetworkSettings::Validate(LoadContext& context) const {
         LoadPlace place(context, std::string("fields.") + field);
         context.Fail(problem);
     };
-    check(initSeconds >= 0, "initSeconds", "must not be negative");
-    check(loadSeconds >= 0, "loadSeconds", "must not be negative");
+    // Times a real network could take; beyond them a run would only seem to hang (an ad that is
+    // never closable). A NaN is outside every range.
+    const auto seconds = [&](float value, float most, const char* field) {
+        check(value >= 0 && value <= most, field, fmt::format("is {} s: must be from 0 to {} s", value, most));
+    };
+    seconds(initSeconds, kMostSetUpSeconds, "initSeconds");
+    seconds(loadSeconds, kMostSetUpSeconds, "loadSeconds");
     check(fillRate >= 0 && fillRate <= 1, "fillRate", "is a share of loads: from 0 to 1");
-    check(interstitialSeconds >= 0, "interstitialSeconds", "must not be negative");
-    check(rewardedSeconds >= 0, "rewardedSeconds", "must not be negative");
+    seconds(interstitialSeconds, kMostAdSeconds, "interstitialSeconds");
+    seconds(rewardedSeconds, kMostAdSeconds, "rewardedSeconds");
     std::set<std::string> ids;
     for (size_t i = 0; i < units.size(); ++i)
         check(ids.insert(units[i].id).second, ("units[" + std::to_string(i) + "].id").c_str(),

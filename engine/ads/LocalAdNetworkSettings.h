@@ -49,12 +49,18 @@ public:
     float loadSeconds = 1.0f;
     // Share of loads that fill (0 to 1); the others notify load-failed.
     float fillRate = 0.9f;
-    // Real seconds an ad runs before it can be closed; a rewarded ad pays when they are over.
+    // Real seconds an ad runs before it can be closed; a rewarded ad pays when they are over (at
+    // once for 0).
     float interstitialSeconds = 5.0f;
     float rewardedSeconds = 15.0f;
     LocalAdFault fault = LocalAdFault::None;
 
-    // Rejects negative times, a fill rate outside 0..1 and two units with one id.
+    // The longest initialisation or load, and the longest countdown of an ad, in seconds.
+    static constexpr float kMostSetUpSeconds = 60.0f;
+    static constexpr float kMostAdSeconds = 120.0f;
+
+    // Rejects times outside 0..kMostSetUpSeconds (initialisation, loads) and 0..kMostAdSeconds
+    // (countdowns), a fill rate outside 0..1 and two units with one id.
     void Validate(LoadContext& context) const override;
 };
 

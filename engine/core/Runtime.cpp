@@ -5,6 +5,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace engine {
@@ -58,7 +59,7 @@ void Runtime::RunPhase(FramePhase phase) {
 void Runtime::Frame(float realDelta) {
     Time::BeginFrame(realDelta);
     RunPhase(FramePhase::Input);
-    if (applicationPaused_) {
+    if (StandsStill()) {
         Time::HoldFrame();
         RunPhase(FramePhase::Render);
         RunPhase(FramePhase::EndOfFrame);
@@ -108,7 +109,13 @@ void Runtime::RunFrames(int count, float realDelta) {
 
 void Runtime::RunSeconds(float seconds, float realDelta) {
     const double end = Time::NowPrecise() + seconds;
-    while (Time::NowPrecise() + 1e-9 < end && !applicationPaused_) Frame(realDelta);
+    while (Time::NowPrecise() + 1e-9 < end && !StandsStill()) Frame(realDelta);
+}
+
+void Runtime::HoldWorld(const void* holder, bool held) {
+    const auto found = std::find(worldHolders_.begin(), worldHolders_.end(), holder);
+    if (held && found == worldHolders_.end()) worldHolders_.push_back(holder);
+    if (!held && found != worldHolders_.end()) worldHolders_.erase(found);
 }
 
 }  // namespace engine

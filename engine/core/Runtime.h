@@ -73,10 +73,18 @@ public:
     void SetApplicationPaused(bool paused) { applicationPaused_ = paused; }
     bool ApplicationPaused() const { return applicationPaused_; }
 
+    // Something covers the whole game (a full-screen ad): while any holder holds the world, its
+    // frames run as a paused app's do (input and drawing only), so that nothing the player cannot
+    // see goes on behind it. Holding twice is holding once; each holder lets go for itself.
+    void HoldWorld(const void* holder, bool held);
+    bool WorldHeld() const { return !worldHolders_.empty(); }
+    // No game or real time passes for the game this frame: the app is paused or the world held.
+    bool StandsStill() const { return applicationPaused_ || WorldHeld(); }
+
     void Frame(float realDelta);
     void RunFrames(int count, float realDelta);
-    // Runs frames until `seconds` of game time have passed, or until the app is paused (its frames
-    // pass no game time).
+    // Runs frames until `seconds` of game time have passed, or until the game stands still (the
+    // app paused or the world held: such frames pass no game time).
     void RunSeconds(float seconds, float realDelta);
 
 private:
@@ -92,6 +100,7 @@ private:
     double fixedAccumulator_ = 0;
     bool reloadRequested_ = false;
     bool applicationPaused_ = false;
+    std::vector<const void*> worldHolders_;
 };
 
 }  // namespace engine

@@ -38,6 +38,15 @@ public:
     GF_ANALYTICS_EVENT(AdFinished, GF_PARAMETER(AdType), GF_PARAMETER(AdResult), GF_PARAMETER(SourceId))
 };
 
+// A rewarded ad was asked for while another rewarded request was still open: refused, and the
+// player is told that no ad is ready.
+class RewardedAdRefused final : public Ostra::Event<RewardedAdRefused> {
+public:
+    explicit RewardedAdRefused(std::string sourceId) : SourceId(std::move(sourceId)) {}
+    const std::string SourceId;
+    GF_EVENT(RewardedAdRefused, GF_FIELD(SourceId))
+};
+
 // An ad offer became visible.
 class AdLureShown final : public Ostra::Event<AdLureShown> {
 public:

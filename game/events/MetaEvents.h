@@ -36,6 +36,19 @@ public:
     GF_ANALYTICS_EVENT(CollectibleUnlocked, GF_FIELD(Collectible), GF_PARAMETER(CollectibleId), GF_PARAMETER(CollectibleType))
 };
 
+// The wallet changed the currency balance: by Amount (a credit, or negative a debit) to Balance,
+// for Reason (what paid or was bought: "LevelPayout", or the source id of the ad or offer, such
+// as "MultiplyCurrency" or "Revive"). The trace's sum of every Amount is the stored balance.
+class CurrencyChanged final : public Ostra::Event<CurrencyChanged> {
+public:
+    explicit CurrencyChanged(int32_t amount, int32_t balance, std::string reason)
+        : Amount(amount), Balance(balance), Reason(std::move(reason)) {}
+    const int32_t Amount;
+    const int32_t Balance;
+    const std::string Reason;
+    GF_EVENT(CurrencyChanged, GF_FIELD(Amount), GF_FIELD(Balance), GF_FIELD(Reason))
+};
+
 // Asks the collection screen to show this collectible (or none) as the featured one.
 class CollectionElementFeatured final : public Ostra::Event<CollectionElementFeatured> {
 public:

@@ -47,9 +47,8 @@ private:
     void OnPrefsChanged(const PrefsChanged& event);
 
     SaveSystem::Internal::SavableSetSerializer serializer;
-    // Open WriteTogether calls, and whether a change came in during them.
+    // Open WriteTogether calls.
     int heldWrites_ = 0;
-    bool changedWhileHeld_ = false;
     // In insertion order: loaded ones in their stored order, then those made by Get.
     SaveSystem::Internal::Savables savables;
 };

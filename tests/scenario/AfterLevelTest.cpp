@@ -15,6 +15,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -249,14 +250,16 @@ struct AdFault {
     const char* name;
     const char* fault;  // as the local ad network's settings name it
     std::vector<std::string> answers;
+    int32_t currency;  // stored at the end: 20 for the level, 20 more when the ad paid
 };
 
 void PrintTo(const AdFault& c, std::ostream* os) { *os << c.name; }
 class DoubleCoinsAd : public AfterLevel, public testing::WithParamInterface<AdFault> {};
 
-// The ad is watched to its end (10 s) and closed with its close button; then the player tries
-// the continue button, which must be gone.
-TEST_P(DoubleCoinsAd, AWatchedAdPaysOnceMoreAndTheSummaryHandsOverOnce) {
+// The ad is watched to its end (10 s) and closed with its close button; a second later the player
+// tries the continue button, which must be gone when the ad paid (the summary hands over by
+// itself) and back when it did not.
+TEST_P(DoubleCoinsAd, AWatchedAdPaysOnceMoreAtMostAndTheSummaryHandsOverOnce) {
     const testing_support::TempFolder assets;
     std::filesystem::copy(GF_SHIPPED_ASSETS, assets.Path(), std::filesystem::copy_options::recursive);
     const auto settings = assets.Path() / "ads" / "local-ad-network.json";
@@ -267,7 +270,7 @@ TEST_P(DoubleCoinsAd, AWatchedAdPaysOnceMoreAndTheSummaryHandsOverOnce) {
 
     Store(0, 0);
     const auto flow = Play(fmt::format(R"([{}, {{"do": "wait", "seconds": 10}}, {{"do": "press", "path": "UI/Summary/Multiply/Button"}},
-        {{"do": "wait", "seconds": 10.5}}, {{"do": "tap", "at": [476, 896]}}, {{"do": "wait", "frames": 10}},
+        {{"do": "wait", "seconds": 10.5}}, {{"do": "tap", "at": [476, 896]}}, {{"do": "wait", "seconds": 1}},
         {{"do": "press", "path": "UI/Summary/Continue/Button"}}, {{"do": "wait", "seconds": 3}}])", kPlayLevel),
                            " --assets " + assets.Path().string());
     std::vector<std::string> expected = {"LevelSpawned levels/first-drop.json", "LevelFinished Completed", "PauseToggled true",
@@ -277,14 +280,115 @@ TEST_P(DoubleCoinsAd, AWatchedAdPaysOnceMoreAndTheSummaryHandsOverOnce) {
                              "LevelTransitionFinished"})
         expected.push_back(rest);
     EXPECT_EQ(flow, expected);
-    EXPECT_EQ(Stored("CurrencySavable"), 40) << "the level's 20 coins and 20 more for the ad";
+    EXPECT_EQ(Stored("CurrencySavable"), GetParam().currency);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DoubleCoinsAd,
-                         testing::Values(AdFault{"WatchedThenSkipped", "None", {"Watched", "Skipped"}},
-                                         AdFault{"SkippedThenWatched", "RewardAfterClose", {"Skipped", "Watched"}},
+                         testing::Values(AdFault{"WatchedThenSkipped", "None", {"Watched", "Skipped"}, 40},
+                                         AdFault{"SkippedThenWatched", "RewardAfterClose", {"Skipped", "Watched"}, 40},
                                          // The ad service passes the network's second reward on no more.
-                                         AdFault{"RewardedTwice", "RewardTwice", {"Watched", "Skipped"}}),
+                                         AdFault{"RewardedTwice", "RewardTwice", {"Watched", "Skipped"}, 40},
+                                         AdFault{"RewardNever", "RewardNever", {"Skipped"}, 20},
+                                         AdFault{"CloseWithoutShow", "CloseWithoutShow", {"Skipped"}, 20},
+                                         AdFault{"DisplayFails", "DisplayFails", {"NotReady"}, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What a rewarded ad bought: the revive, the doubled coins, the reward claimed by ad.
+struct BoughtByAd {
+    const char* name;
+    int32_t level, currency, rewardProgress;
+    const char* beforeAd;  // the script from the level's start to the ad's button
+    const char* adButton;
+    const char* effect;    // the trace's event of what the ad earned
+};
+
+void PrintTo(const BoughtByAd& c, std::ostream* os) { *os << c.name; }
+class AdEffect : public AfterLevel, public testing::WithParamInterface<BoughtByAd> {};
+
+// The ad runs its 10 s countdown and is closed 10 s later. Behind it the world stands still (no
+// game time passes: the revived level is not lost again, the summary does not move on), and what
+// the ad earned takes effect after the close.
+TEST_P(AdEffect, TakesEffectAfterTheCloseWithTheWorldStillBehindTheAd) {
+    const BoughtByAd& c = GetParam();
+    const testing_support::TempFolder assets;
+    std::filesystem::copy(GF_SHIPPED_ASSETS, assets.Path(), std::filesystem::copy_options::recursive);
+    const auto settings = assets.Path() / "ads" / "local-ad-network.json";
+    auto json = nlohmann::ordered_json::parse(std::ifstream(settings));
+    json["fields"]["fillRate"] = 1.0;
+    std::ofstream(settings) << json.dump(2);
+    Store(c.level, c.currency, c.rewardProgress);
+    const auto script = folder.Write("script.json", fmt::format(R"([{}, {}, {{"do": "press", "path": "{}"}},
+        {{"do": "wait", "seconds": 20.5}}, {{"do": "tap", "at": [476, 896]}}, {{"do": "wait", "seconds": 4}}])",
+                                                                kPlayLevel, c.beforeAd, c.adButton));
+    const auto trace = folder.Path() / "trace.jsonl";
+    const RunResult run = RunGatefall(fmt::format("--headless --seed 5 --script {} --trace {} --data-dir {} --assets {}",
+                                                  script.string(), trace.string(), Data().string(), assets.Path().string()));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::vector<nlohmann::json> events;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line));
+    const auto find = [&](size_t from, const std::function<bool(const nlohmann::json&)>& is) {
+        for (size_t i = from; i < events.size(); ++i)
+            if (is(events[i])) return i;
+        return events.size();
+    };
+    const size_t started = find(0, [](const auto& e) { return e["event"] == "AdStarted"; });
+    const size_t closed = find(started, [](const auto& e) { return e["event"] == "AdFinished" && e["AdResult"] == "Skipped"; });
+    const size_t effect = find(started, [&](const auto& e) { return e["event"] == c.effect; });
+    ASSERT_LT(closed, events.size()) << "the ad went up and was closed";
+    ASSERT_LT(effect, events.size()) << c.effect << " never came";
+    EXPECT_GT(effect, closed) << "the effect came before the ad was closed";
+    EXPECT_GE(events[effect]["frame"].get<int>() - events[started]["frame"].get<int>(), 20 * 60 - 30)
+        << "the ad was up 20 s: the effect came before the close";
+    for (size_t i = started; i <= closed; ++i) {
+        EXPECT_EQ(events[i]["t"], events[started]["t"]) << "game time passed behind the ad: " << events[i].dump();
+        EXPECT_NE(events[i]["event"], "LevelFinished") << "the level went on behind the ad";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , AdEffect,
+    testing::Values(
+        // The first rope level is lost when its rope is left alone.
+        BoughtByAd{"Revive", 3, 0, 0, R"({"do": "wait", "seconds": 20})", "UI/Revive/Buttons/Ad", "ReviveUsed"},
+        BoughtByAd{"DoubleCoins", 0, 0, 0, R"({"do": "wait", "seconds": 10})", "UI/Summary/Multiply/Button", "CurrencyChanged"},
+        BoughtByAd{"RewardClaim", 0, 0, 95,
+                   R"({"do": "wait", "seconds": 10}, {"do": "press", "path": "UI/Summary/Continue/Button"}, {"do": "wait", "seconds": 1})",
+                   "UI/Reward/ClaimAd/Button", "CollectibleUnlocked"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Simulated ads, played by finger taps alone: "double coins", then "+100" a few frames later. The
+// second request is refused with the "not ready" message, the simulated ad answers the summary
+// that asked, and the summary pays and hands over: no dead end.
+TEST_F(AfterLevel, ASecondAdOfferTappedWhileAnAdIsOpenIsRefusedAndTheFirstGoesOn) {
+    Store(0, 0);
+    {
+        engine::SqlitePrefsStore store(Data());
+        store.SetString("DefaultSettings", R"([{"$type": "FakeAdsSavable, Gatefall", "Value": true}])");
+        store.Flush();
+    }
+    const auto script = folder.Write("script.json", fmt::format(R"([{}, {{"do": "wait", "seconds": 10}},
+        {{"do": "press", "path": "UI/Summary/Multiply/Button"}}, {{"do": "wait", "frames": 6}}, {{"do": "press", "path": "UI/Currency/Gain"}},
+        {{"do": "wait", "seconds": 1}}, {{"do": "press", "path": "UI/FakeAds/Rewarded/Watched"}}, {{"do": "wait", "seconds": 4}}])",
+                                                                kPlayLevel));
+    const auto trace = folder.Path() / "trace.jsonl";
+    const RunResult run = RunGatefall(fmt::format("--headless --seed 5 --script {} --trace {} --data-dir {}", script.string(),
+                                                  trace.string(), Data().string()));
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    std::vector<std::string> events;
+    std::ifstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        const auto e = nlohmann::json::parse(line);
+        const std::string type = e["event"];
+        if (type == "AdRequested" || type == "RewardedAdRefused" || type == "AdFinished")
+            events.push_back(type + " " + e["SourceId"].get<std::string>() + (e.contains("AdResult") ? " " + e["AdResult"].get<std::string>() : ""));
+        else if (type == "CurrencyChanged") events.push_back(type + " " + e["Reason"].get<std::string>());
+        else if (type == "LevelSummaryFinished") events.push_back(type);
+    }
+    EXPECT_THAT(events, ElementsAre("CurrencyChanged LevelPayout", "AdRequested MultiplyCurrency", "RewardedAdRefused GainCurrency",
+                                    "AdFinished MultiplyCurrency Watched", "AdFinished MultiplyCurrency Skipped",
+                                    "CurrencyChanged MultiplyCurrency", "LevelSummaryFinished"));
+    EXPECT_EQ(Stored("CurrencySavable"), 40);
+}
 
 }  // namespace

@@ -155,6 +155,17 @@ TEST_F(HeadlessRun, PausedAppStandsStillAndThenPlaysOnAsIfNeverPaused) {
     EXPECT_GE(shift, 180) << "the level went on while the app was paused";
 }
 
+// A run bounded by game time whose script leaves an ad up: no game time passes behind the ad, so
+// the run ends when the script does, saying why.
+TEST_F(HeadlessRun, ARunWhoseScriptEndsUnderAnAdEndsThere) {
+    const auto script = folder.Write("ad.json", R"([{"do": "wait", "frames": 2}, {"do": "press", "path": "UI/Policy/Accept"},
+        {"do": "wait", "seconds": 3}, {"do": "press", "path": "UI/Currency/Gain"}, {"do": "wait", "frames": 5}])");
+    const RunResult run = RunGatefall("--headless --seconds 30 --seed 3 --trace - --script " + script.string() + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    ASSERT_THAT(LinesWith(run.out, "\"event\":\"AdStarted\""), testing::SizeIs(1)) << "the seed's first load fills: " << run.out;
+    EXPECT_THAT(LinesWith(run.out, "a full-screen ad is still up after the script's last action"), testing::SizeIs(1)) << run.out;
+}
+
 // A new player's first minute: the policy screen, the home screen, play, and the back key out of
 // the level through the curtain and home again, with the pause marked around it.
 TEST_F(HeadlessRun, AcceptPlayAndBackLeaveTheLevelThroughTheCurtain) {

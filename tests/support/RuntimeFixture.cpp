@@ -1,5 +1,7 @@
 #include "tests/support/RuntimeFixture.h"
 
+#include "engine/core/Time.h"
+
 #include <atomic>
 #include <fstream>
 #include <random>
@@ -60,6 +62,17 @@ void RuntimeFixture::TearDown() { runtime_.reset(); }
 void RuntimeFixture::RestartWithAssets(const std::filesystem::path& assets) {
     runtime_.reset();
     runtime_ = std::make_unique<engine::Runtime>(engine::RuntimeOptions{assets});
+}
+
+void RuntimeFixture::Seconds(float seconds) {
+    using engine::Time;
+    double left = seconds;
+    while (left > 1e-9 && !runtime_->ApplicationPaused()) {
+        const bool held = runtime_->WorldHeld();
+        const double before = held ? Time::RealtimeSinceStartup() : Time::NowPrecise();
+        runtime_->Frame(kFrame);
+        left -= (held ? Time::RealtimeSinceStartup() : Time::NowPrecise()) - before;
+    }
 }
 
 }  // namespace testing_support

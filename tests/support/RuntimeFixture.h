@@ -56,7 +56,9 @@ protected:
     engine::Runtime& Rt() { return *runtime_; }
     engine::Scene& ActiveScene() { return runtime_->ActiveScene(); }
     void Frames(int count) { runtime_->RunFrames(count, kFrame); }
-    void Seconds(float seconds) { runtime_->RunSeconds(seconds, kFrame); }
+    // Runs frames for `seconds` of game time; while the world is held (behind a full-screen ad, where
+    // no game time passes) its frames count by real time. Stops when the app is paused.
+    void Seconds(float seconds);
     // A runtime whose assets come from another folder (a test's own fixture files).
     void RestartWithAssets(const std::filesystem::path& assets);
 

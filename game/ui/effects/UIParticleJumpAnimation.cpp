@@ -4,10 +4,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
+#include "engine/core/Time.h"
 #include "engine/tween/CatmullRomPath.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/events/ServiceEvents.h"
 
+#include <algorithm>
 #include <memory>
 
 using engine::tween::Ease;
@@ -52,6 +54,14 @@ void UIParticleJumpAnimation::Play() {
         if (engine::RectTransform* particle = particles[i].Get())
             AddParticle(burst, *particle, interval * static_cast<float>(i), start, end);
     sequence = burst.SetTarget(LifeToken());
+    burstStart_ = engine::Time::Now();
+}
+
+std::optional<UIParticleJumpAnimation::Landings> UIParticleJumpAnimation::LandingsLeft() const {
+    if (!sequence.IsActive()) return std::nullopt;
+    const float flown = engine::Time::Now() - burstStart_;
+    const float last = interval * static_cast<float>(particles.size() - 1) + duration;
+    return Landings{std::max(duration - flown, 0.0f), std::max(last - flown, 0.0f)};
 }
 
 void UIParticleJumpAnimation::AddParticle(engine::tween::Sequence& burst, engine::RectTransform& particle, float start,

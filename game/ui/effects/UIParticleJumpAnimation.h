@@ -15,6 +15,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <optional>
 #include <vector>
 
 class UIParticleJumpAnimation final : public UIAnimation {
@@ -56,6 +57,14 @@ public:
 
     const std::vector<engine::Ref<engine::RectTransform>>& Particles() const { return particles; }
 
+    // Game seconds from now to the first and to the last landing of the burst in flight; none
+    // when no burst flies. What the particles bring is counted on their destination as they land.
+    struct Landings {
+        float first;
+        float last;
+    };
+    std::optional<Landings> LandingsLeft() const;
+
     void Awake() override;
 
 private:
@@ -65,4 +74,5 @@ private:
 
     std::vector<engine::Ref<engine::RectTransform>> particles;
     engine::tween::Sequence sequence;
+    float burstStart_ = 0;  // game time of the last Play
 };

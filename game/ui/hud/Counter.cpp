@@ -22,7 +22,9 @@ void Counter::Initialize(int32_t newValue) {
     UpdateValue(currentValue_);
 }
 
-void Counter::Set(int32_t newValue) {
+void Counter::Set(int32_t newValue) { SetAfter(newValue, 0.0f, animationDuration); }
+
+void Counter::SetAfter(int32_t newValue, float delay, float seconds) {
     engine::Text* label = counter.Get();
     if (newValue == currentValue_ || !GetGameObject().ActiveInHierarchy() || !label) {
         Initialize(newValue);
@@ -33,10 +35,10 @@ void Counter::Set(int32_t newValue) {
     animationSequence.Kill();
     engine::Transform& transform = label->GetTransform();
     animationSequence = engine::tween::NewSequence();
-    animationSequence
+    animationSequence.AppendInterval(delay)
         .Append(engine::tween::To([this] { return animatedValue; }, [this](int32_t value) { UpdateValue(value); },
-                                  currentValue_, animationDuration))
-        .Insert(0, engine::tween::ScaleTo(transform, scale, scaleDuration).SetEase(Ease::OutCubic))
+                                  currentValue_, seconds))
+        .Insert(delay, engine::tween::ScaleTo(transform, scale, scaleDuration).SetEase(Ease::OutCubic))
         .Append(engine::tween::ScaleTo(transform, 1.0f, scaleDuration).SetEase(Ease::OutCubic))
         .SetTarget(LifeToken());
 }

@@ -31,6 +31,8 @@ public:
     // Counts to a value; at once when it is the target already or the counter is hidden. A
     // count that is cut continues from the number on screen.
     void Set(int32_t newValue);
+    // Counts to a value as Set does, starting `delay` seconds from now and taking `seconds`.
+    void SetAfter(int32_t newValue, float delay, float seconds);
 
     void Awake() override;
 

@@ -2,9 +2,15 @@
 
 #include "engine/core/GameObject.h"
 
-void AdsMessages::Awake() { Ostra::Event<AdFinished>::AddListener({this, &AdsMessages::OnAdFinished}); }
+void AdsMessages::Awake() {
+    Ostra::Event<AdFinished>::AddListener({this, &AdsMessages::OnAdFinished});
+    Ostra::Event<RewardedAdRefused>::AddListener({this, &AdsMessages::OnRewardedAdRefused});
+}
 
-void AdsMessages::OnDestroy() { Ostra::Event<AdFinished>::RemoveListener({this, &AdsMessages::OnAdFinished}); }
+void AdsMessages::OnDestroy() {
+    Ostra::Event<AdFinished>::RemoveListener({this, &AdsMessages::OnAdFinished});
+    Ostra::Event<RewardedAdRefused>::RemoveListener({this, &AdsMessages::OnRewardedAdRefused});
+}
 
 void AdsMessages::OnAdFinished(const AdFinished& e) {
     if (e.AdType != AdType::Rewarded) return;
@@ -12,7 +18,10 @@ void AdsMessages::OnAdFinished(const AdFinished& e) {
     if (e.AdResult == AdResult::NotReady) Flash(true);
 }
 
+void AdsMessages::OnRewardedAdRefused(const RewardedAdRefused&) { Flash(true); }
+
 void AdsMessages::Flash(bool notReady) {
+    hold_.Kill();
     if (engine::Text* text = noConnectionMessage.Get()) text->GetGameObject().SetActive(!notReady);
     if (engine::Text* text = notReadyMessage.Get()) text->GetGameObject().SetActive(notReady);
     Show(true);
@@ -20,5 +29,6 @@ void AdsMessages::Flash(bool notReady) {
 
 void AdsMessages::OnShow() {
     Panel::OnShow();
-    Hide(true);
+    hold_ = engine::tween::NewSequence();
+    hold_.AppendInterval(holdSeconds).AppendCallback([this] { Hide(true); }).SetTarget(LifeToken());
 }

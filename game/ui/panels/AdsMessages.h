@@ -1,6 +1,8 @@
 #pragma once
-// The short message that flashes when a rewarded ad cannot be shown: no ad is ready, or the ad
-// service never connected. It answers every rewarded request of the game, whoever asked.
+// The short message that shows when a rewarded ad cannot be shown: no ad is ready (also when a
+// request was refused because another one is open), or the ad service never connected. It
+// answers every rewarded request of the game, whoever asked, and stays `holdSeconds` before it
+// fades out, long enough to be read.
 #include "engine/core/References.h"
 #include "engine/ui/Graphic.h"  // the control headers below need Graphic, Ref and RectTransform complete
 #include "engine/ui/RectTransform.h"
@@ -12,21 +14,27 @@ class AdsMessages : public Panel {
     GF_TYPE(AdsMessages, Panel)
 public:
     static void DeclareFields(engine::Fields<AdsMessages>& f) {
-        f("notReadyMessage", &AdsMessages::notReadyMessage)("noConnectionMessage", &AdsMessages::noConnectionMessage);
+        f("notReadyMessage", &AdsMessages::notReadyMessage)("noConnectionMessage", &AdsMessages::noConnectionMessage)
+         ("holdSeconds", &AdsMessages::holdSeconds);
     }
 
     // Each on its own object inside the content; the one that applies is switched on.
     engine::Ref<engine::Text> notReadyMessage;
     engine::Ref<engine::Text> noConnectionMessage;
+    // Seconds the message stays fully shown.
+    float holdSeconds = 1.5f;
 
     void Awake() override;
     void OnDestroy() override;
 
 protected:
-    // Fades in, then out at once.
+    // Fades in, stays `holdSeconds`, then fades out.
     void OnShow() override;
 
 private:
     void OnAdFinished(const AdFinished& e);
+    void OnRewardedAdRefused(const RewardedAdRefused& e);
     void Flash(bool notReady);
+
+    engine::tween::Sequence hold_;
 };

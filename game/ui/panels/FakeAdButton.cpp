@@ -1,13 +1,16 @@
 #include "game/ui/panels/FakeAdButton.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/ui/panels/ButtonBinding.h"
+#include "game/ui/panels/FakeAdPanel.h"
 
-void FakeAdButton::Awake() {
-    BindClick(*this, GetComponent<engine::Button>(), [this] { Press(); }, "the Button on its object");
-    Ostra::Event<AdRequested>::AddListener({this, &FakeAdButton::OnAdRequested});
+void FakeAdButton::Awake() { BindClick(*this, GetComponent<engine::Button>(), [this] { Press(); }, "the Button on its object"); }
+
+void FakeAdButton::Press() {
+    if (FakeAdPanel* panel = GetGameObject().GetComponentInParent<FakeAdPanel>()) {
+        panel->Answer(adType, adResult);
+        return;
+    }
+    engine::Log::Warning("[FakeAdButton] {} is not inside a FakeAdPanel: it has no ad to answer", GetGameObject().Path());
 }
-
-void FakeAdButton::OnDestroy() { Ostra::Event<AdRequested>::RemoveListener({this, &FakeAdButton::OnAdRequested}); }
-
-void FakeAdButton::Press() { AdFinished{adType, adResult, sourceId}.Invoke(); }

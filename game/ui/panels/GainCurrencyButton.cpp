@@ -2,8 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/persistence/CurrencySavable.h"
-#include "game/persistence/GameState.h"
+#include "game/economy/Wallet.h"
 #include "game/ui/panels/ButtonBinding.h"
 #include "game/util/TextFormat.h"
 
@@ -14,14 +13,10 @@ void GainCurrencyButton::Awake() {
                              GetGameObject().Path());
     button = GetComponent<engine::Button>();
     BindClick(*this, button.Get(), [this] { Press(); }, "the Button on its object");
-    Ostra::Event<AdRequested>::AddListener({this, &GainCurrencyButton::OnAdRequested});
-    Ostra::Event<AdFinished>::AddListener({this, &GainCurrencyButton::OnAdFinished});
+    gainAd_ = std::make_unique<RewardedAdRequest>(*this, AdSourceId);
 }
 
-void GainCurrencyButton::OnDestroy() {
-    Ostra::Event<AdRequested>::RemoveListener({this, &GainCurrencyButton::OnAdRequested});
-    Ostra::Event<AdFinished>::RemoveListener({this, &GainCurrencyButton::OnAdFinished});
-}
+void GainCurrencyButton::OnDestroy() { gainAd_.reset(); }
 
 void GainCurrencyButton::OnEnable() {
     if (wasShown) AdLureShown{AdSourceId}.Invoke();
@@ -29,27 +24,13 @@ void GainCurrencyButton::OnEnable() {
 }
 
 void GainCurrencyButton::Press() {
-    asking_ = true;
-    AdRequested{AdType::Rewarded, AdSourceId, true}.Invoke();
+    gainAd_->Request([this](bool earned) {
+        if (earned) PayOut();
+    });
 }
 
-// The latest "GainCurrency" request decides whose ad it is.
-void GainCurrencyButton::OnAdRequested(const AdRequested& e) {
-    if (e.SourceId != AdSourceId) return;
-    awaitingReward_ = asking_;
-    asking_ = false;
-}
-
-void GainCurrencyButton::OnAdFinished(const AdFinished& e) {
-    if (e.SourceId != AdSourceId || !awaitingReward_) return;
-    switch (e.AdResult) {
-        case AdResult::Watched: {
-            awaitingReward_ = false;
-            GameState::Default().Get<CurrencySavable>()->Add(Gain());
-            break;
-        }
-        // A close may be followed by a late reward from the SDK: still owed.
-        case AdResult::Skipped: break;
-        default: awaitingReward_ = false;
-    }
+void GainCurrencyButton::PayOut() {
+    // Played first: the balance counts the coins as they land.
+    if (UIAnimation* animation = currencyAnimation.Get()) animation->Play();
+    Wallet::Credit(Gain(), AdSourceId);
 }

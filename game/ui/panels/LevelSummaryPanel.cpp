@@ -5,33 +5,25 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/events/PanelEvents.h"
 #include "game/events/ServiceEvents.h"
-#include "game/persistence/CurrencySavable.h"
-#include "game/persistence/GameState.h"
-#include "game/persistence/LevelIndexSavable.h"
-#include "game/persistence/RewardProgressSavable.h"
+#include "game/economy/Wallet.h"
+#include "game/ui/effects/UIParticleJumpAnimation.h"
 #include "game/ui/panels/ButtonBinding.h"
 #include "game/ui/panels/ButtonGroupSwitch.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr int32_t kFullRewardProgress = 100;
-
-}  // namespace
-
 void LevelSummaryPanel::Awake() {
+    multiplyAd_ = std::make_unique<RewardedAdRequest>(*this, AdSourceId);
     BindClick(*this, nextLevelButtonBasic.Get(), [this] { OnDeclineCurrencyClicked(); }, "nextLevelButtonBasic");
     BindClick(*this, multiplyCurrencyButton.Get(), [this] { OnMultiplyCurrencyButtonClicked(); }, "multiplyCurrencyButton");
     BindClick(*this, declineCurrencyButton.Get(), [this] { OnDeclineCurrencyClicked(); }, "declineCurrencyButton");
     Ostra::Event<LevelFinished>::AddListener({this, &LevelSummaryPanel::OnLevelFinished});
-    Ostra::Event<AdFinished>::AddListener({this, &LevelSummaryPanel::OnAdFinished});
 }
 
 void LevelSummaryPanel::OnDestroy() {
     Ostra::Event<LevelFinished>::RemoveListener({this, &LevelSummaryPanel::OnLevelFinished});
-    Ostra::Event<AdFinished>::RemoveListener({this, &LevelSummaryPanel::OnAdFinished});
+    multiplyAd_.reset();
 }
 
 void LevelSummaryPanel::OnLevelFinished(const LevelFinished& e) {
@@ -42,8 +34,6 @@ void LevelSummaryPanel::OnLevelFinished(const LevelFinished& e) {
 
 void LevelSummaryPanel::Show(bool shouldAnimate) {
     Panel::Show(shouldAnimate);
-    adOwed_ = false;
-    adPaid_ = false;
     handedOver_ = false;
     HideButtons();
     if (Counter* counter = currencyCounter.Get()) counter->Initialize(Payout());
@@ -53,8 +43,7 @@ void LevelSummaryPanel::Show(bool shouldAnimate) {
 
 void LevelSummaryPanel::OnShow() {
     Panel::OnShow();
-    PayOut();
-    StartButtonsSequence();
+    StartPayoutSequence();
     AdLureShown{AdSourceId}.Invoke();
 }
 
@@ -67,31 +56,34 @@ int32_t LevelSummaryPanel::Payout() const {
     return static_cast<int32_t>(static_cast<float>(TotalScore()) * multiplier);
 }
 
-// A game killed at any moment has either none of the three changes stored or all of them: the
-// level is neither lost nor paid twice.
+void LevelSummaryPanel::PlayCoinFlight() {
+    if (UIAnimation* animation = currencyAnimation.Get()) animation->Play();
+}
+
+float LevelSummaryPanel::CoinFlightSeconds() const {
+    const auto* flight = dynamic_cast<const UIParticleJumpAnimation*>(currencyAnimation.Get());
+    const auto landings = flight ? flight->LandingsLeft() : std::nullopt;
+    return landings ? landings->last : 0.0f;
+}
+
 void LevelSummaryPanel::PayOut() {
-    SavableSet& progress = GameState::Default();
-    progress.WriteTogether([&] {
-        auto level = progress.Get<LevelIndexSavable>();
-        level->SetValue(level->Value() + 1);
-        progress.Get<CurrencySavable>()->Add(Payout());
+    // Played first: the balance counts the coins as they land.
+    PlayCoinFlight();
+    Wallet::PayOutLevel(Payout(), [this](int32_t levelNumber) -> int32_t {
         // The curve is read at the number of the level just completed (the advanced index).
         const float perPoint = scoreToRewardProgressMultiplierCurve
-                                   ? scoreToRewardProgressMultiplierCurve->Value.Evaluate(static_cast<float>(level->Value()))
+                                   ? scoreToRewardProgressMultiplierCurve->Value.Evaluate(static_cast<float>(levelNumber))
                                    : 0.0f;
-        auto reward = progress.Get<RewardProgressSavable>();
-        const auto gained = static_cast<int64_t>(static_cast<float>(TotalScore()) * perPoint);
-        reward->SetValue(static_cast<int32_t>(std::clamp<int64_t>(reward->Value() + gained, 0, kFullRewardProgress)));
+        return static_cast<int32_t>(std::clamp(static_cast<float>(TotalScore()) * perPoint, 0.0f,
+                                                static_cast<float>(Wallet::FullRewardProgress)));
     });
 }
 
-void LevelSummaryPanel::StartButtonsSequence() {
+void LevelSummaryPanel::StartPayoutSequence() {
     namespace tween = engine::tween;
     ownSequence_.Kill();
     ownSequence_ = tween::NewSequence();
-    ownSequence_.AppendInterval(conversionAnimationDelay).AppendCallback([this] {
-        if (UIAnimation* animation = currencyAnimation.Get()) animation->Play();
-    });
+    ownSequence_.AppendInterval(conversionAnimationDelay).AppendCallback([this] { PayOut(); });
     ownSequence_.AppendInterval(conversionAnimationDuration);
     for (engine::CanvasGroup* group : {nextLevelButtonBasicGroup.Get(), multiplyCurrencyButtonGroup.Get()}) {
         if (!group) continue;
@@ -117,6 +109,7 @@ void LevelSummaryPanel::HideButtons() {
 }
 
 void LevelSummaryPanel::ShowButtons() {
+    if (handedOver_) return;
     SetButtonGroup(nextLevelButtonBasicGroup.Get(), true, true);
     SetButtonGroup(multiplyCurrencyButtonGroup.Get(), true, true);
     SetButtonGroup(declineCurrencyButtonGroup.Get(), true, false);
@@ -129,34 +122,29 @@ void LevelSummaryPanel::OnDeclineCurrencyClicked() {
 
 void LevelSummaryPanel::OnMultiplyCurrencyButtonClicked() {
     HideButtons();
-    adOwed_ = true;
-    AdRequested{AdType::Rewarded, AdSourceId, true}.Invoke();
+    multiplyAd_->Request([this](bool earned) {
+        if (earned) PayOutAd();
+        else ShowButtons();
+    });
 }
 
-void LevelSummaryPanel::OnAdFinished(const AdFinished& e) {
-    if (e.SourceId != AdSourceId || !adOwed_) return;
-    if (e.AdResult == AdResult::Watched) {
-        adOwed_ = false;
-        adPaid_ = true;
-        HideButtons();
-        ownSequence_.Kill();
-        GameState::Default().Get<CurrencySavable>()->Add(Payout());
-        if (UIAnimation* animation = currencyAnimation.Get()) animation->Play();
-        ownSequence_ = engine::tween::NewSequence();
-        ownSequence_.AppendInterval(conversionAnimationDuration).AppendCallback([this] { HandOver(); })
-            .SetTarget(LifeToken());
-        return;
-    }
-    // A close may still be followed by the SDK's late reward, so a Skipped keeps the ad owed;
-    // an ad that never showed owes nothing.
-    if (e.AdResult != AdResult::Skipped) adOwed_ = false;
-    if (!adPaid_ && !handedOver_) ShowButtons();
+void LevelSummaryPanel::PayOutAd() {
+    if (handedOver_) return;
+    ownSequence_.Kill();
+    HideButtons();
+    PlayCoinFlight();
+    Wallet::Credit(Payout(), AdSourceId);
+    // The earned amount counts up to the doubled one as the coins fly.
+    if (Counter* counter = currencyCounter.Get()) counter->Set(2 * Payout());
+    ownSequence_ = engine::tween::NewSequence();
+    ownSequence_.AppendInterval(CoinFlightSeconds() + conversionAnimationDuration).AppendCallback([this] { HandOver(); })
+        .SetTarget(LifeToken());
 }
 
 void LevelSummaryPanel::HandOver() {
     if (handedOver_) return;
     handedOver_ = true;
-    if (GameState::Default().Get<RewardProgressSavable>()->Value() < kFullRewardProgress) {
+    if (Wallet::RewardProgress() < Wallet::FullRewardProgress) {
         Hide(true);
         LevelSummaryFinished{}.Invoke();
     } else {

@@ -1,16 +1,17 @@
 #pragma once
-// The screen after a completed level, where the level pays out. The moment it has come in, the
-// saved level moves on and the score's currency and reward progress are credited, all in one
-// write of the progress; then the continue and multiply buttons come in, the decline button a
-// little later. The multiply button asks for a rewarded ad that pays the currency once more.
-// The summary hands over exactly once: to the curtain (LevelSummaryFinished), or to the reward
-// screen (RewardPanelRequested) once the reward progress is full. A watched ad answers twice,
-// Watched and Skipped in either order: the ad pays once for its request, a Skipped that follows
-// the Watched is ignored, and nothing after the hand-over hands over again.
+// The screen after a completed level, where the level's payout is shown. A moment after it has
+// come in, the earned coins fly to the balance and the wallet pays the level (the saved level
+// moves on, the currency and the reward progress are credited, in one write); then the continue
+// and multiply buttons come in, the decline button a little later. The multiply button asks for
+// a rewarded ad that pays the currency once more, after the ad is closed: the coins fly again,
+// the earned amount counts up to the doubled one, then the summary hands over. It hands over
+// exactly once: to the curtain (LevelSummaryFinished), or to the reward screen
+// (RewardPanelRequested) once the reward progress is full.
 #include "engine/core/References.h"
 #include "engine/ui/Graphic.h"  // the control headers below need Graphic, Ref and RectTransform complete
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "game/ads/RewardedAdRequest.h"
 #include "game/events/AdEvents.h"
 #include "game/events/LevelEvents.h"
 #include "game/ui/effects/UIAnimation.h"
@@ -77,21 +78,23 @@ protected:
     virtual void OnDeclineCurrencyClicked();
 
 private:
-    void OnAdFinished(const AdFinished& e);
     // The level's score (0 when nothing was scored) and the currency it pays.
     static int32_t TotalScore();
     int32_t Payout() const;
-    // Moves the saved level on and credits the payout and the reward progress, in one write.
+    // The coins fly, then the wallet moves the saved level on and credits the payout and the
+    // reward progress, in one write.
     void PayOut();
-    void StartButtonsSequence();
+    // The multiply ad was watched and closed: the currency once more, then the hand-over.
+    void PayOutAd();
+    void PlayCoinFlight();
+    // Seconds from the start of a coin flight to its last coin's landing (0 without one).
+    float CoinFlightSeconds() const;
+    void StartPayoutSequence();
     void HideButtons();
     void ShowButtons();
     void HandOver();
 
     engine::tween::Sequence ownSequence_;
-    // Asked for the multiply ad and not yet paid for it (a Skipped may precede a late Watched).
-    bool adOwed_ = false;
-    // The ad's payout is running or done: later answers change nothing on the screen.
-    bool adPaid_ = false;
+    std::unique_ptr<RewardedAdRequest> multiplyAd_;
     bool handedOver_ = false;
 };

@@ -23,7 +23,9 @@ void Panel::Show(bool shouldAnimate) {
     if (!group) return;
     group->GetGameObject().SetActive(true);
     group->SetAlpha(useFadeAnimation ? 0.0f : 1.0f);
-    SetInput(false);
+    // Input from the first frame of the show: a tap on a screen fading in lands on it, never on
+    // what is under it.
+    SetInput(true);
     group->GetTransform().SetLocalScale(glm::vec3(useScaleAnimation ? 0.0f : 1.0f));
     Animate(shouldAnimate, 1.0f, 1.0f, engine::tween::Ease::OutBack, &Panel::OnShow);
 }
@@ -51,7 +53,7 @@ void Panel::Animate(bool shouldAnimate, float alphaEnd, float scaleEnd, engine::
         .SetTarget(LifeToken());
 }
 
-void Panel::OnShow() { SetInput(true); }
+void Panel::OnShow() {}
 
 void Panel::OnHide() {
     if (engine::CanvasGroup* group = content.Get()) group->GetGameObject().SetActive(false);

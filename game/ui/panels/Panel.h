@@ -1,7 +1,8 @@
 #pragma once
 // Base of every screen of the shell. Its visible part is one canvas group, `content`, which
 // Show and Hide fade and scale with a short sequence; when the sequence ends the panel's OnShow
-// (it takes input) or OnHide (content switched off) runs. A new Show or Hide first completes the
+// or OnHide (content switched off) runs. A panel takes input, and blocks what is under it, from
+// the moment its show starts until its hide starts. A new Show or Hide first completes the
 // previous sequence with its callbacks, so every Show is paired with its OnShow and every Hide
 // with its OnHide, however quickly they follow each other.
 //
@@ -44,7 +45,7 @@ public:
     void Start() override;
 
 protected:
-    // The show animation has ended: the panel takes input.
+    // The show animation has ended.
     virtual void OnShow();
     // The hide animation has ended: content is off.
     virtual void OnHide();

@@ -1,24 +1,23 @@
 #include "game/ui/panels/RevivePanel.h"
 
 #include "game/events/ServiceEvents.h"
-#include "game/persistence/CurrencySavable.h"
-#include "game/persistence/GameState.h"
+#include "game/economy/Wallet.h"
 #include "game/ui/panels/ButtonBinding.h"
 
 void RevivePanel::Awake() {
+    reviveAd_ = std::make_unique<RewardedAdRequest>(*this, AdSourceId);
     BindClick(*this, declineReviveButtonBasic.Get(), [this] { OnDeclineReviveButtonClicked(); }, "declineReviveButtonBasic");
     BindClick(*this, reviveButton.Get(), [this] { OnReviveButtonClicked(); }, "reviveButton");
     BindClick(*this, reviveButtonCurrency.Get(), [this] { ReviveWithCurrency(); }, "reviveButtonCurrency");
     BindClick(*this, declineReviveButton.Get(), [this] { OnDeclineReviveButtonClicked(); }, "declineReviveButton");
     Ostra::Event<LevelFinished>::AddListener({this, &RevivePanel::OnLevelFinished});
-    Ostra::Event<AdFinished>::AddListener({this, &RevivePanel::OnAdFinished});
     Ostra::Event<SavableChanged>::AddListener({this, &RevivePanel::OnSavableChanged});
 }
 
 void RevivePanel::OnDestroy() {
     Ostra::Event<LevelFinished>::RemoveListener({this, &RevivePanel::OnLevelFinished});
-    Ostra::Event<AdFinished>::RemoveListener({this, &RevivePanel::OnAdFinished});
     Ostra::Event<SavableChanged>::RemoveListener({this, &RevivePanel::OnSavableChanged});
+    reviveAd_.reset();
 }
 
 void RevivePanel::OnLevelFinished(const LevelFinished& e) {
@@ -29,7 +28,6 @@ void RevivePanel::OnLevelFinished(const LevelFinished& e) {
 
 void RevivePanel::Show(bool shouldAnimate) {
     Panel::Show(shouldAnimate);
-    adOwed_ = false;
     decided_ = false;
     ShowButtons();
 }
@@ -40,29 +38,20 @@ void RevivePanel::OnShow() {
 }
 
 void RevivePanel::OnReviveButtonClicked() {
+    if (decided_) return;
     HideButtons();
-    adOwed_ = true;
-    AdRequested{AdType::Rewarded, AdSourceId, true}.Invoke();
+    reviveAd_->Request([this](bool earned) {
+        if (decided_) return;
+        if (earned) Revive();
+        else ShowButtons();
+    });
 }
 
-void RevivePanel::OnAdFinished(const AdFinished& e) {
-    if (e.SourceId != AdSourceId || !adOwed_ || decided_) return;
-    if (e.AdResult == AdResult::Watched) {
-        adOwed_ = false;
-        Revive();
-        return;
-    }
-    // A close may still be followed by the SDK's late reward; an ad that never showed owes nothing.
-    if (e.AdResult != AdResult::Skipped) adOwed_ = false;
-    ShowButtons();
-}
-
-bool RevivePanel::CanAfford() const { return GameState::Default().Get<CurrencySavable>()->Value() >= Cost(); }
+bool RevivePanel::CanAfford() const { return Wallet::CanAfford(Cost()); }
 
 void RevivePanel::ReviveWithCurrency() {
-    // The button may have been pressed in the frame the balance dropped.
-    if (decided_ || !CanAfford()) return;
-    GameState::Default().Get<CurrencySavable>()->Add(-Cost());
+    // The button may have been pressed in the frame the balance dropped: the wallet checks again.
+    if (decided_ || !Wallet::Spend(Cost(), AdSourceId)) return;
     Revive();
 }
 

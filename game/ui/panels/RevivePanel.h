@@ -2,12 +2,13 @@
 // The second chance after a failed level: revive by watching a rewarded ad, revive by paying
 // `reviveCost` currency, or decline (the curtain takes over and the level is built again). The
 // currency revive is offered only while the balance covers the price: its button takes no press
-// otherwise, and a press checks again, so the balance never goes below 0. Each showing revives or
-// declines once: a watched ad's second answer, in either order, changes nothing.
+// otherwise, and the wallet refuses a price the balance does not cover. Each showing revives or
+// declines once. A revive by ad happens when the ad has been closed, never behind it.
 #include "engine/core/References.h"
 #include "engine/ui/Graphic.h"  // the control headers below need Graphic, Ref and RectTransform complete
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "game/ads/RewardedAdRequest.h"
 #include "game/events/AdEvents.h"
 #include "game/events/LevelEvents.h"
 #include "game/ui/panels/Panel.h"
@@ -47,7 +48,6 @@ protected:
 
 private:
     void OnLevelFinished(const LevelFinished& e);
-    void OnAdFinished(const AdFinished& e);
     void OnSavableChanged(const SavableChanged& e);
     void ReviveWithCurrency();
     void Revive();
@@ -58,8 +58,7 @@ private:
     void ShowButtons();
     void HideButtons();
 
-    // Asked for the revive ad and not yet revived by it (a Skipped may precede a late Watched).
-    bool adOwed_ = false;
+    std::unique_ptr<RewardedAdRequest> reviveAd_;
     // This showing has revived or declined.
     bool decided_ = false;
 };

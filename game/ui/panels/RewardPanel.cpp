@@ -4,9 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/events/LevelEvents.h"
-#include "game/persistence/CurrencySavable.h"
-#include "game/persistence/GameState.h"
-#include "game/persistence/RewardProgressSavable.h"
+#include "game/economy/Wallet.h"
 #include "game/ui/effects/FeedbackEventManager.h"
 #include "game/ui/panels/ButtonBinding.h"
 #include "game/ui/panels/ButtonGroupSwitch.h"
@@ -21,26 +19,23 @@ void PlayClaimFeedback() { FeedbackEventManager::Play(FeedbackEventData::Feedbac
 }  // namespace
 
 void RewardPanel::Awake() {
+    claimAd_ = std::make_unique<RewardedAdRequest>(*this, AdSourceId);
     BindClick(*this, claimRewardButton.Get(), [this] { ClaimWithAd(); }, "claimRewardButton");
     BindClick(*this, declineRewardButton.Get(), [this] { Decline(); }, "declineRewardButton");
     BindClick(*this, claimRewardBasicButton.Get(), [this] { ClaimWithoutAd(); }, "claimRewardBasicButton");
     Ostra::Event<RewardPanelRequested>::AddListener({this, &RewardPanel::OnRewardPanelRequested});
-    Ostra::Event<AdFinished>::AddListener({this, &RewardPanel::OnAdFinished});
 }
 
 void RewardPanel::OnDestroy() {
     Ostra::Event<RewardPanelRequested>::RemoveListener({this, &RewardPanel::OnRewardPanelRequested});
-    Ostra::Event<AdFinished>::RemoveListener({this, &RewardPanel::OnAdFinished});
+    claimAd_.reset();
 }
 
 void RewardPanel::OnRewardPanelRequested(const RewardPanelRequested&) { Show(false); }
 
 void RewardPanel::Show(bool shouldAnimate) {
     Panel::Show(shouldAnimate);
-    adOwed_ = false;
     decided_ = false;
-    // Spent as soon as the screen opens, whatever the player then chooses.
-    GameState::Default().Get<RewardProgressSavable>()->SetValue(0);
     for (const auto& subpanel : subpanels)
         if (RewardSubpanel* s = subpanel.Get()) s->Hide(false);
     currentSubpanel = nullptr;
@@ -69,22 +64,14 @@ void RewardPanel::OnHide() {
 }
 
 void RewardPanel::ClaimWithAd() {
+    if (decided_) return;
     HideButtons();
     PlayClaimFeedback();
-    adOwed_ = true;
-    AdRequested{AdType::Rewarded, AdSourceId, true}.Invoke();
-}
-
-void RewardPanel::OnAdFinished(const AdFinished& e) {
-    if (e.SourceId != AdSourceId || !adOwed_ || decided_) return;
-    if (e.AdResult == AdResult::Watched) {
-        adOwed_ = false;
-        Claim();
-        return;
-    }
-    // A close may still be followed by the SDK's late reward; an ad that never showed owes nothing.
-    if (e.AdResult != AdResult::Skipped) adOwed_ = false;
-    ShowButtons();
+    claimAd_->Request([this](bool earned) {
+        if (decided_) return;
+        if (earned) Claim();
+        else ShowButtons();
+    });
 }
 
 void RewardPanel::ClaimWithoutAd() {
@@ -97,24 +84,22 @@ void RewardPanel::Claim() {
     if (decided_) return;
     decided_ = true;
     ShowSubtitle(true);
-    if (RewardSubpanel* s = currentSubpanel.Get()) {
-        s->Claim([this] { Hide(true); });
-        return;
-    }
-    GrantFallbackCurrency();
+    RewardSubpanel* subpanel = currentSubpanel.Get();
+    Wallet::SpendRewardProgress([&] {
+        if (subpanel) subpanel->Claim([this] { Hide(true); });
+        // A list with nothing eligible (no currency sub-screen at its end, every collectible won)
+        // still gives a reward for the progress it spends.
+        else Wallet::Credit(kFallbackCurrencyReward, AdSourceId);
+    });
+    if (!subpanel) Hide(true);
 }
 
-// A list with nothing eligible (no currency sub-screen at its end, every collectible won) still
-// gives a reward for the progress it spent: currency, then the screen closes.
-void RewardPanel::GrantFallbackCurrency() {
-    GameState::Default().Get<CurrencySavable>()->Add(kFallbackCurrencyReward);
-    Hide(true);
-}
-
+// The reward is lost, and the progress spent.
 void RewardPanel::Decline() {
     if (decided_) return;
     decided_ = true;
     HideButtons();
+    Wallet::SpendRewardProgress();
     Hide(true);
 }
 

@@ -1,19 +1,22 @@
 #pragma once
-// The reward screen after a summary that filled the reward progress. Opening it spends the
-// progress (back to 0, whatever the player then does); it offers the first eligible reward of
-// `subpanels`, claimed by a rewarded ad or without one, or declined. Each showing grants at most
-// one reward and raises one LevelSummaryFinished when it closes: a watched ad's second answer,
-// in either order, grants nothing more, and the buttons stay away once a claim has begun.
+// The reward screen after a summary that filled the reward progress. It offers the first eligible
+// reward of `subpanels`, claimed by a rewarded ad (granted once the ad is closed) or without one,
+// or declined. The progress is spent when the player chooses, in the same write as the reward
+// it buys: a game that ends on this screen keeps either the full progress or the reward. Each
+// showing grants at most one reward and raises one LevelSummaryFinished when it closes; the
+// buttons stay away once a claim has begun.
 #include "engine/core/References.h"
 #include "engine/ui/Graphic.h"  // the control headers below need Graphic, Ref and RectTransform complete
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ads/RewardedAdRequest.h"
 #include "game/events/AdEvents.h"
 #include "game/events/PanelEvents.h"
 #include "game/ui/panels/Panel.h"
 #include "game/ui/panels/RewardSubpanel.h"
 
+#include <memory>
 #include <vector>
 
 class RewardPanel : public Panel {
@@ -59,14 +62,11 @@ protected:
 
 private:
     void OnRewardPanelRequested(const RewardPanelRequested& e);
-    void OnAdFinished(const AdFinished& e);
     void ClaimWithAd();
     void ClaimWithoutAd();
     void Decline();
-    // Grants the reward once, then closes when its animation has ended.
+    // Spends the progress on the reward once, then closes when its animation has ended.
     void Claim();
-    // The currency the screen gives when none of its sub-screens is eligible.
-    void GrantFallbackCurrency();
     void ShowSubtitle(bool unlocked);
     void StartButtonsSequence();
     void HideButtons();
@@ -74,7 +74,7 @@ private:
 
     engine::tween::Sequence ownSequence_;
     engine::Ref<RewardSubpanel> currentSubpanel;
-    bool adOwed_ = false;
+    std::unique_ptr<RewardedAdRequest> claimAd_;
     // This showing has claimed or declined: nothing more is granted and the buttons stay away.
     bool decided_ = false;
 };

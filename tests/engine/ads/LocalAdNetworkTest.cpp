@@ -175,6 +175,39 @@ TEST_F(LocalAdNetworkTest, ARewardedAdPaysWhenItsCountdownEndsAndClosesOnlyAfter
     EXPECT_THAT(heard, ElementsAre("reward Revive", "hidden Rewarded"));
 }
 
+// Behind the ad the world stands still; the ad's own countdown stands still while the app is in
+// the background; a countdown of 0 s pays at once.
+TEST_F(LocalAdNetworkTest, TheWorldIsHeldWhileAnAdIsUpAndItsCountdownWaitsForAPausedApp) {
+    StartLoaded();
+    network->Show(AdFormat::Rewarded, kRewarded, "Revive");
+    Frames(1);
+    EXPECT_TRUE(Rt().WorldHeld());
+    Rt().SetApplicationPaused(true);
+    Frames(5 * 60);
+    EXPECT_THAT(heard, IsEmpty()) << "the countdown ran in the background";
+    Rt().SetApplicationPaused(false);
+    Seconds(3.1f);
+    EXPECT_THAT(heard, ElementsAre("reward Revive"));
+    Back();
+    EXPECT_FALSE(Rt().WorldHeld());
+}
+
+TEST_F(LocalAdNetworkTest, ARewardedAdOfNoSecondsPaysAtOnceAndThenCloses) {
+    auto settings = Settings();
+    settings->rewardedSeconds = 0;
+    Start(settings);
+    Seconds(0.6f);
+    network->Load(AdFormat::Rewarded, kRewarded);
+    Seconds(1.1f);
+    heard.clear();
+    network->Show(AdFormat::Rewarded, kRewarded, "Revive");
+    Frames(1);
+    EXPECT_THAT(heard, ElementsAre("reward Revive"));
+    EXPECT_TRUE(network->Overlay().Closable());
+    Back();
+    EXPECT_THAT(heard, ElementsAre("reward Revive", "hidden Rewarded"));
+}
+
 TEST_F(LocalAdNetworkTest, TheGameGetsNoInputWhileAnAdIsOnScreen) {
     StartLoaded();
     network->Show(AdFormat::Interstitial, kInterstitial, "LevelTransition");

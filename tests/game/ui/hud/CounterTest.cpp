@@ -8,6 +8,8 @@
 #include "game/ui/hud/ComboMultiplierCounter.h"
 #include "game/ui/hud/CurrencyCounter.h"
 #include "game/ui/hud/ScoreCounter.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ui/effects/UIParticleJumpAnimation.h"
 #include "tests/game/ui/hud/HudFixture.h"
 
 #include <gmock/gmock.h>
@@ -109,6 +111,40 @@ TEST_F(CounterTest, TheCurrencyCounterFollowsTheBalanceOnly) {
     EXPECT_GT(ShownNumber(), 90);
     Seconds(0.3f);
     EXPECT_EQ(Shown(), "90");
+}
+
+// Five coins 0.1 s apart, each flying 0.5 s: the first lands 0.5 s after the start, the last 0.9 s.
+TEST_F(CounterTest, TheCurrencyCounterCountsAGainAsTheCoinsOfItsFlightLand) {
+    GameState::Default().Get<CurrencySavable>()->SetValue(100);
+    UIParticleJumpAnimation* flight = nullptr;
+    Build("CoinFlight", [&](engine::GameObject& o) {
+        auto* coin = ActiveScene().CreateGameObject("Coin", &o.GetTransform());
+        coin->AddComponent<engine::RectTransform>();
+        flight = o.AddComponent<UIParticleJumpAnimation>();
+        flight->particleTemplate = coin;
+        flight->source = ActiveScene().CreateGameObject("Card", &o.GetTransform())->AddComponent<engine::RectTransform>();
+        flight->destination = ActiveScene().CreateGameObject("Balance", &o.GetTransform())->AddComponent<engine::RectTransform>();
+    });
+    CurrencyCounter* balance = nullptr;
+    Build("Counter", [&](engine::GameObject& o) {
+        LabelBelow(o, "{0}");
+        balance = o.AddComponent<CurrencyCounter>();
+        balance->coinFlights.emplace_back(flight);
+    });
+    label = balance->GetGameObject().GetComponentInChildren<engine::Text>();
+    // As a screen pays: the flight first, then the credit.
+    flight->Play();
+    GameState::Default().Get<CurrencySavable>()->SetValue(200);
+    Seconds(0.45f);
+    EXPECT_EQ(Shown(), "100") << "counted before the first coin landed";
+    Seconds(0.25f);
+    EXPECT_GT(ShownNumber(), 100);
+    EXPECT_LT(ShownNumber(), 200);
+    Seconds(0.25f);
+    EXPECT_EQ(Shown(), "200") << "counted in full once the last coin has landed";
+    GameState::Default().Get<CurrencySavable>()->SetValue(150);  // a price, with no coins in the air
+    Seconds(0.55f);
+    EXPECT_EQ(Shown(), "150");
 }
 
 TEST_F(CounterTest, TheScoreCounterCountsTheLevelTotalAndStartsEachLevelAtZero) {

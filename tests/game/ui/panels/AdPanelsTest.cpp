@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/ads/RewardedAdRequest.h"
 #include "game/persistence/CurrencySavable.h"
 #include "game/persistence/FakeAdsSavable.h"
 #include "game/persistence/GameSettings.h"
@@ -22,6 +23,7 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <optional>
 
 namespace panels_test {
 namespace {
@@ -82,28 +84,40 @@ TEST_F(AdPanelsTest, ASimulatedAdStartsAtOnceAndItsButtonGivesTheAnswer) {
     EXPECT_TRUE(panel.rewardedAd->GetGameObject().ActiveSelf());
     EXPECT_FALSE(panel.interstitialAd->GetGameObject().ActiveSelf());
     Seconds(0.5f);
+    EXPECT_TRUE(Rt().WorldHeld()) << "the world stands still behind the simulated ad";
     Click(*answer);
-    EXPECT_THAT(Trace({"AdFinished"}), ElementsAre("AdFinished {AdType:Rewarded,AdResult:Watched,SourceId:Revive}"));
+    // A watched rewarded ad: its reward, then its close, as the ad service answers.
+    EXPECT_THAT(Trace({"AdFinished"}), ElementsAre("AdFinished {AdType:Rewarded,AdResult:Watched,SourceId:Revive}",
+                                                   "AdFinished {AdType:Rewarded,AdResult:Skipped,SourceId:Revive}"));
     EXPECT_FALSE(panel.IsShown());
+    EXPECT_FALSE(Rt().WorldHeld());
 }
 
-TEST_F(AdPanelsTest, WithSimulationOffThePanelStaysHiddenButTheButtonsFollowTheRequests) {
+TEST_F(AdPanelsTest, WithSimulationOffThePanelStaysHiddenAndItsButtonsAnswerNothing) {
     FakeAdButton* answer = nullptr;
     FakeAdPanel& panel = MakeFakeAdPanel(&answer);
-    AdRequested{AdType::Interstitial, "LevelTransition", false}.Invoke();
     AdRequested{AdType::Rewarded, "GainCurrency", true}.Invoke();
     EXPECT_FALSE(panel.IsShown());
-    EXPECT_THAT(Trace({"AdStarted"}), IsEmpty());
-    EXPECT_EQ(answer->SourceId(), "GainCurrency");
+    answer->Press();
+    EXPECT_THAT(Trace({"AdStarted", "AdFinished"}), IsEmpty());
 }
 
-TEST_F(AdPanelsTest, AnyAnswerHidesTheSimulatedAd) {
+// Two requests close together (a double tap on two offers): the ad on show keeps its answer and
+// its requester, the later request is told that no ad is ready.
+TEST_F(AdPanelsTest, TheSimulatedAdAnswersTheRequestItShows) {
     FakeAdButton* answer = nullptr;
     FakeAdPanel& panel = MakeFakeAdPanel(&answer);
     SetFakeAds(true);
-    AdRequested{AdType::Interstitial, "LevelTransition", false}.Invoke();
-    EXPECT_TRUE(panel.interstitialAd->GetGameObject().ActiveSelf());
+    AdRequested{AdType::Rewarded, "MultiplyCurrency", true}.Invoke();
+    AdRequested{AdType::Rewarded, "GainCurrency", true}.Invoke();
     Answer(AdType::Rewarded, AdResult::Skipped, "Reward");
+    EXPECT_TRUE(panel.IsShown()) << "an answer to another request leaves the ad up";
+    answer->Press();
+    EXPECT_THAT(Trace({"AdStarted", "AdFinished"}),
+                ElementsAre("AdStarted", "AdFinished {AdType:Rewarded,AdResult:NotReady,SourceId:GainCurrency}",
+                            "AdFinished {AdType:Rewarded,AdResult:Skipped,SourceId:Reward}",
+                            "AdFinished {AdType:Rewarded,AdResult:Watched,SourceId:MultiplyCurrency}",
+                            "AdFinished {AdType:Rewarded,AdResult:Skipped,SourceId:MultiplyCurrency}"));
     EXPECT_FALSE(panel.IsShown());
 }
 
@@ -187,33 +201,74 @@ TEST_F(AdPanelsTest, TheCurrencyDisplayShowsAtStartOnceThePolicyWasAccepted) {
     EXPECT_TRUE(panel.IsShown());
 }
 
-// What the answers to one press of the gain button credit.
+// What the ad service reports after one press of the gain button: an ad going up (AdStarted,
+// no result) or an answer, and what that credits. These are the patterns of the ad networks'
+// known faults: the reward twice, after the close, never; a close without a show; a failure on
+// the screen.
+struct GainStep {
+    std::optional<AdResult> result;  // none: the ad goes up
+    const char* id = "GainCurrency";
+};
 struct GainCase {
     const char* name;
-    std::vector<std::pair<AdResult, const char*>> answers;
+    std::vector<GainStep> steps;
     int32_t credited;
 };
 
 void PrintTo(const GainCase& c, std::ostream* os) { *os << c.name; }
 class GainAnswersTest : public AdPanelsTest, public testing::WithParamInterface<GainCase> {};
 
-TEST_P(GainAnswersTest, CreditTheGainAtMostOnce) {
+TEST_P(GainAnswersTest, CreditTheGainAtMostOnceAndNeverWhileTheAdIsUp) {
     GainCurrencyButton& button = MakeGainButton("Gain", 25);
     Click(button);
-    for (const auto& [result, id] : GetParam().answers) Answer(AdType::Rewarded, result, id);
+    bool up = false;
+    for (const GainStep& step : GetParam().steps) {
+        if (!step.result) {
+            AdStarted{}.Invoke();
+            up = true;
+            continue;
+        }
+        up = up && *step.result == AdResult::Watched;
+        Answer(AdType::Rewarded, *step.result, step.id);
+        if (up) EXPECT_EQ(Currency(), 0) << "paid while the ad is still up";
+    }
+    // A close without a reward waits a moment for a late one.
+    Seconds(RewardedAdRequest::kLateRewardSeconds + 0.1f);
     EXPECT_EQ(Currency(), GetParam().credited);
+    EXPECT_FALSE(RewardedAdRequest::AnyOpen()) << "the request has ended: nobody waits for ever";
 }
 
+constexpr std::nullopt_t kGainAdUp = std::nullopt;
 INSTANTIATE_TEST_SUITE_P(
     Answers, GainAnswersTest,
-    testing::Values(GainCase{"WatchedThenSkipped", {{AdResult::Watched, "GainCurrency"}, {AdResult::Skipped, "GainCurrency"}}, 25},
-                    GainCase{"SkippedThenWatched", {{AdResult::Skipped, "GainCurrency"}, {AdResult::Watched, "GainCurrency"}}, 25},
-                    GainCase{"WatchedTwice", {{AdResult::Watched, "GainCurrency"}, {AdResult::Watched, "GainCurrency"}}, 25},
-                    GainCase{"ClosedEarly", {{AdResult::Skipped, "GainCurrency"}}, 0},
-                    GainCase{"NotReady", {{AdResult::NotReady, "GainCurrency"}, {AdResult::Watched, "GainCurrency"}}, 0},
-                    GainCase{"NoConnection", {{AdResult::NoConnection, "GainCurrency"}}, 0},
-                    GainCase{"AnotherRequestersAd", {{AdResult::Watched, "Revive"}}, 0}),
+    testing::Values(GainCase{"NoAdShown", {{AdResult::Watched}}, 25},
+                    GainCase{"WatchedThenClosed", {{kGainAdUp}, {AdResult::Watched}, {AdResult::Skipped}}, 25},
+                    GainCase{"RewardTwice", {{kGainAdUp}, {AdResult::Watched}, {AdResult::Watched}, {AdResult::Skipped}}, 25},
+                    GainCase{"RewardAfterClose", {{kGainAdUp}, {AdResult::Skipped}, {AdResult::Watched}}, 25},
+                    // Closed early, or a reward that never comes, or a close without a show.
+                    GainCase{"ClosedWithoutReward", {{kGainAdUp}, {AdResult::Skipped}}, 0},
+                    GainCase{"DisplayFails", {{kGainAdUp}, {AdResult::NotReady}, {AdResult::Watched}}, 0},
+                    GainCase{"NotReady", {{AdResult::NotReady}, {AdResult::Watched}}, 0},
+                    GainCase{"NoConnection", {{AdResult::NoConnection}}, 0},
+                    GainCase{"AnotherRequestersAd", {{AdResult::Watched, "Revive"}, {AdResult::Skipped, "Revive"}, {AdResult::NotReady}}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdPanelsTest, ASecondRewardedRequestWhileOneIsOpenIsRefusedWithTheNotReadyMessage) {
+    GainCurrencyButton& first = MakeGainButton("First", 25);
+    GainCurrencyButton& second = MakeGainButton("Second", 40);
+    Click(first);
+    AdStarted{}.Invoke();
+    Click(second);
+    EXPECT_THAT(Trace({"AdRequested", "RewardedAdRefused"}),
+                ElementsAre("AdRequested {AdType:Rewarded,SourceId:GainCurrency,IgnoreNoAds:true}",
+                            "RewardedAdRefused {SourceId:GainCurrency}"));
+    Answer(AdType::Rewarded, AdResult::Watched, "GainCurrency");
+    Answer(AdType::Rewarded, AdResult::Skipped, "GainCurrency");
+    EXPECT_EQ(Currency(), 25) << "the answer went to the button that asked";
+    Click(second);
+    Answer(AdType::Rewarded, AdResult::Watched, "GainCurrency");
+    EXPECT_EQ(Currency(), 65) << "once the first has ended, the next request goes out";
+}
 
 TEST_F(AdPanelsTest, OfTwoGainButtonsOnlyTheOneThatAskedIsPaid) {
     GainCurrencyButton& first = MakeGainButton("First", 25);
@@ -266,12 +321,27 @@ TEST_P(AdsMessagesTest, FlashesTheMessageThatApplies) {
     if (GetParam().shown) {
         EXPECT_EQ(messages.notReadyMessage->GetGameObject().ActiveSelf(), GetParam().notReadyOn);
         EXPECT_EQ(messages.noConnectionMessage->GetGameObject().ActiveSelf(), GetParam().noConnectionOn);
-        // In and straight out again: half a second in all with the defaults.
-        Seconds(0.3f);
+        // In, held long enough to be read (1.5 s), out again.
+        Seconds(0.25f + 1.4f);
+        EXPECT_TRUE(messages.IsShown());
+        Seconds(0.2f);
         EXPECT_FALSE(messages.IsShown());
         Seconds(0.3f);
         EXPECT_FALSE(messages.content->GetGameObject().ActiveSelf());
     }
+}
+
+TEST_F(AdPanelsTest, ARefusedRewardedRequestShowsTheNotReadyMessage) {
+    AdsMessages& messages = MakePanel<AdsMessages>("AdsMessages", [&](AdsMessages& m) {
+        engine::Transform& content = m.content->GetTransform();
+        m.notReadyMessage = ActiveScene().CreateGameObject("NotReady", &content)->AddComponent<engine::Text>();
+        m.noConnectionMessage = ActiveScene().CreateGameObject("NoConnection", &content)->AddComponent<engine::Text>();
+    });
+    Frames(1);
+    RewardedAdRefused{"GainCurrency"}.Invoke();
+    EXPECT_TRUE(messages.IsShown());
+    EXPECT_TRUE(messages.notReadyMessage->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(messages.noConnectionMessage->GetGameObject().ActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(

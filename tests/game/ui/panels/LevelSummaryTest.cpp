@@ -3,12 +3,15 @@
 // watched multiply ad paying once and handing over once.
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ads/RewardedAdRequest.h"
 #include "game/persistence/CurrencySavable.h"
 #include "game/persistence/RewardProgressSavable.h"
 #include "game/ui/panels/LevelSummaryPanel.h"
 #include "tests/game/ui/panels/PanelsFixture.h"
 
 #include <gmock/gmock.h>
+
+#include <optional>
 
 namespace panels_test {
 namespace {
@@ -74,11 +77,12 @@ protected:
     }
     static int32_t Currency() { return GameState::Default().Get<CurrencySavable>()->Value(); }
 
-    // A level completed with `score` points, and the summary shown to its end.
+    // A level completed with `score` points, the summary shown and the level paid out (0.5 s
+    // after the show, as the coins fly).
     void Complete(int32_t score, int32_t index = 0) {
         if (score > 0) ScoreAdded{score, score, glm::vec3(0.0f)}.Invoke();
         LevelFinished{index, LevelResult::Completed, score}.Invoke();
-        Seconds(0.3f);
+        Seconds(0.8f);
     }
     std::vector<std::string> HandOvers() const { return Trace({"LevelSummaryFinished", "RewardPanelRequested"}); }
 
@@ -90,7 +94,7 @@ protected:
     engine::Button* declineButton = nullptr;
 };
 
-TEST_F(LevelSummaryTest, TheLevelAdvancesAndPaysInOneStoredWriteBeforeAnyAnimation) {
+TEST_F(LevelSummaryTest, TheLevelAdvancesAndPaysInOneStoredWrite) {
     SetProgress(0, 10, 0);
     // The store as a kill at any moment of the payout would leave it.
     std::vector<StoredProgress> seen;
@@ -101,7 +105,7 @@ TEST_F(LevelSummaryTest, TheLevelAdvancesAndPaysInOneStoredWriteBeforeAnyAnimati
 
     // At level 1 the curve gives 1.1 progress a point.
     const StoredProgress before{0, 10, 0}, after{1, 10 + 12, 27};
-    EXPECT_EQ(Stored(), after) << "all stored as the summary has come in";
+    EXPECT_EQ(Stored(), after) << "all stored once the coins fly";
     ASSERT_FALSE(seen.empty());
     for (const StoredProgress& s : seen) EXPECT_TRUE(s == before || s == after) << s.level << " " << s.currency << " " << s.reward;
     EXPECT_EQ(summary->currencyCounter->CurrentValue(), 12);
@@ -160,40 +164,68 @@ INSTANTIATE_TEST_SUITE_P(, SummaryRewardTest,
                                          RewardCase{"NoScore", 50, 0, 50, "LevelSummaryFinished"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The multiply ad's answers as the ad service or a misbehaving SDK delivers them.
+// The multiply ad's answers as the ad service or a misbehaving SDK delivers them; none is the
+// ad going up (AdStarted).
 struct AnswersCase {
     const char* name;
-    std::vector<AdResult> answers;
+    std::vector<std::optional<AdResult>> answers;
     int32_t currencyAfter;  // from 0, for a score of 20 at 0.5 a point
 };
 
 void PrintTo(const AnswersCase& c, std::ostream* os) { *os << c.name; }
 class MultiplyAdTest : public LevelSummaryTest, public testing::WithParamInterface<AnswersCase> {};
 
-TEST_P(MultiplyAdTest, AWatchedAdPaysOnceAndTheSummaryHandsOverOnce) {
+TEST_P(MultiplyAdTest, AWatchedAdPaysOnceAfterTheCloseAndTheSummaryHandsOverOnce) {
     Complete(20);
     Seconds(2.3f);
     ASSERT_TRUE(Tap(multiplyButton));
     EXPECT_THAT(Trace({"AdRequested"}), ElementsAre("AdRequested {AdType:Rewarded,SourceId:MultiplyCurrency,IgnoreNoAds:true}"));
-    for (AdResult answer : GetParam().answers) {
-        AdFinished{AdType::Rewarded, answer, LevelSummaryPanel::AdSourceId}.Invoke();
+    for (const std::optional<AdResult>& answer : GetParam().answers) {
+        if (answer) AdFinished{AdType::Rewarded, *answer, LevelSummaryPanel::AdSourceId}.Invoke();
+        else AdStarted{}.Invoke();
         Frames(1);
         // A player pressing whatever comes back, at once.
         Tap(continueButton);
         Tap(multiplyButton) ? AdFinished{AdType::Rewarded, AdResult::Skipped, LevelSummaryPanel::AdSourceId}.Invoke() : void();
     }
+    // Then continuing once the buttons are back (an ad closed without its reward).
+    Seconds(RewardedAdRequest::kLateRewardSeconds + 0.1f);
+    Tap(continueButton);
     Seconds(3.0f);
     EXPECT_EQ(Currency(), GetParam().currencyAfter);
     EXPECT_THAT(HandOvers(), ElementsAre("LevelSummaryFinished"));
 }
 
+constexpr std::nullopt_t kSummaryAdUp = std::nullopt;
 INSTANTIATE_TEST_SUITE_P(, MultiplyAdTest,
-                         testing::Values(AnswersCase{"WatchedThenSkipped", {AdResult::Watched, AdResult::Skipped}, 20},
-                                         AnswersCase{"SkippedThenWatched", {AdResult::Skipped, AdResult::Watched}, 20},
-                                         AnswersCase{"RewardTwice", {AdResult::Watched, AdResult::Watched, AdResult::Skipped}, 20},
-                                         AnswersCase{"ClosedEarly", {AdResult::Skipped}, 10},
+                         testing::Values(AnswersCase{"WatchedThenSkipped", {kSummaryAdUp, AdResult::Watched, AdResult::Skipped}, 20},
+                                         AnswersCase{"SkippedThenWatched", {kSummaryAdUp, AdResult::Skipped, AdResult::Watched}, 20},
+                                         AnswersCase{"RewardTwice", {kSummaryAdUp, AdResult::Watched, AdResult::Watched, AdResult::Skipped}, 20},
+                                         AnswersCase{"NoAdShown", {AdResult::Watched}, 20},
+                                         AnswersCase{"ClosedEarly", {kSummaryAdUp, AdResult::Skipped}, 10},
                                          AnswersCase{"NotReady", {AdResult::NotReady}, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// While the ad is up nothing is paid; after the close the coins fly, the earned amount counts up
+// to the doubled one, and only then the summary hands over.
+TEST_F(LevelSummaryTest, TheDoubledCoinsArePaidAndCountedAfterTheAdIsClosed) {
+    Complete(20);
+    Seconds(2.3f);
+    ASSERT_TRUE(Tap(multiplyButton));
+    AdStarted{}.Invoke();
+    AdFinished{AdType::Rewarded, AdResult::Watched, LevelSummaryPanel::AdSourceId}.Invoke();
+    Seconds(1.0f);
+    EXPECT_EQ(Currency(), 10) << "paid while the ad is up";
+    AdFinished{AdType::Rewarded, AdResult::Skipped, LevelSummaryPanel::AdSourceId}.Invoke();
+    EXPECT_EQ(Currency(), 20);
+    EXPECT_EQ(summary->currencyCounter->CurrentValue(), 20);
+    Seconds(0.2f);
+    EXPECT_LT(summary->currencyCounter->AnimatedValue(), 20) << "the earned amount counts up";
+    EXPECT_THAT(HandOvers(), IsEmpty());
+    Seconds(1.0f);
+    EXPECT_EQ(summary->currencyCounter->AnimatedValue(), 20);
+    EXPECT_THAT(HandOvers(), ElementsAre("LevelSummaryFinished"));
+}
 
 TEST_F(LevelSummaryTest, AnAnswerForAnotherScreensAdLeavesTheButtonsHidden) {
     Complete(20);

@@ -1,4 +1,4 @@
-// The reward screen: the progress spent on opening, the first eligible reward granted by a claim
+// The reward screen: the progress spent by the player's choice, the first eligible reward granted by a claim
 // with or without an ad, one reward and one LevelSummaryFinished per showing whatever the ad
 // answers, and the currency given when no sub-screen is eligible.
 #include "engine/render/RenderTypes.h"
@@ -122,13 +122,15 @@ TEST_F(RewardPanelTest, EachLockedCollectibleIsWonOnceThenTheCurrencyIsGiven) {
     EXPECT_THAT(Trace({"AdRequested"}), IsEmpty()) << "the plain claim asks for no ad";
 }
 
-TEST_F(RewardPanelTest, OpeningSpendsTheProgressEvenWhenDeclinedAndTheCollectibleStaysOnOffer) {
+// A game that ends on the reward screen keeps the full progress: it is spent by the choice.
+TEST_F(RewardPanelTest, TheChoiceSpendsTheProgressADeclineTooAndTheCollectibleStaysOnOffer) {
     const size_t lockedBefore = Locked().size();
     MakeRewardPanel(true, true);
     Open();
-    EXPECT_EQ(GameState::Default().Get<RewardProgressSavable>()->Value(), 0);
+    EXPECT_EQ(GameState::Default().Get<RewardProgressSavable>()->Value(), 100) << "opening spends nothing";
     Seconds(3.0f);
     ASSERT_TRUE(Tap(decline));
+    EXPECT_EQ(GameState::Default().Get<RewardProgressSavable>()->Value(), 0);
     EXPECT_FALSE(Tap(claim));
     Seconds(1.0f);
     EXPECT_EQ(Locked().size(), lockedBefore);
