@@ -5,6 +5,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/events/PanelEvents.h"
 #include "game/events/ServiceEvents.h"
+#include "game/levels/LevelIndex.h"
 #include "game/persistence/CurrencySavable.h"
 #include "game/persistence/GameState.h"
 #include "game/persistence/LevelIndexSavable.h"
@@ -73,7 +74,7 @@ void LevelSummaryPanel::PayOut() {
     SavableSet& progress = GameState::Default();
     progress.WriteTogether([&] {
         auto level = progress.Get<LevelIndexSavable>();
-        level->SetValue(level->Value() + 1);
+        level->SetValue(LevelIndex::Next(level->Value()));
         progress.Get<CurrencySavable>()->Add(Payout());
         // The curve is read at the number of the level just completed (the advanced index).
         const float perPoint = scoreToRewardProgressMultiplierCurve
