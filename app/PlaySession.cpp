@@ -150,7 +150,7 @@ bool PlatformScriptTarget::Slide(const std::string& path, float value) {
     if (!slider) return false;
     if (engine::Input::ModalLayerUp())
         WarnCovered(path);
-    else if (slider->IsInteractable() && engine::CanvasGroup::Resolve(*object).blocksRaycasts)
+    else if (object->ActiveInHierarchy() && slider->IsInteractable() && engine::CanvasGroup::Resolve(*object).blocksRaycasts)
         slider->DragTo(value);
     else
         engine::Log::Warning("[Script] \"{}\" takes no presses now (not interactable, hidden, or a canvas group above blocks them)", path);
@@ -210,6 +210,8 @@ bool Session::Frame() {
         const float delta = options.headless ? kHeadlessFrame : platform->WaitForNextFrame();
         const auto start = std::chrono::steady_clock::now();
         runtime->Frame(delta);
+        // The moment start-up is over for a player, as the start-up benchmark times it.
+        if (platform && engine::Time::FrameCount() == 1) engine::Log::Debug("[Play] first frame drawn");
         if (frameTimes) {
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
             frameTimes->Add(engine::Time::FrameCount(), took.count(), GameManager::balls.size());
