@@ -300,6 +300,20 @@ TEST_F(HeadlessRun, OnlyADevelopersRunShowsTheLevelSlider) {
     }
 }
 
+// A script presses the lid where a finger would: on the home screen the screen's backdrop takes
+// the tap, so the press is refused and says so; in the level it opens the lid.
+TEST_F(HeadlessRun, APressOfTheLidUnderTheHomeScreenIsRefusedAsAFingersTap) {
+    const auto script = folder.Write("lid.json", R"([{"do": "wait", "frames": 2}, {"do": "press", "path": "UI/Policy/Accept"},
+        {"do": "wait", "frames": 20}, {"do": "press", "path": "Level/Start/Lid"}, {"do": "press", "path": "UI/Home/Play"},
+        {"do": "wait", "seconds": 1.5}, {"do": "press", "path": "Level/Start/Lid"}, {"do": "wait", "seconds": 3}])");
+    const RunResult run = RunGatefall("--headless --trace - --script " + script.string() + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_THAT(LinesWith(run.out, "[Script] \"Level/Start/Lid\" is under"),
+                testing::ElementsAre(testing::HasSubstr("is under \"UI/Home/Backdrop\": a finger's tap at its point would touch that instead")))
+        << run.out;
+    EXPECT_THAT(LinesWith(run.out, "\"event\":\"ScoreAdded\""), testing::Not(testing::IsEmpty())) << "the lid never opened\n" << run.out;
+}
+
 // A new player who touches nothing hears no click and feels nothing while the policy screen waits.
 TEST_F(HeadlessRun, ANewPlayerWhoTouchesNothingHearsAndFeelsNothing) {
     const RunResult run = RunGatefall("--headless --frames 30 --trace - --log-level debug" + DataDir());
