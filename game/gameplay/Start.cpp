@@ -15,7 +15,11 @@ void Start::OnDestroy() { Ostra::Event<LevelSpawned>::RemoveListener({this, &Sta
 void Start::OnLevelSpawned(const LevelSpawned& e) { Show(e.CustomLevel->ballsStartCount); }
 
 void Start::LateUpdate() {
-    if (shown_) Show(BallsLeftToDrop());
+    if (!shown_) return;
+    // Once the container is empty, only the spawner (a revive's refill) can put balls back in:
+    // the balls in play, hundreds of them after the gates, need not be looked at every frame.
+    if (*shown_ == 0 && !(spawner && spawner->ballsCount > 0)) return;
+    Show(BallsLeftToDrop());
 }
 
 int32_t Start::BallsLeftToDrop() const {
