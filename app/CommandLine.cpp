@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "game/levels/LevelIndex.h"
+
 #include <CLI/CLI.hpp>
 
 #include <cmath>
@@ -46,11 +48,13 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
     PlayOptions& play = command.play;
     RuntimeArguments playRuntime;
     app.add_flag("--headless", play.headless, "Run without a window at a fixed 1/60 s frame");
+    app.add_flag("--developer", play.developer, "Show the developer's controls, such as the settings screen's level slider");
     app.add_option("--frames", play.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     app.add_option("--seconds", play.seconds, "Stop after this many seconds of game time")->check(kFiniteSeconds);
     AddRuntimeArguments(app, playRuntime);
+    // Past the last level the game can number and advance from, the index would overflow.
     app.add_option("--level", play.level, "Play from this level (0-based): stored as the saved level index first")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0, LevelIndex::kLast));
     app.add_option("--frame-times", play.frameTimes, "Every N frames, a line with the balls in play and the frame times")
         ->check(CLI::PositiveNumber);
     app.add_option("--data-dir", play.dataDir, "Folder of the stored progress and settings");

@@ -24,6 +24,7 @@ struct RuntimeArguments {
 
 struct PlayOptions {
     bool headless = false;
+    bool developer = false;  // shows the developer's controls (the settings screen's level slider)
     std::optional<long> frames;
     std::optional<double> seconds;
     engine::RuntimeOptions runtime;

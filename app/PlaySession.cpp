@@ -22,6 +22,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdlUrlOpener.h"
 #include "engine/platform/SqlitePrefsStore.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScreenSafeArea.h"
@@ -74,15 +75,32 @@ void WarnCovered(const std::string& path) {
                          "finger's would be; close it first (press \"{}\")", path, kOverlayClosePath);
 }
 
+void WarnUnder(const std::string& path, const engine::GameObject& over) {
+    engine::Log::Warning("[Script] \"{}\" is under \"{}\": a finger's tap at its point would touch that instead; the "
+                         "press is refused", path, over.Path());
+}
+
 // A UI element is tapped as a finger would tap it; it may not take presses just now.
 // Tapped once: a second tap would click a button twice and switch a toggle back.
 engine::UISystem::PressResult TapUI(engine::GameObject& object, const std::string& path) {
-    const auto result = engine::UISystem::Press(object);
+    engine::GameObject* over = nullptr;
+    const auto result = engine::UISystem::Press(object, &over);
     if (result == engine::UISystem::PressResult::NotTakingInput)
         engine::Log::Warning("[Script] \"{}\" takes no presses now (hidden, or a canvas group above blocks them)", path);
     else if (result == engine::UISystem::PressResult::Covered)
         WarnCovered(path);
+    else if (result == engine::UISystem::PressResult::UnderAnother)
+        WarnUnder(path, *over);
     return result;
+}
+
+// A scene object (a collider) pressed where a finger would land on the UI drawn over it.
+engine::GameObject* UIOver(const engine::GameObject& object) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return nullptr;
+    const glm::vec2 at(camera->WorldToScreenPoint(object.GetTransform().Position()));
+    const engine::UIRaycastHit hit = engine::UISystem::UIRaycastNow(at);
+    return hit ? &hit.graphic->GetGameObject() : nullptr;
 }
 
 // A finger's tap on the overlay's close button, which closes it once that is allowed.
@@ -107,9 +125,14 @@ bool PlatformScriptTarget::Press(const std::string& path) {
     }
     engine::GameObject* object = FindObject(path);
     if (!object) return false;
-    if (TapUI(*object, path) == engine::UISystem::PressResult::NotUI && !engine::InputSystem::PressObject(*object) &&
-        engine::Input::ModalLayerUp())
+    if (TapUI(*object, path) != engine::UISystem::PressResult::NotUI) return true;
+    if (engine::Input::ModalLayerUp()) {
         WarnCovered(path);
+    } else if (engine::GameObject* over = UIOver(*object)) {
+        WarnUnder(path, *over);
+    } else {
+        engine::InputSystem::PressObject(*object);
+    }
     return true;
 }
 
@@ -127,8 +150,8 @@ bool PlatformScriptTarget::Slide(const std::string& path, float value) {
     if (!slider) return false;
     if (engine::Input::ModalLayerUp())
         WarnCovered(path);
-    else if (slider->IsInteractable() && engine::CanvasGroup::Resolve(*object).blocksRaycasts)
-        slider->SetValue(value);
+    else if (object->ActiveInHierarchy() && slider->IsInteractable() && engine::CanvasGroup::Resolve(*object).blocksRaycasts)
+        slider->DragTo(value);
     else
         engine::Log::Warning("[Script] \"{}\" takes no presses now (not interactable, hidden, or a canvas group above blocks them)", path);
     return true;
@@ -166,18 +189,16 @@ struct Session {
 
 bool Session::Done() const {
     if (options.frames && engine::Time::FrameCount() >= *options.frames) return true;
-    if (options.seconds && engine::Time::NowPrecise() + 1e-9 >= *options.seconds) return true;
+    // The run's own clock, which goes on while the app is paused: game time stands still then,
+    // and a script that pauses the game must not keep the run going past its bound.
+    if (options.seconds && engine::Time::RealtimeSinceStartup() + 1e-9 >= *options.seconds) return true;
     // A window stays open after its script; a headless run ends with it.
     if (options.headless && !options.frames && !options.seconds && runner && runner->Finished()) return true;
-    // Headless, only the script can resume a paused game: once it is done, the game would stand
-    // still for ever.
-    if (options.headless && runtime->ApplicationPaused() && (!runner || runner->Finished())) {
-        engine::Log::Warning("[Play] the game is still paused after the script's last action; the run ends here");
-        return true;
-    }
-    // Behind a full-screen ad no game time passes either, and headless nobody else closes it.
-    if (options.headless && runtime->WorldHeld() && (!runner || runner->Finished())) {
-        engine::Log::Warning("[Play] a full-screen ad is still up after the script's last action; the run ends here");
+    // Headless, only the script resumes a paused game or closes a full-screen ad (behind which no
+    // game time passes either): once it is done, the game would stand still for ever.
+    if (options.headless && runtime->StandsStill() && (!runner || runner->Finished())) {
+        engine::Log::Warning("[Play] {} after the script's last action; the run ends here",
+                             runtime->ApplicationPaused() ? "the game is still paused" : "a full-screen ad is still up");
         return true;
     }
     return platform && platform->QuitRequested();
@@ -190,6 +211,8 @@ bool Session::Frame() {
         const float delta = options.headless ? kHeadlessFrame : platform->WaitForNextFrame();
         const auto start = std::chrono::steady_clock::now();
         runtime->Frame(delta);
+        // The moment start-up is over for a player, as the start-up benchmark times it.
+        if (platform && engine::Time::FrameCount() == 1) engine::Log::Debug("[Play] first frame drawn");
         if (frameTimes) {
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
             frameTimes->Add(engine::Time::FrameCount(), took.count(), GameManager::balls.size());
@@ -212,6 +235,7 @@ bool Session::Frame() {
 int RunPlay(const PlayOptions& options) {
     RegisterAllTypes();
     engine::Application::SetVersion(GF_VERSION);
+    engine::Application::SetDeveloperRun(options.developer);
     // A headless run has no browser: a link pressed there logs that it could not be opened.
     engine::Application::SetUrlOpener(options.headless ? nullptr : std::make_shared<engine::SdlUrlOpener>());
     if (!options.language.empty())

@@ -4,8 +4,9 @@
 // object two levels down, as the game holds them (GameManager/Balls): every step reads and writes
 // their world poses through that parent. Each benchmark times every step
 // of the same stretch of play; the counters give the median and the 99th percentile of a step in
-// milliseconds, and the world benchmark its median against the raw one.
-// Goal with 2000 balls: median <= 8 ms, p99 <= 16.7 ms, median <= 1.15x raw Box2D.
+// milliseconds, and the world benchmark its median against the raw one (each timed once before
+// and once after the other, so that neither gains or loses by always going first).
+// Goal with 2000 balls: median <= 8 ms, p99 <= 16.7 ms, median <= 1.10x raw Box2D.
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -185,8 +186,19 @@ void BM_PhysicsWorldStep(benchmark::State& state) {
     const int balls = static_cast<int>(state.range(0));
     for (auto _ : state) {
         int passes = 0, rawPasses = 0;
-        StepTimes times = RunWorld(balls, &passes);
-        StepTimes raw = RunRaw(balls, &rawPasses);
+        StepTimes times, raw;
+        const auto runWorld = [&] {
+            const StepTimes run = RunWorld(balls, &passes);
+            times.ms.insert(times.ms.end(), run.ms.begin(), run.ms.end());
+        };
+        const auto runRaw = [&] {
+            const StepTimes run = RunRaw(balls, &rawPasses);
+            raw.ms.insert(raw.ms.end(), run.ms.begin(), run.ms.end());
+        };
+        runWorld();
+        runRaw();
+        runRaw();
+        runWorld();
         state.SetIterationTime(times.Percentile(0.5) / 1000);
         Report(state, times, passes);
         state.counters["vs_raw"] = times.Percentile(0.5) / raw.Percentile(0.5);

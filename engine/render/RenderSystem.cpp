@@ -31,7 +31,7 @@ RenderSystem::RenderSystem() {
     Platform* platform = Platform::Current();
     if (platform && platform->HasGraphics()) {
         gpu_ = std::make_unique<DrawListRenderer>();
-        presentFrames_ = !platform->IsHeadless();
+        flushFrames_ = platform->IsHeadless();
     }
 }
 
@@ -43,7 +43,11 @@ void RenderSystem::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Render || !CanDraw()) return;
     RenderFrame();
     if (pendingScreenshot_) WritePendingScreenshot();
-    if (presentFrames_) Platform::Current()->Present();
+    // Every frame is handed on, headless too: until then the driver keeps the frame's commands
+    // and buffers, and a long headless run would grow by every frame it drew. An offscreen
+    // surface's present hands nothing on, so a headless frame is flushed as well.
+    Platform::Current()->Present();
+    if (flushFrames_) glFlush();
 }
 
 void RenderSystem::RenderFrame() {

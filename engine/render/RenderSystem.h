@@ -52,8 +52,6 @@ public:
     // False once a screenshot asked for could not be taken or written.
     bool AllScreenshotsWritten() const { return !screenshotFailed_; }
 
-    // Show each frame on the window after drawing it (off when headless: nobody looks).
-    void SetPresentFrames(bool present) { presentFrames_ = present; }
     const RenderStats& LastFrameStats() const { return stats_; }
 
 private:
@@ -73,8 +71,8 @@ private:
     DrawList overlayList_;
     RenderStats stats_;
     std::optional<std::filesystem::path> pendingScreenshot_;
-    bool presentFrames_ = true;
     bool screenshotFailed_ = false;
+    bool flushFrames_ = false;
 };
 
 }  // namespace engine

@@ -83,4 +83,14 @@ void Slider::OnUIPointerDown(const UIPointerEvent& event) {
 
 void Slider::OnUIDrag(const UIPointerEvent& event) { MoveTo(event.position); }
 
+void Slider::OnUIPointerUp(const UIPointerEvent& event) {
+    Selectable::OnUIPointerUp(event);
+    if (IsInteractable()) onReleased.Invoke(value);
+}
+
+void Slider::DragTo(float newValue) {
+    SetValue(newValue);
+    onReleased.Invoke(value);
+}
+
 }  // namespace engine

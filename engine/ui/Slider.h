@@ -1,8 +1,11 @@
 #pragma once
 // A value between `minValue` and `maxValue` (whole numbers when `wholeNumbers`), shown by a fill
 // and a handle and set by pressing or dragging along the slider's rectangle. Every real change
-// is reported with the new value; values outside the range are clamped.
+// is reported with the new value; values outside the range are clamped. When the finger that
+// pressed or dragged it lets go, onReleased reports the value it was left at (changed or not),
+// for what should happen once a drag is over rather than at each of its steps.
 //   slider->onValueChanged.AddListener([](float v) { ... });
+//   slider->onReleased.AddListener([](float v) { ... });
 //   slider->SetValueWithoutNotify(level + 1);
 #include "engine/core/References.h"
 #include "engine/ui/RectTransform.h"
@@ -36,6 +39,7 @@ public:
     Ref<RectTransform> handleRect;
 
     UIEvent<float> onValueChanged;
+    UIEvent<float> onReleased;
 
     Slider();
 
@@ -46,12 +50,16 @@ public:
     // 0 at minValue, 1 at maxValue.
     float NormalizedValue() const;
     void SetNormalizedValue(float normalized);
+    // As a finger that drags the handle to the value and lets go (a script's slide): the change,
+    // then the release.
+    void DragTo(float newValue);
     // The value a press at this screen point gives (along the slider's rectangle).
     float ValueAtScreenPoint(glm::vec2 screen) const;
 
     void Awake() override;
     void OnUIPointerDown(const UIPointerEvent& event) override;
     void OnUIDrag(const UIPointerEvent& event) override;
+    void OnUIPointerUp(const UIPointerEvent& event) override;
 
 private:
     float Constrain(float v) const;

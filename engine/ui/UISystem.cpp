@@ -82,6 +82,11 @@ UIRaycastHit UISystem::UIRaycast(glm::vec2 screen) {
     return {};
 }
 
+UIRaycastHit UISystem::UIRaycastNow(glm::vec2 screen) {
+    LayOut();
+    return UIRaycast(screen);
+}
+
 void UISystem::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Input) return;
     LayOutOncePerFrame();
@@ -150,7 +155,7 @@ bool UISystem::Dispatch() {
     return true;
 }
 
-UISystem::PressResult UISystem::Press(GameObject& object) {
+UISystem::PressResult UISystem::Press(GameObject& object, GameObject** over) {
     auto handles = [](const GameObject& o) {
         return std::any_of(o.Components().begin(), o.Components().end(),
                            [](const auto& c) { return c->IsAlive() && dynamic_cast<PointerHandler*>(c.get()); });
@@ -167,7 +172,15 @@ UISystem::PressResult UISystem::Press(GameObject& object) {
         !CanvasGroup::Resolve(object).blocksRaycasts)
         return PressResult::NotTakingInput;
     UIPointerEvent event;
-    if (const auto* rect = target->GetComponent<RectTransform>()) event.position = event.pressPosition = rect->ScreenCenter();
+    if (const auto* rect = target->GetComponent<RectTransform>()) {
+        event.position = event.pressPosition = rect->ScreenCenter();
+        // Where a finger would land on something else, the element does not hear the tap.
+        const UIRaycastHit hit = UIRaycastNow(event.position);
+        if (hit && hit.handler != target) {
+            if (over) *over = &hit.graphic->GetGameObject();
+            return PressResult::UnderAnother;
+        }
+    }
     Tell(target, "OnUIPointerDown", [&](PointerHandler& h) { h.OnUIPointerDown(event); });
     Tell(target, "OnUIPointerUp", [&](PointerHandler& h) { h.OnUIPointerUp(event); });
     Tell(target, "OnUIPointerClick", [&](PointerHandler& h) { h.OnUIPointerClick(event); });

@@ -43,16 +43,20 @@ public:
     // block raycasts, inside its masks), over every root canvas, highest sorting order first.
     // Uses the last layout.
     static UIRaycastHit UIRaycast(glm::vec2 screenPoint);
+    // The same with every canvas laid out first: for a press made between frames (a script's),
+    // when the last layout may be older than what the frame's hooks have shown or hidden since.
+    static UIRaycastHit UIRaycastNow(glm::vec2 screenPoint);
 
     // What a finger tapping the element does: down, up and click to the handlers of the object
     // (or, for a graphic without its own, of the control it belongs to). Scripts press UI
     // elements by path with it. Covered: a full-screen layer (an ad) is over the game, which a
-    // finger would touch instead.
-    enum class PressResult { Pressed, NotUI, NotTakingInput, Covered };
-    static PressResult Press(GameObject& object);
+    // finger would touch instead. UnderAnother: a finger at the element's centre would touch
+    // another element drawn over it (another screen, a curtain); `over` is then set to it.
+    enum class PressResult { Pressed, NotUI, NotTakingInput, Covered, UnderAnother };
+    static PressResult Press(GameObject& object, GameObject** over = nullptr);
 
 private:
-    void LayOut();
+    static void LayOut();
     void LayOutOncePerFrame();
     // Tells the pressed element what the pointer did; true when there was a press to tell about.
     bool Dispatch();

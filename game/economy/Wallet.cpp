@@ -1,6 +1,7 @@
 #include "game/economy/Wallet.h"
 
 #include "game/events/MetaEvents.h"
+#include "game/levels/LevelIndex.h"
 #include "game/persistence/CurrencySavable.h"
 #include "game/persistence/GameState.h"
 #include "game/persistence/LevelIndexSavable.h"
@@ -46,7 +47,7 @@ void Wallet::PayOutLevel(int32_t currency, const std::function<int32_t(int32_t l
     SavableSet& progress = GameState::Default();
     progress.WriteTogether([&] {
         auto level = progress.Get<LevelIndexSavable>();
-        level->SetValue(Clamped(static_cast<int64_t>(level->Value()) + 1, 0, kMostInt));
+        level->SetValue(LevelIndex::Next(level->Value()));
         Change(std::max(currency, 0), "LevelPayout");
         auto reward = progress.Get<RewardProgressSavable>();
         const int64_t gained = rewardProgressFor ? rewardProgressFor(level->Value()) : 0;

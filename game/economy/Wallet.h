@@ -26,9 +26,10 @@ public:
     // spend changes nothing.
     static bool Spend(int32_t price, const std::string& reason);
 
-    // A completed level pays out: the saved level moves on by one (it stops at the largest int),
-    // `currency` is credited, and the progress that `rewardProgressFor` gives for the number of
-    // the level just completed (the advanced index) is added, up to FullRewardProgress.
+    // A completed level pays out: the saved level moves on by one (up to LevelIndex::kLast, the
+    // last level the game numbers), `currency` is credited, and the progress that
+    // `rewardProgressFor` gives for the number of the level just completed (the advanced index) is
+    // added, up to FullRewardProgress.
     static void PayOutLevel(int32_t currency, const std::function<int32_t(int32_t levelNumber)>& rewardProgressFor);
 
     // The reward of a full progress changes hands: the progress goes back to 0 and `grant` (which

@@ -4,10 +4,11 @@
 #include "engine/tween/Tween.h"
 #include "game/gameplay/GameManager.h"
 
+#include <algorithm>
+
 void BottomLid::OnPointerDown(const engine::PointerEventData&) {
     const GameManager* manager = GameManager::Instance();
     if (!manager || !manager->isPlay) return;
-    opened_ = true;
     engine::Transform& transform = GetTransform();
     const auto get = [&transform] { return transform.Position().x; };
     const auto set = [&transform](float x) {
@@ -15,5 +16,8 @@ void BottomLid::OnPointerDown(const engine::PointerEventData&) {
         at.x = x;
         transform.SetPosition(at);
     };
-    engine::tween::To(get, set, get() + kSlide, kSlideDuration).SetTarget(LifeToken());
+    if (!opened_) closedX_ = get();
+    opened_ = true;
+    const float to = travelLimit > 0 ? std::min(get() + kSlide, closedX_ + travelLimit) : get() + kSlide;
+    if (to > get()) engine::tween::To(get, set, to, kSlideDuration).SetTarget(LifeToken());
 }

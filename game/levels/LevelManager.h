@@ -45,6 +45,8 @@ public:
     // Read-only views for tools and tests.
     engine::GameObject* CurrentLevelInstance() const { return _currentLevelInstance.Get(); }
     const std::deque<int32_t>& PlayedLevels() const { return _palyedLevels; }
+    // The number of designed levels.
+    int32_t LevelCount() const { return static_cast<int32_t>(_customLevels.size()); }
 
 private:
     void OnLevelTransitionStarted(const LevelTransitionStarted& e);
@@ -59,7 +61,6 @@ private:
     void LoadAsset(std::shared_ptr<const CustomLevel> customLevel);
     int32_t GetRandomLevel() const;
     void StartLevel(int32_t levelIndex);
-    int32_t LevelCount() const { return static_cast<int32_t>(_customLevels.size()); }
 
     // Recently loaded indices, oldest first, at most _usedPlayedLevelsSize long.
     std::deque<int32_t> _palyedLevels;

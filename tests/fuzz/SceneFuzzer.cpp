@@ -5,7 +5,7 @@
 #include "tests/fuzz/FuzzGame.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static fuzz::Game game;
+    fuzz::Game& game = fuzz::TheGame();
     // Each input plays from empty progress.
     Prefs::UseStore(std::make_shared<engine::MemoryPrefsStore>());
     const std::string path = game.root.Write("scene.json", fuzz::Text(data, size));

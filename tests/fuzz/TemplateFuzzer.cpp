@@ -8,7 +8,7 @@
 #include "engine/core/Template.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static fuzz::Game game;
+    fuzz::Game& game = fuzz::TheGame();
     // Each input plays from empty progress.
     Prefs::UseStore(std::make_shared<engine::MemoryPrefsStore>());
     static const std::string empty = game.root.Write("empty.json", R"({"objects": []})");

@@ -358,9 +358,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Simulated ads, played by finger taps alone: "double coins", then "+100" a few frames later. The
-// second request is refused with the "not ready" message, the simulated ad answers the summary
-// that asked, and the summary pays and hands over: no dead end.
-TEST_F(AfterLevel, ASecondAdOfferTappedWhileAnAdIsOpenIsRefusedAndTheFirstGoesOn) {
+// simulated ad takes input from the moment it starts to come in, so the second tap lands on it
+// and asks for no second ad; the simulated ad answers the summary that asked, and the summary
+// pays and hands over: no dead end. (A second request that does go out is refused with the "not
+// ready" message: the ad panels' tests.)
+TEST_F(AfterLevel, ASecondAdOfferTappedWhileAnAdComesInLandsOnTheAdAndTheFirstGoesOn) {
     Store(0, 0);
     {
         engine::SqlitePrefsStore store(Data());
@@ -385,8 +387,8 @@ TEST_F(AfterLevel, ASecondAdOfferTappedWhileAnAdIsOpenIsRefusedAndTheFirstGoesOn
         else if (type == "CurrencyChanged") events.push_back(type + " " + e["Reason"].get<std::string>());
         else if (type == "LevelSummaryFinished") events.push_back(type);
     }
-    EXPECT_THAT(events, ElementsAre("CurrencyChanged LevelPayout", "AdRequested MultiplyCurrency", "RewardedAdRefused GainCurrency",
-                                    "AdFinished MultiplyCurrency Watched", "AdFinished MultiplyCurrency Skipped",
+    EXPECT_THAT(run.out, testing::HasSubstr("\"UI/Currency/Gain\" is under \"UI/FakeAds"));
+    EXPECT_THAT(events, ElementsAre("CurrencyChanged LevelPayout", "AdRequested MultiplyCurrency", "AdFinished MultiplyCurrency Watched", "AdFinished MultiplyCurrency Skipped",
                                     "CurrencyChanged MultiplyCurrency", "LevelSummaryFinished"));
     EXPECT_EQ(Stored("CurrencySavable"), 40);
 }

@@ -13,8 +13,11 @@ struct RunResult {
     std::string out;  // standard output and standard error
 };
 
-inline RunResult RunGatefall(const std::string& arguments) {
-    const std::string command = std::string(GF_GATEFALL_EXE) + " " + arguments + " 2>&1";
+// killAfterSeconds: a run that does not end by itself is killed then (and reports -1), so that a
+// test of a run's end fails instead of hanging.
+inline RunResult RunGatefall(const std::string& arguments, int killAfterSeconds = 0) {
+    const std::string killer = killAfterSeconds > 0 ? "timeout -s KILL " + std::to_string(killAfterSeconds) + " " : "";
+    const std::string command = killer + std::string(GF_GATEFALL_EXE) + " " + arguments + " 2>&1";
     RunResult result{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;

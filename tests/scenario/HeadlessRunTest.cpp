@@ -270,6 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadStart{"SecondsNotANumber", "", "--headless --seconds nan", "--seconds: expected a finite number of seconds, 0 or more, found nan"},
         BadStart{"SecondsInfinite", "", "--headless --seconds inf", "--seconds: expected a finite number of seconds, 0 or more, found inf"},
         BadStart{"SecondsNegative", "", "--headless --seconds -1", "--seconds"},
+        BadStart{"LevelPastTheLast", "", "--headless --frames 1 --level 2147483647", "--level: Value 2147483647 not in range"},
         BadStart{"UnknownLogLevel", "", "--headless --frames 1 --log-level loud", "--log-level: expected debug, log, warning or error, found loud"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -287,6 +288,50 @@ TEST_F(HeadlessRun, PerBallLinesShowOnlyAtTheDebugLevel) {
     EXPECT_THAT(LinesWith(debug.out, "debug: [GameManager] Balls in play: 1"), testing::Not(testing::IsEmpty())) << debug.out;
     const RunResult quiet = RunGatefall("--headless --log-level warning --script " + script.string() + DataDir());
     EXPECT_THAT(LinesWith(quiet.out, "[Pallex]"), testing::IsEmpty()) << quiet.out;
+}
+
+// The settings screen's level slider: a developer's run shows it and builds the chosen level once;
+// a player's run never shows it, and a script's slide there changes nothing.
+TEST_F(HeadlessRun, OnlyADevelopersRunShowsTheLevelSlider) {
+    const auto script = folder.Write("slide.json", R"([{"do": "wait", "frames": 2}, {"do": "press", "path": "UI/Policy/Accept"},
+        {"do": "wait", "frames": 20}, {"do": "press", "path": "UI/Home/Settings"}, {"do": "wait", "frames": 40},
+        {"do": "slide", "path": "UI/Settings/LevelSelect/Slider", "value": 5}, {"do": "wait", "frames": 5}])");
+    for (const bool developer : {false, true}) {
+        testing_support::TempFolder data;
+        const RunResult run = RunGatefall(std::string("--headless --trace -") + (developer ? " --developer" : "") +
+                                          " --script " + script.string() + " --data-dir " + (data.Path() / "d").string());
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_THAT(LinesWith(run.out, "\"event\":\"LevelTransitionStarted\""), testing::SizeIs(developer ? 1 : 0)) << run.out;
+        EXPECT_THAT(LinesWith(run.out, "[Script] \"UI/Settings/LevelSelect/Slider\" takes no presses now"),
+                    testing::SizeIs(developer ? 0 : 1))
+            << run.out;
+        const RunResult dump = RunGatefall("prefs dump --data-dir " + (data.Path() / "d").string());
+        EXPECT_THAT(dump.out, testing::HasSubstr(std::string("\"LevelIndexSavable, Gatefall\",\n    \"Value\": ") + (developer ? "4" : "0")))
+            << dump.out;
+    }
+}
+
+// A script presses the lid where a finger would: on the home screen the screen's backdrop takes
+// the tap, so the press is refused and says so; in the level it opens the lid.
+TEST_F(HeadlessRun, APressOfTheLidUnderTheHomeScreenIsRefusedAsAFingersTap) {
+    const auto script = folder.Write("lid.json", R"([{"do": "wait", "frames": 2}, {"do": "press", "path": "UI/Policy/Accept"},
+        {"do": "wait", "frames": 20}, {"do": "press", "path": "Level/Start/Lid"}, {"do": "press", "path": "UI/Home/Play"},
+        {"do": "wait", "seconds": 1.5}, {"do": "press", "path": "Level/Start/Lid"}, {"do": "wait", "seconds": 3}])");
+    const RunResult run = RunGatefall("--headless --trace - --script " + script.string() + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_THAT(LinesWith(run.out, "[Script] \"Level/Start/Lid\" is under"),
+                testing::ElementsAre(testing::HasSubstr("is under \"UI/Home/Backdrop\": a finger's tap at its point would touch that instead")))
+        << run.out;
+    EXPECT_THAT(LinesWith(run.out, "\"event\":\"ScoreAdded\""), testing::Not(testing::IsEmpty())) << "the lid never opened\n" << run.out;
+}
+
+// A new player who touches nothing hears no click and feels nothing while the policy screen waits.
+TEST_F(HeadlessRun, ANewPlayerWhoTouchesNothingHearsAndFeelsNothing) {
+    const RunResult run = RunGatefall("--headless --frames 30 --trace - --log-level debug" + DataDir());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    ASSERT_THAT(LinesWith(run.out, "\"event\":\"LevelSpawned\""), testing::SizeIs(1)) << run.out;
+    EXPECT_THAT(LinesWith(run.out, "\"event\":\"VibrationRequested\""), testing::IsEmpty()) << run.out;
+    EXPECT_THAT(LinesWith(run.out, "[Haptics]"), testing::IsEmpty()) << run.out;
 }
 
 // QA plays from a level as a player who has reached it: the next run goes on from there.
@@ -314,6 +359,41 @@ TEST_F(HeadlessRun, OneLevelOutsideTheDesignedOnesNamesTheRealRange) {
     EXPECT_EQ(run.exitCode, 2) << run.out;
     EXPECT_EQ(run.out, "gatefall: --level -1 is not a designed level (0 to 15)\n");
 }
+
+// Whatever its script does, a headless run ends at its bound: the paused app's frames count too.
+struct BoundedRun {
+    const char* name;
+    const char* bound;
+    const char* script;
+};
+void PrintTo(const BoundedRun& c, std::ostream* os) { *os << c.name; }
+
+class BoundedRuns : public HeadlessRun, public testing::WithParamInterface<BoundedRun> {};
+
+TEST_P(BoundedRuns, EndAtTheirBound) {
+    const auto script = folder.Write("s.json", GetParam().script);
+    const RunResult run = RunGatefall(std::string("--headless --frame-times 10 ") + GetParam().bound + " --script " +
+                                          script.string() + " --screenshot " + (folder.Path() / "end.png").string() + DataDir(),
+                                      120);
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const auto windows = LinesWith(run.out, "[FrameTimes]");
+    ASSERT_FALSE(windows.empty()) << run.out;
+    EXPECT_THAT(windows.back(), testing::StartsWith("[FrameTimes] frames 21-30,")) << run.out;
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "end.png"));
+}
+
+constexpr const char* kPauseThenPicture =
+    R"([{"do": "wait", "frames": 2}, {"do": "pause", "value": true}, {"do": "screenshot", "file": "/dev/null"}, {"do": "wait", "frames": 1000000}])";
+constexpr const char* kPauseThenLongWait =
+    R"([{"do": "wait", "frames": 2}, {"do": "pause", "value": true}, {"do": "wait", "seconds": 100000}])";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoundedRuns,
+    testing::Values(BoundedRun{"PictureWhilePausedFrames", "--frames 30", kPauseThenPicture},
+                    BoundedRun{"PictureWhilePausedSeconds", "--seconds 0.5", kPauseThenPicture},
+                    BoundedRun{"LongWaitWhilePausedFrames", "--frames 30", kPauseThenLongWait},
+                    BoundedRun{"LongWaitWhilePausedSeconds", "--seconds 0.5", kPauseThenLongWait}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Writes that are the job of the run, to a disk that is always full.
 struct FailedWrite {

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/References.h"
 #include "game/events/LevelEvents.h"
+#include "game/levels/LevelIndex.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/persistence/GameState.h"
 #include "game/persistence/LevelIndexSavable.h"
@@ -41,7 +42,7 @@ public:
         Label* label = text.Get();
         if (!label) return;
         const int32_t index = GameState::Default().template Get<LevelIndexSavable>()->Value();
-        label->text = TextFormat::Format(LocalizationManager::Localize(key), index + offset + 1);
+        label->text = TextFormat::Format(LocalizationManager::Localize(key), LevelIndex::Shown(index, offset));
     }
 
 private:

@@ -1,10 +1,12 @@
 #include "game/ui/panels/HypercasualTemplateExample.h"
 
+#include "game/levels/LevelIndex.h"
 #include "game/persistence/GameState.h"
 #include "game/persistence/LevelIndexSavable.h"
 #include "game/ui/panels/ButtonBinding.h"
 
 #include <algorithm>
+#include <limits>
 
 void HypercasualTemplateExample::Awake() {
     Ostra::Event<LevelStartRequested>::AddListener({this, &HypercasualTemplateExample::OnLevelStartRequested});
@@ -26,8 +28,9 @@ void HypercasualTemplateExample::OnDestroy() {
 }
 
 void HypercasualTemplateExample::OnLevelStartRequested(const LevelStartRequested& e) {
-    requiredProgress = (e.Index + 1) * ProgressPerLevel;
-    LevelStarted{e.Index, requiredProgress, static_cast<float>(e.Index + 1) * DifficultyPerLevel}.Invoke();
+    const int64_t number = LevelIndex::Shown(e.Index);
+    requiredProgress = static_cast<int32_t>(std::min<int64_t>(number * ProgressPerLevel, std::numeric_limits<int32_t>::max()));
+    LevelStarted{e.Index, requiredProgress, static_cast<float>(number) * DifficultyPerLevel}.Invoke();
     totalScore = 0;
     totalProgress = 0;
     ScoreAdded{0, 0, glm::vec3(0.0f)}.Invoke();

@@ -4,14 +4,13 @@
 #include "game/persistence/GameState.h"
 #include "game/persistence/PolicyAcceptedSavable.h"
 #include "game/ui/panels/ButtonBinding.h"
-#include "game/ui/panels/ClickFeedback.h"
 
 void PolicyPanel::Awake() { BindClick(*this, acceptButton.Get(), [this] { Accept(); }, "acceptButton"); }
 
 void PolicyPanel::Start() {
     Panel::Start();
+    // The screen is there at start, not the answer to a press: no click is heard or felt.
     if (GameState::Default().Get<PolicyAcceptedSavable>()->Value()) return;
-    PlayClickFeedback();
     Show(false);
 }
 

@@ -194,6 +194,58 @@ TEST_F(Clicks, AScriptedPressUnderAFullScreenLayerIsRefused) {
     EXPECT_EQ(clicks, 1);
 }
 
+// Something drawn near the button: over its centre, beside it, or over it but letting presses through.
+struct CoverCase {
+    const char* name;
+    glm::vec2 centre, size;
+    bool raycastTarget;
+    bool higherCanvas;
+    bool covers;
+};
+void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.name; }
+
+class ScriptedPressUnder : public Clicks, public testing::WithParamInterface<CoverCase> {};
+
+TEST_P(ScriptedPressUnder, IsRefusedExactlyWhereAFingersTapIsTakenByTheCover) {
+    const CoverCase& c = GetParam();
+    GameObject* parent = canvasObject;
+    if (c.higherCanvas) {
+        parent = ActiveScene().CreateGameObject("Overlay");
+        parent->AddComponent<Canvas>()->sortingOrder = 5;
+        parent->AddComponent<CanvasScaler>();
+    }
+    Image* cover = Box("Cover", c.centre, c.size, parent);
+    cover->raycastTarget = c.raycastTarget;
+    Frames(1);
+    Tap({0, 0});
+    const int fingerClicks = clicks;
+    EXPECT_EQ(fingerClicks, c.covers ? 0 : 1);
+
+    GameObject* over = nullptr;
+    EXPECT_EQ(UISystem::Press(button->GetGameObject(), &over),
+              c.covers ? UISystem::PressResult::UnderAnother : UISystem::PressResult::Pressed);
+    EXPECT_EQ(clicks, 2 * fingerClicks) << "the script's press and the finger's tap agree";
+    EXPECT_EQ(over, c.covers ? &cover->GetGameObject() : nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptedPressUnder,
+    testing::Values(CoverCase{"CurtainOfAHigherCanvas", {0, 0}, {1080, 1920}, true, true, true},
+                    CoverCase{"LaterSiblingOverTheCentre", {0, 0}, {60, 60}, true, false, true},
+                    CoverCase{"CurtainLettingPressesThrough", {0, 0}, {1080, 1920}, false, true, false},
+                    CoverCase{"BoxBesideTheButton", {400, 0}, {200, 200}, true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An element shown by a hook of the frame is over the button for a press before the next layout.
+TEST_F(Clicks, AScriptedPressSeesWhatWasShownSinceTheLastLayout) {
+    Image* cover = Box("Cover", {0, 0}, {1080, 1920});
+    cover->GetGameObject().SetActive(false);
+    Frames(1);
+    cover->GetGameObject().SetActive(true);
+    EXPECT_EQ(UISystem::Press(button->GetGameObject()), UISystem::PressResult::UnderAnother);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(Clicks, AThrowingListenerIsLoggedAndTheFrameGoesOn) {
     button->onClick.AddListener([] { throw std::runtime_error("boom"); });
     int after = 0;

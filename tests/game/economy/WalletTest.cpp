@@ -4,6 +4,7 @@
 // wallet is called inside an event delivery (an ad's answer).
 #include "engine/platform/SqlitePrefsStore.h"
 #include "game/economy/Wallet.h"
+#include "game/levels/LevelIndex.h"
 #include "game/events/MetaEvents.h"
 #include "game/persistence/CurrencySavable.h"
 #include "game/persistence/GameState.h"
@@ -121,9 +122,9 @@ INSTANTIATE_TEST_SUITE_P(, WalletWrites, testing::Values(WriteCase{"FromAButton"
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WalletTest, ThePayoutOfTheLastLevelTheGameCanCountKeepsItsIndex) {
-    SetProgress(std::numeric_limits<int32_t>::max(), 0, 0);
+    SetProgress(LevelIndex::kLast, 0, 0);
     Wallet::PayOutLevel(5, {});
-    EXPECT_EQ(Stored(), (std::vector<int32_t>{std::numeric_limits<int32_t>::max(), 5, 0}));
+    EXPECT_EQ(Stored(), (std::vector<int32_t>{LevelIndex::kLast, 5, 0}));
 }
 
 }  // namespace

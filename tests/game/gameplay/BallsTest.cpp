@@ -184,8 +184,9 @@ TEST_F(LidTest, APressWhilePlayingSlidesTheLidFourUnitsInHalfASecondAndEachPress
 }
 
 // The game's own start container and side wall, placed as every course places them: the opened
-// lid slides into the side wall, drawn under it, never over it.
-TEST_F(GameplayTest, TheOpenedLidGoesUnderTheSideWall) {
+// lid slides into the side wall, drawn under it, never over it, and never out beyond it, however
+// often it is pressed; the container's opening is clear.
+TEST_F(GameplayTest, TheOpenedLidGoesUnderTheSideWallAndStopsInIt) {
     const glm::quat upright(1, 0, 0, 0);
     engine::Instantiate(*Rt().Assets().LoadTemplate("levels/parts/start.json"), {0, 3.5f, 0}, upright);
     engine::GameObject* side = engine::Instantiate(*Rt().Assets().LoadTemplate("templates/wall.json"), {4.35f, 0.1f, 0}, upright);
@@ -193,9 +194,11 @@ TEST_F(GameplayTest, TheOpenedLidGoesUnderTheSideWall) {
     engine::GameObject& lid = *ActiveScene().Find("Start/Lid");
     Frames(1);
     Started();
-    engine::InputSystem::PressObject(lid);
-    Seconds(1);
-    ASSERT_NEAR(lid.GetTransform().Position().x, BottomLid::kSlide, 1e-4f) << "the lid did not open";
+    for (int press = 0; press < 3; ++press) {
+        engine::InputSystem::PressObject(lid);
+        Seconds(1);
+    }
+    ASSERT_GT(lid.GetTransform().Position().x, 2.0f) << "the lid did not open";
 
     const auto drawn = [](const engine::GameObject& o) {
         const auto* shape = o.GetComponent<engine::ShapeRenderer>();
@@ -209,6 +212,9 @@ TEST_F(GameplayTest, TheOpenedLidGoesUnderTheSideWall) {
         << "the lid no longer reaches the wall: this check has nothing to look at";
     EXPECT_GT(side->GetComponent<engine::ShapeRenderer>()->sortingOrder, lid.GetComponent<engine::ShapeRenderer>()->sortingOrder)
         << "the opened lid is drawn over the side wall";
+    EXPECT_LE(lidMax.x, wallMax.x) << "the opened lid sticks out beyond the side wall";
+    const auto [containerWallMin, containerWallMax] = drawn(*ActiveScene().Find("Start/WallR"));
+    EXPECT_GE(lidMin.x, containerWallMin.x) << "the opened lid still hangs under the container's opening";
 }
 
 TEST_F(GameplayTest, StartLabelShowsTheBallsTheLevelStartsWith) {
@@ -221,6 +227,31 @@ TEST_F(GameplayTest, StartLabelShowsTheBallsTheLevelStartsWith) {
         Spawned(Level(count, 1));
         EXPECT_EQ(label->Text(), std::to_string(count));
     }
+}
+
+// The game's own start container: its label counts down the balls still to drop as they fall out
+// of the opened container, and never up.
+TEST_F(GameplayTest, TheStartLabelCountsDownTheBallsLeftToDrop) {
+    engine::Instantiate(*Rt().Assets().LoadTemplate("levels/parts/start.json"), {0, 3.5f, 0}, glm::quat(1, 0, 0, 0));
+    const engine::TextLabel& label = *ActiveScene().Find("Start/Label")->GetComponent<engine::TextLabel>();
+    Frames(1);
+    Spawned(Level(6, 1));
+    std::vector<std::string> shown;
+    const auto watch = [&](float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            Frames(1);
+            if (shown.empty() || shown.back() != label.Text()) shown.push_back(label.Text());
+        }
+    };
+    watch(2);
+    EXPECT_THAT(shown, testing::ElementsAre("6")) << "while the container fills, all six are still to drop";
+    ASSERT_EQ(InPlay(), 6u);
+    Started();
+    engine::InputSystem::PressObject(*ActiveScene().Find("Start/Lid"));
+    watch(3);
+    ASSERT_GT(shown.size(), 2u) << "the count went straight to nought";
+    EXPECT_EQ(shown.back(), "0");
+    for (size_t i = 1; i < shown.size(); ++i) EXPECT_LT(std::stoi(shown[i]), std::stoi(shown[i - 1])) << "counted up";
 }
 
 // A finger still down when the level ends: its trail ends with the level, so the first touch of

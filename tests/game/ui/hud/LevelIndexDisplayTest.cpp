@@ -62,7 +62,10 @@ TEST_F(LevelIndexDisplayTest, ShowsTheSavedIndexFromOnePlusTheOffset) {
     const struct {
         int32_t index, offset;
         const char* shown;
-    } cases[] = {{0, 0, "Level 1"}, {0, 1, "Level 2"}, {6, 0, "Level 7"}, {6, -1, "Level 6"}};
+    } cases[] = {{0, 0, "Level 1"}, {0, 1, "Level 2"}, {6, 0, "Level 7"}, {6, -1, "Level 6"},
+                 // The last level, and an edited store's largest index: no number overflows.
+                 {2147483646, 0, "Level 2147483647"}, {2147483646, 1, "Level 2147483648"},
+                 {2147483647, 2147483647, "Level 4294967295"}};
     for (const auto& c : cases) {
         SavedIndex(c.index);
         EXPECT_EQ(Display("LevelNumber", c.offset).text, c.shown) << "index " << c.index << ", offset " << c.offset;

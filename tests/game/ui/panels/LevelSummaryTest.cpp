@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ads/RewardedAdRequest.h"
+#include "game/levels/LevelIndex.h"
 #include "game/persistence/CurrencySavable.h"
 #include "game/persistence/RewardProgressSavable.h"
 #include "game/ui/panels/LevelSummaryPanel.h"
@@ -12,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <limits>
 
 namespace panels_test {
 namespace {
@@ -109,6 +111,15 @@ TEST_F(LevelSummaryTest, TheLevelAdvancesAndPaysInOneStoredWrite) {
     ASSERT_FALSE(seen.empty());
     for (const StoredProgress& s : seen) EXPECT_TRUE(s == before || s == after) << s.level << " " << s.currency << " " << s.reward;
     EXPECT_EQ(summary->currencyCounter->CurrentValue(), 12);
+}
+
+TEST_F(LevelSummaryTest, TheLastLevelIsPlayedAgainInsteadOfOverflowing) {
+    for (const int32_t saved : {LevelIndex::kLast, std::numeric_limits<int32_t>::max()}) {
+        SetProgress(saved, 0, 0);
+        Complete(2, saved);
+        EXPECT_EQ(Stored().level, LevelIndex::kLast) << "completed at " << saved;
+        summary->Hide(false);
+    }
 }
 
 TEST_F(LevelSummaryTest, TheEventsComeInTheFlowsOrderAndContinueHandsOverToTheCurtain) {

@@ -5,6 +5,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/platform/Application.h"
+#include "game/levels/LevelManager.h"
 #include "game/persistence/AudioSettingSavable.h"
 #include "game/persistence/GameSettings.h"
 #include "game/persistence/MusicSettingSavable.h"
@@ -141,11 +143,12 @@ TEST_F(ScreensTest, ThePolicyIsAcceptedOnceAndForAllStarts) {
     PolicyPanel& policy = MakePanel<PolicyPanel>("Policy", [&](PolicyPanel& p) { p.acceptButton = &accept; });
     Frames(1);
     ASSERT_TRUE(policy.IsShown());
+    EXPECT_EQ(Clicks(), 0u) << "a click heard and felt with nothing pressed";
     accept.Press();
     accept.Press();  // while the screen goes away
     EXPECT_THAT(Trace({"PolicyAccepted"}), ElementsAre("PolicyAccepted"));
     EXPECT_FALSE(policy.IsShown());
-    EXPECT_EQ(Clicks(), 2u);  // as the screen came, and the accept
+    EXPECT_EQ(Clicks(), 1u);  // the accept
     Restart();
     EXPECT_TRUE(GameState::Default().Get<PolicyAcceptedSavable>()->Value());
     PolicyPanel& next = MakePanel<PolicyPanel>("NextStart");
@@ -285,10 +288,18 @@ TEST_F(SettingsTest, OpenedOnRequestAndClosedByTheBackKeyWithAClick) {
 
 class LevelSelectTest : public ScreensTest {
 protected:
-    LevelSelectSlider& MakeSelect() {
+    LevelSelectTest() { engine::Application::SetDeveloperRun(true); }
+    ~LevelSelectTest() override { engine::Application::SetDeveloperRun(false); }
+
+    // The slider of a scene with `designedLevels` levels.
+    LevelSelectSlider& MakeSelect(int designedLevels = 16) {
+        engine::GameObject* levels = ActiveScene().CreateGameObject("LevelManager");
+        levels->SetActive(false);  // its list is all the slider reads
+        auto* manager = levels->AddComponent<LevelManager>();
+        manager->_customLevels.resize(designedLevels);
         slider = &Control<engine::Slider>("Slider");
         slider->minValue = 1;
-        slider->maxValue = 20;
+        slider->maxValue = 30;
         slider->wholeNumbers = true;
         label = &Control<engine::Text>("Label");
         LevelSelectSlider* select = nullptr;
@@ -296,12 +307,55 @@ protected:
             select = o.AddComponent<LevelSelectSlider>();
             select->slider = slider;
             select->levelIndexLabel = label;
+            select->levelManager = manager;
         });
         return *select;
+    }
+    // A finger dragging the handle over these values, then letting go.
+    void Drag(std::initializer_list<float> values) {
+        for (float v : values) slider->SetValue(v);
+        slider->OnUIPointerUp(engine::UIPointerEvent{});
     }
     engine::Slider* slider = nullptr;
     engine::Text* label = nullptr;
 };
+
+TEST_F(LevelSelectTest, APlayersRunNeverShowsIt) {
+    engine::Application::SetDeveloperRun(false);
+    SetSaved(4);
+    LevelSelectSlider& select = MakeSelect();
+    EXPECT_FALSE(select.GetGameObject().ActiveSelf());
+    Drag({9});
+    EXPECT_EQ(Saved(), 4);
+    EXPECT_THAT(Trace({"LevelTransitionStarted"}), IsEmpty());
+}
+
+TEST_F(LevelSelectTest, TheRangeCoversEveryDesignedLevelAndTheSavedOne) {
+    const struct {
+        int32_t saved;
+        float max;
+        const char* shown;
+    } cases[] = {{3, 16, "4"}, {44, 45, "45"}, {15, 16, "16"}};
+    for (const auto& c : cases) {
+        SetSaved(c.saved);
+        LevelSelectSlider& select = MakeSelect();
+        EXPECT_EQ(slider->maxValue, c.max) << "saved " << c.saved;
+        EXPECT_EQ(label->GetText(), c.shown) << "saved " << c.saved;
+        EXPECT_EQ(Saved(), c.saved) << "showing it changes nothing";
+        engine::DestroyImmediate(&select.GetGameObject());
+    }
+    EXPECT_THAT(Trace({"LevelTransitionStarted"}), IsEmpty());
+}
+
+TEST_F(LevelSelectTest, ATapThatLeavesTheValueRewritesNothing) {
+    SetSaved(44);
+    MakeSelect();
+    events.clear();
+    Drag({45});
+    Drag({40, 45});  // away and back before letting go
+    EXPECT_EQ(label->GetText(), "45");
+    EXPECT_THAT(Trace({"LevelTransitionStarted", "SavableChanged"}), IsEmpty());
+}
 
 TEST_F(LevelSelectTest, ShowingTheScreenAgainNeverRebuildsTheLevel) {
     SetSaved(4);
@@ -317,13 +371,19 @@ TEST_F(LevelSelectTest, ShowingTheScreenAgainNeverRebuildsTheLevel) {
     EXPECT_THAT(Trace({"LevelTransitionStarted"}), IsEmpty());
 }
 
-TEST_F(LevelSelectTest, TheFirstMoveChoosesTheLevel) {
+TEST_F(LevelSelectTest, ADragChoosesTheLevelOnceWhenTheFingerLetsGo) {
     SetSaved(4);
     MakeSelect();
-    slider->SetValue(9);
+    for (float v : {6.0f, 7.0f, 9.0f}) slider->SetValue(v);
+    EXPECT_EQ(label->GetText(), "9") << "the number follows the finger";
+    EXPECT_EQ(Saved(), 4) << "nothing is chosen while dragging";
+    EXPECT_THAT(Trace({"LevelTransitionStarted"}), IsEmpty());
+    slider->OnUIPointerUp(engine::UIPointerEvent{});
     EXPECT_EQ(Saved(), 8);
-    EXPECT_EQ(label->GetText(), "9");
     EXPECT_THAT(Trace({"LevelTransitionStarted"}), ElementsAre("LevelTransitionStarted"));
+    slider->DragTo(2);  // a script's slide is a drag too
+    EXPECT_EQ(Saved(), 1);
+    EXPECT_EQ(Trace({"LevelTransitionStarted"}).size(), 2u);
 }
 
 class BackButtonTest : public ScreensTest {
