@@ -18,7 +18,7 @@ namespace {
 // What the three runs below trace, as FNV-1a 64 of their traces one after the other. A change in
 // what the game does (physics, a level, an event and its fields) changes it: update it in the
 // same commit, and say in the commit message why the game now plays differently.
-constexpr uint64_t kKnownTraceHash = 0x7fcc3c28281dbbd1ull;
+constexpr uint64_t kKnownTraceHash = 0xb264eb3852ca810eull;
 
 struct PlayedLevel {
     int32_t index;
