@@ -56,6 +56,15 @@ struct SoakCommandOptions {
     bool logLevelGiven = false;  // as for the validator
 };
 
+struct MonkeyCommandOptions {
+    int scripts = 500;
+    uint64_t seed = 1;
+    std::optional<uint64_t> only;  // one script's seed
+    int workers = 4;
+    std::string keep;  // empty: a temporary folder that keeps only the failing scripts
+    std::string assets;  // resolved: the game's assets
+};
+
 struct PrefsDumpOptions {
     std::string dataDir;  // empty: SDL's per-user folder
 };

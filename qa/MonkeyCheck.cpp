@@ -1,0 +1,165 @@
+#include "qa/MonkeyCheck.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+using Trace = std::vector<nlohmann::json>;
+
+bool IsEvent(const nlohmann::json& line, std::string_view event) { return line.value("event", "") == event; }
+
+bool IsChangeOf(const nlohmann::json& line, std::string_view savable) {
+    return IsEvent(line, "SavableChanged") && line.value("Savable", "") == savable;
+}
+
+int64_t FrameOf(const nlohmann::json& line) { return line.value("frame", int64_t{-1}); }
+
+std::string Describe(const nlohmann::json& line) {
+    return fmt::format("{} at frame {} ({} s)", line.value("event", "?"), FrameOf(line), line.value("t", 0.0));
+}
+
+// A change of the balance that is a completed level's payout: written together with the
+// advanced level index, which the trace shows just before it in the same frame.
+bool IsLevelPayout(const Trace& trace, size_t line) {
+    for (size_t i = line; i-- > 0 && FrameOf(trace[i]) == FrameOf(trace[line]);)
+        if (IsEvent(trace[i], "SavableChanged")) return IsChangeOf(trace[i], "LevelIndexSavable");
+    return false;
+}
+
+// A revive paid with coins: the spend comes just before it in the same frame.
+bool IsBoughtRevive(const Trace& trace, const std::vector<MonkeyCheck::BalanceChange>& changes, size_t line) {
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change)
+        if (change->line < line) return change->amount < 0 && FrameOf(trace[change->line]) == FrameOf(trace[line]);
+    return false;
+}
+
+// The screens' moments that end what one rewarded request can still pay for.
+constexpr std::array<std::string_view, 6> kRequestEnds = {"AdRequested",         "LevelStarted",         "LevelFinished",
+                                                          "LevelSummaryStarted", "RewardPanelRequested", "LevelTransitionStarted"};
+
+// One rewarded request and what followed it until the next request or screen change.
+struct Request {
+    std::string source;
+    size_t line = 0;
+    std::optional<size_t> watched;  // the line of its "Watched" answer
+    int coins = 0, revives = 0, collectibles = 0;
+
+    int Pays() const {
+        if (source == "Revive") return revives;
+        if (source == "Reward") return coins + collectibles;
+        return coins;
+    }
+};
+
+void Judge(const Trace& trace, const Request& request, std::vector<std::string>& faults) {
+    const int pays = request.Pays();
+    const std::string asked = fmt::format("the rewarded ad \"{}\" requested at frame {}", request.source, FrameOf(trace[request.line]));
+    if (request.watched && pays != 1) {
+        faults.push_back(fmt::format("{} {}: answered Watched at frame {}, paid {} times", pays == 0 ? "lost payout" : "paid twice",
+                                     asked, FrameOf(trace[*request.watched]), pays));
+    } else if (!request.watched && pays > 0 && request.source != "Reward") {
+        // The reward screen's plain claim pays without an ad; the other requesters never do.
+        faults.push_back(fmt::format("paid without a watched ad: {} was paid {} times with no Watched answer", asked, pays));
+    }
+}
+
+}  // namespace
+
+// What the trace shows today: each SavableChanged of CurrencySavable with the balance it holds
+// now; a change is the difference to the one before.
+std::vector<MonkeyCheck::BalanceChange> MonkeyCheck::BalanceChanges(const Trace& trace, int32_t startBalance) {
+    std::vector<BalanceChange> changes;
+    int64_t balance = startBalance;
+    for (size_t i = 0; i < trace.size(); ++i) {
+        if (!IsChangeOf(trace[i], "CurrencySavable") || !trace[i].contains("Value") || !trace[i]["Value"].is_number_integer())
+            continue;
+        const int64_t now = trace[i]["Value"].get<int64_t>();
+        changes.push_back({i, static_cast<int32_t>(now - balance)});
+        balance = now;
+    }
+    return changes;
+}
+
+std::vector<std::string> MonkeyCheck::Check(const Trace& trace, int32_t startBalance, int32_t storedBalance) {
+    std::vector<std::string> faults;
+    CheckNoDeadEnd(trace, faults);
+    CheckLevelPayouts(trace, faults);
+    const std::vector<BalanceChange> changes = BalanceChanges(trace, startBalance);
+    CheckAdPayouts(trace, changes, faults);
+    int64_t sum = startBalance;
+    for (const BalanceChange& change : changes) {
+        sum += change.amount;
+        if (sum < 0) faults.push_back(fmt::format("balance below zero ({}) after {}", sum, Describe(trace[change.line])));
+    }
+    if (sum != storedBalance)
+        faults.push_back(fmt::format("balance mismatch: stored {}, but the start {} and the traced credits and spends make {}",
+                                     storedBalance, startBalance, sum));
+    return faults;
+}
+
+void MonkeyCheck::CheckNoDeadEnd(const Trace& trace, std::vector<std::string>& faults) {
+    std::optional<size_t> started, finished;
+    for (size_t i = 0; i < trace.size(); ++i) {
+        if (IsEvent(trace[i], "LevelStarted")) started = i;
+        if (IsEvent(trace[i], "LevelFinished")) finished = i;
+    }
+    if (started && (!finished || *finished < *started)) return;
+    faults.push_back(fmt::format("dead end: no level started after the rescue; the last result was {}, the last event {}",
+                                 finished ? Describe(trace[*finished]) : "none", trace.empty() ? "none" : Describe(trace.back())));
+}
+
+void MonkeyCheck::CheckLevelPayouts(const Trace& trace, std::vector<std::string>& faults) {
+    std::vector<size_t> owed;  // completed levels not paid yet
+    std::optional<int64_t> index;
+    for (size_t i = 0; i < trace.size(); ++i) {
+        const nlohmann::json& line = trace[i];
+        if (IsEvent(line, "LevelFinished") && line.value("LevelResult", "") == "Completed") owed.push_back(i);
+        if (IsEvent(line, "LevelStarted") && !owed.empty()) {
+            faults.push_back(fmt::format("lost payout: the level completed at frame {} was not paid before the next level started "
+                                         "at frame {}", FrameOf(trace[owed.front()]), FrameOf(line)));
+            owed.clear();
+        }
+        if (!IsChangeOf(line, "LevelIndexSavable") || !line.contains("Value") || !line["Value"].is_number_integer()) continue;
+        const int64_t now = line["Value"].get<int64_t>();
+        if (owed.empty())
+            faults.push_back(fmt::format("paid twice: the saved level index changed to {} at frame {} with no completed level "
+                                         "to pay for", now, FrameOf(line)));
+        else
+            owed.erase(owed.begin());
+        if (index && now != *index + 1)
+            faults.push_back(fmt::format("the saved level index went from {} to {} at frame {}", *index, now, FrameOf(line)));
+        index = now;
+    }
+    for (size_t line : owed)
+        faults.push_back(fmt::format("lost payout: the level completed at frame {} was never paid", FrameOf(trace[line])));
+}
+
+void MonkeyCheck::CheckAdPayouts(const Trace& trace, const std::vector<BalanceChange>& changes, std::vector<std::string>& faults) {
+    std::optional<Request> open;
+    size_t change = 0;
+    for (size_t i = 0; i < trace.size(); ++i) {
+        const nlohmann::json& line = trace[i];
+        const bool ends = std::find(kRequestEnds.begin(), kRequestEnds.end(), line.value("event", "")) != kRequestEnds.end();
+        if (open && ends) {
+            Judge(trace, *open, faults);
+            open.reset();
+        }
+        if (IsEvent(line, "AdRequested") && line.value("AdType", "") == "Rewarded")
+            open = Request{.source = line.value("SourceId", ""), .line = i, .watched = std::nullopt};
+        if (!open) continue;
+        if (IsEvent(line, "AdFinished") && line.value("AdResult", "") == "Watched" && line.value("SourceId", "") == open->source &&
+            !open->watched)
+            open->watched = i;
+        if (IsEvent(line, "ReviveUsed") && !IsBoughtRevive(trace, changes, i)) ++open->revives;
+        if (IsChangeOf(line, "CollectionSavable")) ++open->collectibles;
+        while (change < changes.size() && changes[change].line < i) ++change;
+        if (change < changes.size() && changes[change].line == i && changes[change].amount > 0 && !IsLevelPayout(trace, i))
+            ++open->coins;
+    }
+    if (open) Judge(trace, *open, faults);
+}
