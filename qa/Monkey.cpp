@@ -102,7 +102,8 @@ public:
 
     int Run(const std::vector<uint64_t>& seeds) {
         const auto start = std::chrono::steady_clock::now();
-        out_ << fmt::format("monkey: {} scripts (seed {}), {} at a time, in {}\n", seeds.size(), options_.seed,
+        out_ << fmt::format("monkey: {} scripts ({}), {} at a time, in {}\n", seeds.size(),
+                            options_.only ? fmt::format("script seed {}", *options_.only) : fmt::format("seed {}", options_.seed),
                             options_.workers, work_.string())
              << std::flush;
         size_t next = 0;
@@ -142,7 +143,7 @@ private:
         const int failed = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&files);
         if (failed) {
-            played.faults.push_back(fmt::format("could not start {}: {}", argv[0], std::strerror(failed)));
+            played.faults.push_back(fmt::format("exit: could not start {}: {}", argv[0], std::strerror(failed)));
             Finish(std::move(played));
             return;
         }
@@ -158,8 +159,8 @@ private:
         running_.erase(found);
         played.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         if (played.exitCode != 0)
-            played.faults.push_back(WIFSIGNALED(status) ? fmt::format("the game was ended by signal {}", WTERMSIG(status))
-                                                        : fmt::format("the game exited with code {}", played.exitCode));
+            played.faults.push_back(WIFSIGNALED(status) ? fmt::format("exit: the game was ended by signal {}", WTERMSIG(status))
+                                                        : fmt::format("exit: the game exited with code {}", played.exitCode));
         const std::vector<nlohmann::json> trace = ReadTrace(played.folder / "trace.jsonl");
         Count(trace);
         for (std::string& fault :
@@ -206,6 +207,7 @@ private:
             if (options_.keep.empty()) fs::remove_all(played.folder);
         } else {
             ++tally.second;
+            for (const std::string& fault : played.faults) ++faultKinds_[fault.substr(0, fault.find(':'))];
         }
     }
 
@@ -218,6 +220,11 @@ private:
         out_ << fmt::format("\nmonkey: {} passed, {} failed, {:.1f} s\n", passed, failed, seconds);
         for (const auto& [ads, tally] : tallies_)
             out_ << fmt::format("  {}: {} passed, {} failed\n", MonkeyAdsName(ads), tally.first, tally.second);
+        if (!faultKinds_.empty()) {
+            out_ << "  faults:";
+            for (const auto& [kind, count] : faultKinds_) out_ << fmt::format(" {} x{};", kind, count);
+            out_ << '\n';
+        }
         out_ << "  reached:";
         for (const auto& [what, count] : reached_) out_ << fmt::format(" {} x{};", what, count);
         out_ << '\n' << (failed ? "monkey: failed\n" : "monkey: passed\n") << std::flush;
@@ -230,6 +237,7 @@ private:
     std::map<pid_t, Played> running_;
     std::map<MonkeyAds, std::pair<int, int>> tallies_;  // passed, failed
     std::map<std::string, int> reached_;
+    std::map<std::string, int> faultKinds_;  // by the word before a fault's colon
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -38,17 +39,19 @@ bool IsBoughtRevive(const Trace& trace, const std::vector<MonkeyCheck::BalanceCh
     return false;
 }
 
-// The screens' moments that end what one rewarded request can still pay for.
-constexpr std::array<std::string_view, 6> kRequestEnds = {"AdRequested",         "LevelStarted",         "LevelFinished",
-                                                          "LevelSummaryStarted", "RewardPanelRequested", "LevelTransitionStarted"};
+// The screens' moments that end what the rewarded requests still open can pay for.
+constexpr std::array<std::string_view, 5> kRequestEnds = {"LevelStarted", "LevelFinished", "LevelSummaryStarted",
+                                                          "RewardPanelRequested", "LevelTransitionStarted"};
 
-// One rewarded request and what followed it until the next request or screen change.
+// One rewarded request and what followed it: until the screen changed after its answer.
 struct Request {
     std::string source;
     size_t line = 0;
-    std::optional<size_t> watched;  // the line of its "Watched" answer
+    bool answered = false;
+    std::optional<size_t> watched;  // the line of its first "Watched" answer
     int coins = 0, revives = 0, collectibles = 0;
 
+    bool PaysCoins() const { return source == "MultiplyCurrency" || source == "GainCurrency" || source == "Reward"; }
     int Pays() const {
         if (source == "Revive") return revives;
         if (source == "Reward") return coins + collectibles;
@@ -56,12 +59,36 @@ struct Request {
     }
 };
 
+// The open request a payout of a kind belongs to: the one answered "Watched" last that is not
+// paid yet, else the one answered last, else the one asked last.
+template <class Pays>
+Request* PaidBy(std::vector<Request>& open, Pays paysThisKind) {
+    Request* best = nullptr;
+    auto rank = [](const Request& r) { return std::make_tuple(r.watched && r.Pays() == 0, r.watched.value_or(0), r.line); };
+    for (Request& request : open)
+        if (paysThisKind(request) && (!best || rank(request) > rank(*best))) best = &request;
+    return best;
+}
+
+// The request an answer from `source` is for: the trace names only the requester, so the oldest
+// one of it still waiting, else its last one (a late reward after the close).
+Request* AnsweredBy(std::vector<Request>& open, std::string_view source) {
+    Request* last = nullptr;
+    for (Request& request : open) {
+        if (request.source != source) continue;
+        if (!request.answered) return &request;
+        last = &request;
+    }
+    return last;
+}
+
 void Judge(const Trace& trace, const Request& request, std::vector<std::string>& faults) {
     const int pays = request.Pays();
     const std::string asked = fmt::format("the rewarded ad \"{}\" requested at frame {}", request.source, FrameOf(trace[request.line]));
+    if (!request.answered) faults.push_back(fmt::format("unanswered ad: {} never got its answer", asked));
     if (request.watched && pays != 1) {
-        faults.push_back(fmt::format("{} {}: answered Watched at frame {}, paid {} times", pays == 0 ? "lost payout" : "paid twice",
-                                     asked, FrameOf(trace[*request.watched]), pays));
+        faults.push_back(fmt::format("{}: {} was answered Watched at frame {} and paid {} times",
+                                     pays == 0 ? "lost payout" : "paid twice", asked, FrameOf(trace[*request.watched]), pays));
     } else if (!request.watched && pays > 0 && request.source != "Reward") {
         // The reward screen's plain claim pays without an ad; the other requesters never do.
         faults.push_back(fmt::format("paid without a watched ad: {} was paid {} times with no Watched answer", asked, pays));
@@ -94,7 +121,7 @@ std::vector<std::string> MonkeyCheck::Check(const Trace& trace, int32_t startBal
     int64_t sum = startBalance;
     for (const BalanceChange& change : changes) {
         sum += change.amount;
-        if (sum < 0) faults.push_back(fmt::format("balance below zero ({}) after {}", sum, Describe(trace[change.line])));
+        if (sum < 0) faults.push_back(fmt::format("balance below zero: {} after {}", sum, Describe(trace[change.line])));
     }
     if (sum != storedBalance)
         faults.push_back(fmt::format("balance mismatch: stored {}, but the start {} and the traced credits and spends make {}",
@@ -132,7 +159,8 @@ void MonkeyCheck::CheckLevelPayouts(const Trace& trace, std::vector<std::string>
         else
             owed.erase(owed.begin());
         if (index && now != *index + 1)
-            faults.push_back(fmt::format("the saved level index went from {} to {} at frame {}", *index, now, FrameOf(line)));
+            faults.push_back(fmt::format("level index jump: the saved level index went from {} to {} at frame {}", *index, now,
+                                         FrameOf(line)));
         index = now;
     }
     for (size_t line : owed)
@@ -140,26 +168,39 @@ void MonkeyCheck::CheckLevelPayouts(const Trace& trace, std::vector<std::string>
 }
 
 void MonkeyCheck::CheckAdPayouts(const Trace& trace, const std::vector<BalanceChange>& changes, std::vector<std::string>& faults) {
-    std::optional<Request> open;
+    std::vector<Request> open;
+    // At a screen change the answered requests are over; one still waiting for its answer goes on.
+    auto close = [&](bool waitingToo) {
+        for (auto request = open.begin(); request != open.end();) {
+            if (!waitingToo && !request->answered) {
+                ++request;
+                continue;
+            }
+            Judge(trace, *request, faults);
+            request = open.erase(request);
+        }
+    };
     size_t change = 0;
     for (size_t i = 0; i < trace.size(); ++i) {
         const nlohmann::json& line = trace[i];
-        const bool ends = std::find(kRequestEnds.begin(), kRequestEnds.end(), line.value("event", "")) != kRequestEnds.end();
-        if (open && ends) {
-            Judge(trace, *open, faults);
-            open.reset();
+        const std::string event = line.value("event", "");
+        const std::string source = line.value("SourceId", "");
+        if (std::find(kRequestEnds.begin(), kRequestEnds.end(), event) != kRequestEnds.end())
+            close(false);
+        const bool rewarded = line.value("AdType", "") == "Rewarded";
+        if (event == "AdRequested" && rewarded) open.push_back(Request{.source = source, .line = i, .watched = std::nullopt});
+        Request* answered = event == "AdFinished" && rewarded ? AnsweredBy(open, source) : nullptr;
+        if (answered) {
+            answered->answered = true;
+            if (line.value("AdResult", "") == "Watched" && !answered->watched) answered->watched = i;
         }
-        if (IsEvent(line, "AdRequested") && line.value("AdType", "") == "Rewarded")
-            open = Request{.source = line.value("SourceId", ""), .line = i, .watched = std::nullopt};
-        if (!open) continue;
-        if (IsEvent(line, "AdFinished") && line.value("AdResult", "") == "Watched" && line.value("SourceId", "") == open->source &&
-            !open->watched)
-            open->watched = i;
-        if (IsEvent(line, "ReviveUsed") && !IsBoughtRevive(trace, changes, i)) ++open->revives;
-        if (IsChangeOf(line, "CollectionSavable")) ++open->collectibles;
+        if (event == "ReviveUsed" && !IsBoughtRevive(trace, changes, i))
+            if (Request* revive = PaidBy(open, [](const Request& r) { return r.source == "Revive"; })) ++revive->revives;
+        if (IsChangeOf(line, "CollectionSavable"))
+            if (Request* reward = PaidBy(open, [](const Request& r) { return r.source == "Reward"; })) ++reward->collectibles;
         while (change < changes.size() && changes[change].line < i) ++change;
         if (change < changes.size() && changes[change].line == i && changes[change].amount > 0 && !IsLevelPayout(trace, i))
-            ++open->coins;
+            if (Request* paid = PaidBy(open, [](const Request& r) { return r.PaysCoins(); })) ++paid->coins;
     }
-    if (open) Judge(trace, *open, faults);
+    close(true);
 }

@@ -7,8 +7,9 @@
 //   advance of the saved level index before the next level starts;
 // - every watched rewarded ad pays once: an AdFinished "Watched" for a request pays that
 //   requester's kind (coins for "MultiplyCurrency" and "GainCurrency", the revive for "Revive",
-//   coins or a collectible for "Reward") exactly once before the next request or screen change,
-//   and a request not answered "Watched" pays nothing (a reward claimed without the ad aside);
+//   coins or a collectible for "Reward") exactly once before the screen changes after the answer;
+//   a request not answered "Watched" pays nothing (a reward claimed without the ad aside); every
+//   request gets an answer;
 // - the stored balance is the starting balance plus every traced credit and spend.
 #include <nlohmann/json.hpp>
 
@@ -27,7 +28,7 @@ public:
     // The credits and spends of the balance, in trace order, from the balance it started with.
     static std::vector<BalanceChange> BalanceChanges(const std::vector<nlohmann::json>& trace, int32_t startBalance);
 
-    // Every fault found, each a line naming the trace frame; none for a sound run.
+    // Every fault found, each a line "<kind>: <what, naming the trace frame>"; none for a sound run.
     static std::vector<std::string> Check(const std::vector<nlohmann::json>& trace, int32_t startBalance,
                                           int32_t storedBalance);
 

@@ -86,6 +86,21 @@ INSTANTIATE_TEST_SUITE_P(
              With(WonAndPaid(), {Line(20, "RewardPanelRequested"), Requested(25, "Reward"), Answered(30, "Reward", "Skipped"),
                                  Changed(40, "CollectionSavable", json{{"StarBall", true}}), Started(90)}),
              120, nullptr},
+        // The second of two quick requests is refused while the first ad is up.
+        Case{"SecondRequestRefusedWhileTheFirstIsOpen",
+             With(WonAndPaid(), {Requested(20, "MultiplyCurrency"), Requested(21, "GainCurrency"),
+                                 Answered(21, "GainCurrency", "NotReady"), Answered(50, "MultiplyCurrency", "Watched"),
+                                 Changed(50, "CurrencySavable", 140), Started(90)}),
+             140, nullptr},
+        // The second request took the ad: its requester is answered, the first waits for ever.
+        Case{"SecondRequestTakesTheFirstOnesAnswer",
+             With(WonAndPaid(), {Started(30), Finished(31, "Exited"), Requested(40, "MultiplyCurrency"), Requested(41, "GainCurrency"),
+                                 Answered(60, "GainCurrency", "Skipped"), Started(90)}),
+             120, "unanswered ad"},
+        // The simulated ad let a level be played under it; its late answer is still its answer.
+        Case{"AnsweredAfterTheScreenChanged",
+             {Requested(5, "GainCurrency"), Started(10), Finished(20, "Exited"), Answered(30, "GainCurrency", "Skipped"), Started(40)},
+             100, nullptr},
         Case{"EndsOnAResultScreen", With(WonAndPaid(), {Started(30), Finished(40, "Completed"), Changed(42, "LevelIndexSavable", 2)}),
              120, "dead end"},
         Case{"NoLevelEverStarted", {Line(1, "LevelSpawned")}, 100, "dead end"},

@@ -43,13 +43,14 @@ TEST_F(MonkeyRun, AFailingScriptIsReportedAndKeptForItsReplay) {
     const auto run = RunGatefall("monkey --only 5 --assets " + assets.string() + " --keep " + keep.string());
     EXPECT_EQ(run.exitCode, 1) << run.out;
     EXPECT_THAT(run.out, HasSubstr("FAILED script seed 5 (ads"));
-    EXPECT_THAT(run.out, HasSubstr("fault: the game exited with code 2"));
+    EXPECT_THAT(run.out, HasSubstr("fault: exit: the game exited with code 2"));
     EXPECT_THAT(run.out, HasSubstr("fault: dead end"));
     EXPECT_THAT(run.out, HasSubstr("[1] {\"do\":"));
     EXPECT_THAT(run.out, HasSubstr("replay: gatefall monkey --only 5"));
     EXPECT_TRUE(fs::exists(keep / "script-5" / "script.json"));
     EXPECT_TRUE(fs::exists(keep / "script-5" / "log.txt"));
     EXPECT_THAT(run.out, HasSubstr("monkey: 0 passed, 1 failed"));
+    EXPECT_THAT(run.out, HasSubstr("faults: dead end x1; exit x1;"));
 }
 
 }  // namespace
