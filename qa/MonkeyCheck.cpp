@@ -46,12 +46,13 @@ constexpr std::array<std::string_view, 5> kRequestEnds = {"LevelStarted", "Level
 // One rewarded request and what followed it: until the screen changed after its answer.
 struct Request {
     std::string source;
+    bool rewarded = true;  // an interstitial only owes its answer
     size_t line = 0;
     bool answered = false;
     std::optional<size_t> watched;  // the line of its first "Watched" answer
     int coins = 0, revives = 0, collectibles = 0;
 
-    bool PaysCoins() const { return source == "MultiplyCurrency" || source == "GainCurrency" || source == "Reward"; }
+    bool PaysCoins() const { return rewarded && (source == "MultiplyCurrency" || source == "GainCurrency" || source == "Reward"); }
     int Pays() const {
         if (source == "Revive") return revives;
         if (source == "Reward") return coins + collectibles;
@@ -66,7 +67,7 @@ Request* PaidBy(std::vector<Request>& open, Pays paysThisKind) {
     Request* best = nullptr;
     auto rank = [](const Request& r) { return std::make_tuple(r.watched && r.Pays() == 0, r.watched.value_or(0), r.line); };
     for (Request& request : open)
-        if (paysThisKind(request) && (!best || rank(request) > rank(*best))) best = &request;
+        if (request.rewarded && paysThisKind(request) && (!best || rank(request) > rank(*best))) best = &request;
     return best;
 }
 
@@ -84,8 +85,10 @@ Request* AnsweredBy(std::vector<Request>& open, std::string_view source) {
 
 void Judge(const Trace& trace, const Request& request, std::vector<std::string>& faults) {
     const int pays = request.Pays();
-    const std::string asked = fmt::format("the rewarded ad \"{}\" requested at frame {}", request.source, FrameOf(trace[request.line]));
+    const std::string asked = fmt::format("the {} ad \"{}\" requested at frame {}", request.rewarded ? "rewarded" : "interstitial",
+                                          request.source, FrameOf(trace[request.line]));
     if (!request.answered) faults.push_back(fmt::format("unanswered ad: {} never got its answer", asked));
+    if (!request.rewarded) return;
     if (request.watched && pays != 1) {
         faults.push_back(fmt::format("{}: {} was answered Watched at frame {} and paid {} times",
                                      pays == 0 ? "lost payout" : "paid twice", asked, FrameOf(trace[*request.watched]), pays));
@@ -188,8 +191,8 @@ void MonkeyCheck::CheckAdPayouts(const Trace& trace, const std::vector<BalanceCh
         if (std::find(kRequestEnds.begin(), kRequestEnds.end(), event) != kRequestEnds.end())
             close(false);
         const bool rewarded = line.value("AdType", "") == "Rewarded";
-        if (event == "AdRequested" && rewarded) open.push_back(Request{.source = source, .line = i, .watched = std::nullopt});
-        Request* answered = event == "AdFinished" && rewarded ? AnsweredBy(open, source) : nullptr;
+        if (event == "AdRequested") open.push_back(Request{.source = source, .rewarded = rewarded, .line = i, .watched = std::nullopt});
+        Request* answered = event == "AdFinished" ? AnsweredBy(open, source) : nullptr;
         if (answered) {
             answered->answered = true;
             if (line.value("AdResult", "") == "Watched" && !answered->watched) answered->watched = i;
