@@ -94,7 +94,7 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
         "monkey", "Play many random players' scripts headless over every screen and ad setup; fail on a dead end, a payout paid twice or lost, a balance off its trace");
     monkeyCommand->add_option("--scripts", monkey.scripts, "How many scripts to play")->check(CLI::PositiveNumber);
     monkeyCommand->add_option("--seed", monkey.seed, "Seed of the run: the same seed plays the same scripts");
-    monkeyCommand->add_option("--only", monkey.only, "Play only the script of this seed (as a failure names it)");
+    monkeyCommand->add_option("--only", monkey.only, "Play only the scripts of these seeds (as a failure names them)");
     monkeyCommand->add_option("--workers", monkey.workers, "Games at once")->check(CLI::PositiveNumber);
     monkeyCommand->add_option("--keep", monkey.keep, "Keep every script's folder (script, trace, log, store) here");
     monkeyCommand->add_option("--assets", monkeyRuntime.assets, "Folder the asset store reads from");

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace gatefall {
 
@@ -59,7 +60,7 @@ struct SoakCommandOptions {
 struct MonkeyCommandOptions {
     int scripts = 500;
     uint64_t seed = 1;
-    std::optional<uint64_t> only;  // one script's seed
+    std::vector<uint64_t> only;  // the seeds of the scripts to play; empty: --scripts from --seed
     int workers = 4;
     std::string keep;  // empty: a temporary folder that keeps only the failing scripts
     std::string assets;  // resolved: the game's assets

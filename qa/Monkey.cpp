@@ -103,7 +103,7 @@ public:
     int Run(const std::vector<uint64_t>& seeds) {
         const auto start = std::chrono::steady_clock::now();
         out_ << fmt::format("monkey: {} scripts ({}), {} at a time, in {}\n", seeds.size(),
-                            options_.only ? fmt::format("script seed {}", *options_.only) : fmt::format("seed {}", options_.seed),
+                            options_.only.empty() ? fmt::format("seed {}", options_.seed) : "chosen by their seeds",
                             options_.workers, work_.string())
              << std::flush;
         size_t next = 0;
@@ -245,8 +245,8 @@ private:
 int RunMonkey(const MonkeyOptions& options) {
     std::ostream& out = options.out ? *options.out : std::cout;
     std::vector<uint64_t> seeds;
-    if (options.only) {
-        seeds.push_back(*options.only);
+    if (!options.only.empty()) {
+        seeds = options.only;
     } else {
         for (int i = 0; i < options.scripts; ++i) seeds.push_back(options.seed * kSeedStride + static_cast<uint64_t>(i));
     }

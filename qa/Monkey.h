@@ -11,18 +11,18 @@
 //
 // A failure prints the script's seed and ad setup, its faults, the script and the end of its
 // trace, and keeps the script's folder (script.json, trace.jsonl, log.txt, data/) for a replay;
-// `gatefall monkey --only SEED` plays that one script again.
+// `gatefall monkey --only SEED...` plays those scripts again.
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
-#include <optional>
+#include <vector>
 
 struct MonkeyOptions {
     std::filesystem::path gatefall;  // the game's command. Required.
     std::filesystem::path assets;    // the game's assets. Required.
     int scripts = 500;
     uint64_t seed = 1;                // the run's seed: script i plays seed * 1000003 + i
-    std::optional<uint64_t> only;     // play only the script of this seed
+    std::vector<uint64_t> only;       // play only the scripts of these seeds
     int workers = 4;                  // games at once
     std::filesystem::path keep;       // every script's folder is kept here; empty: a temporary folder, failures kept
     std::ostream* out = nullptr;      // the report; standard output when null

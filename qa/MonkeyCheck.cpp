@@ -71,12 +71,12 @@ Request* PaidBy(std::vector<Request>& open, Pays paysThisKind) {
     return best;
 }
 
-// The request an answer from `source` is for: the trace names only the requester, so the oldest
-// one of it still waiting, else its last one (a late reward after the close).
-Request* AnsweredBy(std::vector<Request>& open, std::string_view source) {
+// The request an answer is for: the trace names only the requester and the ad's type, so the
+// oldest such request still waiting, else the last one (a late reward after the close).
+Request* AnsweredBy(std::vector<Request>& open, std::string_view source, bool rewarded) {
     Request* last = nullptr;
     for (Request& request : open) {
-        if (request.source != source) continue;
+        if (request.source != source || request.rewarded != rewarded) continue;
         if (!request.answered) return &request;
         last = &request;
     }
@@ -173,13 +173,18 @@ void MonkeyCheck::CheckLevelPayouts(const Trace& trace, std::vector<std::string>
 void MonkeyCheck::CheckAdPayouts(const Trace& trace, const std::vector<BalanceChange>& changes, std::vector<std::string>& faults) {
     std::vector<Request> open;
     // At a screen change the answered requests are over; one still waiting for its answer goes on.
-    auto close = [&](bool waitingToo) {
+    // The last answered one of each requester is remembered: a later answer means its ad was still
+    // up when the game moved on.
+    std::vector<std::pair<Request, size_t>> over;  // and the line of the screen change
+    auto close = [&](bool waitingToo, size_t at) {
         for (auto request = open.begin(); request != open.end();) {
             if (!waitingToo && !request->answered) {
                 ++request;
                 continue;
             }
             Judge(trace, *request, faults);
+            std::erase_if(over, [&](const auto& o) { return o.first.source == request->source && o.first.rewarded == request->rewarded; });
+            over.emplace_back(*request, at);
             request = open.erase(request);
         }
     };
@@ -189,10 +194,23 @@ void MonkeyCheck::CheckAdPayouts(const Trace& trace, const std::vector<BalanceCh
         const std::string event = line.value("event", "");
         const std::string source = line.value("SourceId", "");
         if (std::find(kRequestEnds.begin(), kRequestEnds.end(), event) != kRequestEnds.end())
-            close(false);
+            close(false, i);
         const bool rewarded = line.value("AdType", "") == "Rewarded";
         if (event == "AdRequested") open.push_back(Request{.source = source, .rewarded = rewarded, .line = i, .watched = std::nullopt});
-        Request* answered = event == "AdFinished" ? AnsweredBy(open, source) : nullptr;
+        Request* answered = event == "AdFinished" ? AnsweredBy(open, source, rewarded) : nullptr;
+        if (event == "AdFinished" && !answered) {
+            const auto past = std::find_if(over.begin(), over.end(), [&](const auto& o) {
+                return o.first.source == source && o.first.rewarded == rewarded;
+            });
+            if (past != over.end())
+                faults.push_back(fmt::format("behind the ad: the {} ad \"{}\" requested at frame {} was still up when the game "
+                                             "moved on ({}); it was answered {} at frame {}", rewarded ? "rewarded" : "interstitial",
+                                             source, FrameOf(trace[past->first.line]), Describe(trace[past->second]),
+                                             line.value("AdResult", ""), FrameOf(line)));
+            else
+                faults.push_back(fmt::format("stray answer: {} answered {} for \"{}\", which has no such ad open", Describe(line),
+                                             line.value("AdResult", ""), source));
+        }
         if (answered) {
             answered->answered = true;
             if (line.value("AdResult", "") == "Watched" && !answered->watched) answered->watched = i;
@@ -205,5 +223,5 @@ void MonkeyCheck::CheckAdPayouts(const Trace& trace, const std::vector<BalanceCh
         if (change < changes.size() && changes[change].line == i && changes[change].amount > 0 && !IsLevelPayout(trace, i))
             if (Request* paid = PaidBy(open, [](const Request& r) { return r.PaysCoins(); })) ++paid->coins;
     }
-    close(true);
+    close(true, trace.size());
 }

@@ -9,7 +9,8 @@
 //   requester's kind (coins for "MultiplyCurrency" and "GainCurrency", the revive for "Revive",
 //   coins or a collectible for "Reward") exactly once before the screen changes after the answer;
 //   a request not answered "Watched" pays nothing (a reward claimed without the ad aside); every
-//   request, interstitials too, gets an answer;
+//   request, interstitials too, gets an answer, and every answer is for an open request, none
+//   after the game moved on to another screen behind the ad;
 // - the stored balance is the starting balance plus every traced credit and spend.
 #include <nlohmann/json.hpp>
 

@@ -106,6 +106,17 @@ INSTANTIATE_TEST_SUITE_P(
                                  Line(22, "AdRequested", {{"AdType", "Interstitial"}, {"SourceId", "LevelTransition"}}),
                                  Started(90)}),
              120, "unanswered ad: the interstitial ad"},
+        // The rewarded ad's close answered as the interstitial's requester, which asked for no rewarded ad.
+        Case{"AnswerToTheWrongRequester",
+             {Started(1), Finished(5, "Exited"), Requested(20, "GainCurrency"), Answered(40, "GainCurrency", "Skipped"),
+              Answered(41, "LevelTransition", "Skipped"), Started(90)},
+             100, "stray answer"},
+        // The doubled coins paid at the end of the countdown, the curtain run, then the ad closed.
+        Case{"GameMovedOnBehindTheAd",
+             With(WonAndPaid(), {Requested(20, "MultiplyCurrency"), Answered(50, "MultiplyCurrency", "Watched"),
+                                 Changed(50, "CurrencySavable", 140), Line(55, "LevelTransitionStarted"),
+                                 Answered(70, "MultiplyCurrency", "Skipped"), Started(90)}),
+             140, "behind the ad"},
         Case{"EndsOnAResultScreen", With(WonAndPaid(), {Started(30), Finished(40, "Completed"), Changed(42, "LevelIndexSavable", 2)}),
              120, "dead end"},
         Case{"NoLevelEverStarted", {Line(1, "LevelSpawned")}, 100, "dead end"},
