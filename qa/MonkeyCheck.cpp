@@ -43,7 +43,7 @@ bool IsBoughtRevive(const Trace& trace, const std::vector<MonkeyCheck::BalanceCh
 constexpr std::array<std::string_view, 5> kRequestEnds = {"LevelStarted", "LevelFinished", "LevelSummaryStarted",
                                                           "RewardPanelRequested", "LevelTransitionStarted"};
 
-// One rewarded request and what followed it: until the screen changed after its answer.
+// One ad request and what followed it: until the screen changed after its answer.
 struct Request {
     std::string source;
     bool rewarded = true;  // an interstitial only owes its answer
@@ -81,6 +81,24 @@ Request* AnsweredBy(std::vector<Request>& open, std::string_view source, bool re
         last = &request;
     }
     return last;
+}
+
+// An answer no open request takes: its requester's last request was over when the game moved on
+// to another screen while the ad was still up, or it never asked for such an ad.
+using OverRequests = std::vector<std::pair<Request, size_t>>;  // each with the line of its screen change
+std::string UnmatchedAnswer(const Trace& trace, size_t answer, const OverRequests& over) {
+    const nlohmann::json& line = trace[answer];
+    const std::string source = line.value("SourceId", "");
+    const bool rewarded = line.value("AdType", "") == "Rewarded";
+    const auto past = std::find_if(over.begin(), over.end(), [&](const auto& o) {
+        return o.first.source == source && o.first.rewarded == rewarded;
+    });
+    if (past == over.end())
+        return fmt::format("stray answer: {} answered {} for \"{}\", which has no such ad open", Describe(line),
+                           line.value("AdResult", ""), source);
+    return fmt::format("behind the ad: the {} ad \"{}\" requested at frame {} was still up when the game moved on ({}); it "
+                       "was answered {} at frame {}", rewarded ? "rewarded" : "interstitial", source,
+                       FrameOf(trace[past->first.line]), Describe(trace[past->second]), line.value("AdResult", ""), FrameOf(line));
 }
 
 void Judge(const Trace& trace, const Request& request, std::vector<std::string>& faults) {
@@ -175,7 +193,7 @@ void MonkeyCheck::CheckAdPayouts(const Trace& trace, const std::vector<BalanceCh
     // At a screen change the answered requests are over; one still waiting for its answer goes on.
     // The last answered one of each requester is remembered: a later answer means its ad was still
     // up when the game moved on.
-    std::vector<std::pair<Request, size_t>> over;  // and the line of the screen change
+    OverRequests over;
     auto close = [&](bool waitingToo, size_t at) {
         for (auto request = open.begin(); request != open.end();) {
             if (!waitingToo && !request->answered) {
@@ -198,19 +216,7 @@ void MonkeyCheck::CheckAdPayouts(const Trace& trace, const std::vector<BalanceCh
         const bool rewarded = line.value("AdType", "") == "Rewarded";
         if (event == "AdRequested") open.push_back(Request{.source = source, .rewarded = rewarded, .line = i, .watched = std::nullopt});
         Request* answered = event == "AdFinished" ? AnsweredBy(open, source, rewarded) : nullptr;
-        if (event == "AdFinished" && !answered) {
-            const auto past = std::find_if(over.begin(), over.end(), [&](const auto& o) {
-                return o.first.source == source && o.first.rewarded == rewarded;
-            });
-            if (past != over.end())
-                faults.push_back(fmt::format("behind the ad: the {} ad \"{}\" requested at frame {} was still up when the game "
-                                             "moved on ({}); it was answered {} at frame {}", rewarded ? "rewarded" : "interstitial",
-                                             source, FrameOf(trace[past->first.line]), Describe(trace[past->second]),
-                                             line.value("AdResult", ""), FrameOf(line)));
-            else
-                faults.push_back(fmt::format("stray answer: {} answered {} for \"{}\", which has no such ad open", Describe(line),
-                                             line.value("AdResult", ""), source));
-        }
+        if (event == "AdFinished" && !answered) faults.push_back(UnmatchedAnswer(trace, i, over));
         if (answered) {
             answered->answered = true;
             if (line.value("AdResult", "") == "Watched" && !answered->watched) answered->watched = i;
