@@ -92,6 +92,17 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
     AddRuntimeArguments(*soakCommand, soakRuntime);
     soakCommand->add_option("--data-dir", soak.dataDir, "Save to the store in this folder, and print each save (default: in memory)");
 
+    MonkeyCommandOptions& monkey = command.monkey;
+    RuntimeArguments monkeyRuntime;
+    CLI::App* monkeyCommand = app.add_subcommand(
+        "monkey", "Play many random players' scripts headless over every screen and ad setup; fail on a dead end, a payout paid twice or lost, a balance off its trace");
+    monkeyCommand->add_option("--scripts", monkey.scripts, "How many scripts to play")->check(CLI::PositiveNumber);
+    monkeyCommand->add_option("--seed", monkey.seed, "Seed of the run: the same seed plays the same scripts");
+    monkeyCommand->add_option("--only", monkey.only, "Play only the scripts of these seeds (as a failure names them)");
+    monkeyCommand->add_option("--workers", monkey.workers, "Games at once")->check(CLI::PositiveNumber);
+    monkeyCommand->add_option("--keep", monkey.keep, "Keep every script's folder (script, trace, log, store) here");
+    monkeyCommand->add_option("--assets", monkeyRuntime.assets, "Folder the asset store reads from");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -110,9 +121,11 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
     play.runtime = playRuntime.Resolve(argv[0]);
     validate.runtime = validateRuntime.Resolve(argv[0]);
     soak.runtime = soakRuntime.Resolve(argv[0]);
+    monkey.assets = monkeyRuntime.Resolve(argv[0]).assets;
     command.kind = prefsDump->parsed()        ? Command::Kind::PrefsDump
                    : validateLevels->parsed() ? Command::Kind::ValidateLevels
                    : soakCommand->parsed()    ? Command::Kind::Soak
+                   : monkeyCommand->parsed()  ? Command::Kind::Monkey
                                               : Command::Kind::Play;
     return command;
 }

@@ -11,13 +11,14 @@
 namespace gatefall {
 
 struct Command {
-    enum class Kind { Play, PrefsDump, ValidateLevels, Soak, Answered };
+    enum class Kind { Play, PrefsDump, ValidateLevels, Soak, Monkey, Answered };
     Kind kind = Kind::Answered;
     int exitCode = 0;  // for Answered: 0 after help or version, 2 after an error
     std::optional<engine::LogLevel> logLevel;
     PlayOptions play;
     ValidateOptions validate;
     SoakCommandOptions soak;
+    MonkeyCommandOptions monkey;
     PrefsDumpOptions dump;
 };
 

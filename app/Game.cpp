@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/CommandLine.h"
+#include "app/MonkeyCommand.h"
 #include "app/PlaySession.h"
 #include "app/PrefsDumpCommand.h"
 #include "app/SoakCommand.h"
@@ -18,6 +19,7 @@ int RunGame(int argc, char** argv) {
         case Command::Kind::PrefsDump: return RunPrefsDumpCommand(command.dump);
         case Command::Kind::ValidateLevels: return RunValidateLevels(command.validate);
         case Command::Kind::Soak: return RunSoakCommand(command.soak);
+        case Command::Kind::Monkey: return RunMonkeyCommand(command.monkey);
         case Command::Kind::Play: return RunPlay(command.play);
     }
     return 2;

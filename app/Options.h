@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace gatefall {
 
@@ -55,6 +56,15 @@ struct SoakCommandOptions {
     engine::RuntimeOptions runtime;
     std::string dataDir;  // empty: an in-memory store
     bool logLevelGiven = false;  // as for the validator
+};
+
+struct MonkeyCommandOptions {
+    int scripts = 500;
+    uint64_t seed = 1;
+    std::vector<uint64_t> only;  // the seeds of the scripts to play; empty: --scripts from --seed
+    int workers = 4;
+    std::string keep;  // empty: a temporary folder that keeps only the failing scripts
+    std::string assets;  // resolved: the game's assets
 };
 
 struct PrefsDumpOptions {

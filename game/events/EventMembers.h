@@ -59,6 +59,8 @@ nlohmann::ordered_json TraceValue(float value);
 nlohmann::ordered_json TraceValue(const std::string& value);
 nlohmann::ordered_json TraceValue(const glm::vec2& value);
 nlohmann::ordered_json TraceValue(const glm::vec3& value);
+// A value already in trace form.
+inline nlohmann::ordered_json TraceValue(const nlohmann::ordered_json& value) { return value; }
 // A wrapped event by its type name.
 nlohmann::ordered_json TraceValue(const std::shared_ptr<const AbstractEvent>& event);
 

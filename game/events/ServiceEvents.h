@@ -28,6 +28,9 @@ using AnalyticsParameters = std::vector<std::pair<std::string, std::optional<std
 class Savable;  // a persisted value, game/persistence
 // How events name a savable in the trace; defined beside Savable.
 std::string ObjectId(const Savable& savable);
+// What a savable holds, as its set stores it (a value, or a dictionary as an object): the trace
+// shows it with each change, so a run's credits and spends can be read off its trace.
+nlohmann::ordered_json StoredContent(const Savable& savable);
 
 class AnalyticsParameterRegistered final : public Ostra::Event<AnalyticsParameterRegistered> {
 public:
@@ -50,10 +53,13 @@ public:
 
 class SavableChanged final : public Ostra::Event<SavableChanged> {
 public:
-    explicit SavableChanged(std::shared_ptr<const ::Savable> savable) : Savable(std::move(savable)) {}
+    explicit SavableChanged(std::shared_ptr<const ::Savable> savable)
+        : Savable(std::move(savable)), Value(Savable ? StoredContent(*Savable) : nullptr) {}
     // The value that changed.
     const std::shared_ptr<const ::Savable> Savable;
-    GF_EVENT(SavableChanged, GF_FIELD(Savable))
+    // What it holds now.
+    const nlohmann::ordered_json Value;
+    GF_EVENT(SavableChanged, GF_FIELD(Savable), GF_FIELD(Value))
 };
 
 class PrefsChanged final : public Ostra::Event<PrefsChanged> {

@@ -50,10 +50,15 @@ std::string SavableTypes::TagOf(const SavableType& type) {
     return std::string(type.name) + ", " + std::string(ModuleName);
 }
 
-const SavableType& SavableTypes::Of(const Savable& savable) {
+const SavableType* SavableTypes::Find(const Savable& savable) {
     const std::type_index type = typeid(savable);
     for (const SavableType& known : All())
-        if (known.type == type) return known;
+        if (known.type == type) return &known;
+    return nullptr;
+}
+
+const SavableType& SavableTypes::Of(const Savable& savable) {
+    if (const SavableType* known = Find(savable)) return *known;
     assert(!"a savable class missing from the registry in SavableTypes.cpp");
     std::abort();
 }

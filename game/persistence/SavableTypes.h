@@ -43,6 +43,8 @@ public:
     static std::string TagOf(const SavableType& type);
     // The class of a savable; every savable the game makes is in the registry.
     static const SavableType& Of(const Savable& savable);
+    // The same, or null for a class outside the registry (a test's own savable).
+    static const SavableType* Find(const Savable& savable);
 
     // The word after the class name in every type tag.
     static constexpr std::string_view ModuleName = "Gatefall";

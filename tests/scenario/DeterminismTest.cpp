@@ -18,7 +18,7 @@ namespace {
 // What the three runs below trace, as FNV-1a 64 of their traces one after the other. A change in
 // what the game does (physics, a level, an event and its fields) changes it: update it in the
 // same commit, and say in the commit message why the game now plays differently.
-constexpr uint64_t kKnownTraceHash = 0x884308e75bc47318ull;
+constexpr uint64_t kKnownTraceHash = 0xcbda2c2b7d3cba73ull;
 
 struct PlayedLevel {
     int32_t index;

@@ -202,8 +202,10 @@ TEST_F(SettingsTest, EverySwitchWritesItsOwnSettingAndTheSettingsSurviveARestart
         Frames(1);
     }
     EXPECT_THAT(Trace({"SavableChanged"}),
-                ElementsAre("SavableChanged {Savable:MusicSettingSavable}", "SavableChanged {Savable:MusicSettingSavable}",
-                            "SavableChanged {Savable:AudioSettingSavable}", "SavableChanged {Savable:VibrationsSettingSavable}"));
+                ElementsAre("SavableChanged {Savable:MusicSettingSavable,Value:false}",
+                            "SavableChanged {Savable:MusicSettingSavable,Value:true}",
+                            "SavableChanged {Savable:AudioSettingSavable,Value:false}",
+                            "SavableChanged {Savable:VibrationsSettingSavable,Value:false}"));
     EXPECT_EQ(Clicks(), 4u);
     Restart();
     EXPECT_TRUE(GameSettings::Default().Get<MusicSettingSavable>()->Value());
