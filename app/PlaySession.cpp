@@ -235,7 +235,9 @@ int RunPlay(const PlayOptions& options) {
     // A headless run draws (offscreen, so with no display) only when it takes a picture: drawing
     // every frame on a software renderer costs many times what the game itself does.
     const bool draws = !options.headless || !options.screenshot.empty() || (script && script->TakesScreenshots());
-    if (draws) session->platform = engine::Platform::Create({.headless = options.headless});
+    const glm::ivec2 window = options.windowSize.value_or(glm::ivec2{engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight});
+    engine::Screen::SetSize(window.x, window.y);  // what a run that does not draw lays out for
+    if (draws) session->platform = engine::Platform::Create({.headless = options.headless, .width = window.x, .height = window.y});
     session->runtime = std::make_unique<engine::Runtime>(options.runtime);
     // A headless run is never heard, even on a machine with a sound card.
     session->audio.emplace(options.headless ? engine::AudioMode::Silent : engine::AudioMode::Auto);

@@ -1,6 +1,7 @@
 #pragma once
 // On a UI rectangle inside a canvas: makes the rectangle cover exactly the screen's safe area
-// (the part no notch, rounded corner or system bar covers), in the canvas's units. It rescales
+// (the part no notch, rounded corner or system bar covers), in the canvas's units; on a landscape
+// screen only a centred column of the canvas's designed portrait shape inside it. It rescales
 // whenever the canvas's AspectRatioScaler has changed the reference resolution, which it does in
 // the first frame.
 #include "engine/core/Component.h"
