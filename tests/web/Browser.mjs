@@ -33,7 +33,7 @@ export const kPhone = { viewport: { width: 390, height: 844 }, hasTouch: true, i
 //   #script=JSON             the game's file /tmp/test-script.json holds JSON (for ?script=/tmp/test-script.json)
 //   #reload-after-payout     as soon as the game has drawn the frame after the one in which a won
 //                            level's summary paid out (and saved the next level), the page is
-//                            reloaded as ?trace=-
+//                            reloaded as ?trace=-; the browser's storage is made slow meanwhile
 export function pageHooks() {
   const hash = decodeURIComponent(location.hash.slice(1));
   if (!hash) return;
@@ -47,6 +47,12 @@ export function pageHooks() {
       module = m;
       if (hash.startsWith("script=")) (m.preRun = m.preRun || []).push(() => FS.writeFile("/tmp/test-script.json", hash.slice(7)));
       if (hash !== "reload-after-payout") return;
+      // Storage as slow as a phone's can be: each copy to it starts 100 ms late, so that only a
+      // game that waits for its save before the next frame keeps the win.
+      (m.preRun = m.preRun || []).push(() => {
+        const sync = FS.syncfs;
+        FS.syncfs = (populate, done) => (populate ? sync(populate, done) : setTimeout(() => sync(populate, done), 100));
+      });
       const print = m.print;
       m.print = (text) => {
         print(text);
