@@ -131,4 +131,31 @@ INSTANTIATE_TEST_SUITE_P(
                     Shape{"Phone9x19_5WithNotch", 540, 1170, "24,40,492,1070"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A script's screen points are checked against the window it plays in.
+struct PointCase {
+    const char* name;
+    const char* window;  // --window-size, or nullptr for 540 x 960
+    bool accepted;
+};
+void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
+
+class ScriptPoints : public testing::TestWithParam<PointCase> {
+protected:
+    testing_support::TempFolder folder;
+};
+
+TEST_P(ScriptPoints, AreCheckedAgainstTheWindow) {
+    const auto script = folder.Path() / "tap.json";
+    std::ofstream(script) << R"([{"do": "tap", "at": [900, 100]}, {"do": "wait", "frames": 2}])";
+    std::string arguments = "--headless --data-dir " + (folder.Path() / "data").string() + " --script " + script.string();
+    if (GetParam().window) arguments += std::string(" --window-size ") + GetParam().window;
+    const auto run = RunGatefall(arguments);
+    EXPECT_EQ(run.exitCode, GetParam().accepted ? 0 : 2) << run.out;
+    if (!GetParam().accepted) EXPECT_THAT(run.out, testing::HasSubstr("[900, 100] is outside the screen (0 to 540 by 0 to 960 pixels)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScriptPoints,
+                         testing::Values(PointCase{"Landscape", "960x540", true}, PointCase{"Upright", nullptr, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
