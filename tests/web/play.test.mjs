@@ -1,4 +1,4 @@
-// A player on a phone's browser: the game's first screen, a tap on the lid, a finger drawn across
+// A player on a phone's browser: the loading page, the game's first screen, a tap on the lid, a finger drawn across
 // a rope, the level's end, and a reload at once after the win still finds it stored. Then the
 // phone turned from landscape to portrait (the whole course stays in view), a second tab on the
 // same store (it says the game is open elsewhere and takes the store over only when asked), and
@@ -134,8 +134,25 @@ try {
   const page = await context.newPage();
   const trace = new PageTrace(page);
 
-  // A new player accepts the policy and starts at the first level.
-  let from = await open(page, trace, "?trace=-");
+  // A new player on a slow connection sees the game's name and a loading bar from the page's first
+  // byte until the first frame (the game's code is held back here for a while), then the game.
+  mkdirSync(shotFolder, { recursive: true });
+  await page.route("**/gatefall.wasm", async (route) => {
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    await route.continue();
+  });
+  const fromLine = trace.lines.length;
+  let from = trace.events.length;
+  await page.goto(server.url + "?trace=-", { waitUntil: "commit" });
+  await page.waitForSelector("#loading h1", { state: "visible", timeout: 2000 });
+  assert.equal(await page.textContent("#loading h1"), "Gatefall");
+  assert.ok(await page.isVisible("#bar"), "a loading bar");
+  await page.screenshot({ path: path.join(shotFolder, "loading.png") });
+  await firstFrame(trace, fromLine);
+  assert.ok(!(await page.isVisible("#loading")), "the loading cover is gone once the game draws");
+  await page.unroute("**/gatefall.wasm");
+
+  // The new player accepts the policy and starts at the first level.
   const first = await enterLevel(page, trace, from, { firstVisit: true });
   assert.equal(first.LevelIndex, 0, "a fresh browser starts at level 0");
 
@@ -145,7 +162,6 @@ try {
   const spawned = await enterLevel(page, trace, from);
   assert.equal(spawned.LevelIndex, kRopeLevel);
   await page.waitForTimeout(1500);  // the balls drop into the container
-  mkdirSync(shotFolder, { recursive: true });
   await expectWholeCourse(page, "rope-level-390x844");
 
   const drag = pagePoint(kAcrossRope[0]), dragEnd = pagePoint(kAcrossRope[1]);
@@ -162,10 +178,10 @@ try {
 
   // A won level's summary moves the saved level on to the next one; the reload one frame later
   // (without the QA option) starts that level: the save was in the browser's storage by then.
-  const fromLine = trace.lines.length;
+  const fromReloadLine = trace.lines.length;
   await trace.waitFor("the summary's payout", (e) => e.event === "AdLureShown" && e.SourceId === "MultiplyCurrency", { from, seconds: 10 });
   from = trace.events.length;
-  await firstFrame(trace, fromLine);
+  await firstFrame(trace, fromReloadLine);
   const again = await enterLevel(page, trace, from);
   assert.equal(again.LevelIndex, kRopeLevel + 1, "the stored level index outlasts a reload right after the win");
 
