@@ -27,17 +27,14 @@ public:
     void Awake() override;
     void Update() override;
 
-    // The orthographic size the course is laid out for: the camera's own, as the scene sets it.
-    float DesignedSize() const { return designedSize_; }
+private:
+    void Fit();
     // The orthographic size that fits the designed area on a screen of `screen` pixels whose usable
     // part is `column` (x, y, width, height), centred on the screen's centre as the view is.
     float FittedSize(glm::vec2 screen, glm::vec4 column) const;
 
-private:
-    void Fit();
-
     engine::Ref<engine::Camera> camera_;
-    float designedSize_ = 0.0f;
+    float designedSize_ = 0.0f;  // the camera's own size, as the scene sets it: the course's half height
     glm::vec2 fittedScreen_{0.0f};
     glm::vec4 fittedColumn_{0.0f};
 };
