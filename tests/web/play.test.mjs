@@ -1,8 +1,8 @@
 // A player on a phone's browser: the loading page, the game's first screen, a tap on the lid, a finger drawn across
 // a rope, the level's end, and a reload at once after the win still finds it stored. Then the
 // phone turned from landscape to portrait (the whole course stays in view), a second tab on the
-// same store (it says the game is open elsewhere and takes the store over only when asked), and
-// the log's levels in the console.
+// same store (it says the game is open elsewhere and takes the store over only when asked), the
+// store written out when the page is hidden or left, and the log's levels in the console.
 //   node tests/web/play.test.mjs [build/web]     (scripts/test.sh --web runs it)
 import { launchBrowser, kPhone, pageHooks, PageTrace, servePage } from "./Browser.mjs";
 import { courseFaults } from "./Picture.mjs";
@@ -235,6 +235,27 @@ try {
   await secondTrace.waitForLine("the second tab's notice", (l) => l === "[Page] open elsewhere", { from: fromSecondLine });
   await second.close();
 
+  // A page put out of sight or left stores its data folder at once. (Headless pages are never
+  // hidden: the page is told so, as the browser would.)
+  from = await open(page, trace, "?trace=-");
+  await page.evaluate(() => {
+    window.storedCopies = 0;
+    const sync = FS.syncfs;
+    FS.syncfs = (populate, done) => (populate || ++window.storedCopies, sync(populate, done));
+  });
+  for (const [what, tell] of [
+    ["hidden", () => {
+      Object.defineProperty(document, "visibilityState", { configurable: true, get: () => "hidden" });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }],
+    ["left", () => dispatchEvent(new PageTransitionEvent("pagehide"))],
+  ]) {
+    const copies = await page.evaluate(() => window.storedCopies);
+    await page.evaluate(tell);
+    await page.waitForFunction((n) => window.storedCopies > n, copies, { timeout: 5000 })
+      .catch(() => { throw new Error(`a page ${what} did not store its data folder`); });
+  }
+
   // The log's levels reach the console's: trace lines are logs, a scripted press of a hidden
   // button is a warning, a picture that cannot be written is an error.
   const script = [{ do: "wait", frames: 5 }, { do: "press", path: "UI/Summary/Continue/Button" },
@@ -245,7 +266,7 @@ try {
   assert.equal(await levelOf("a trace line", (l) => l.startsWith('{"frame"')), "log");
   assert.equal(await levelOf("the hidden button's warning", (l) => l.includes("UI/Summary/Continue/Button")), "warning");
   assert.equal(await levelOf("the picture's error", (l) => l.includes("/dev/null/x.png")), "error");
-  console.log("web test: passed (policy, home, lid, rope cut, level won, stored at once, turned phone, second tab, console levels)");
+  console.log("web test: passed (policy, home, lid, rope cut, level won, stored at once, turned phone, second tab, stored when hidden or left, console levels)");
 } catch (error) {
   failed = true;
   console.error(`web test: FAILED: ${error.message}`);
