@@ -18,11 +18,18 @@ void SafeArea::OnDestroy() {
     Ostra::Event<ReferenceResolutionChanged>::RemoveListener({this, &SafeArea::OnReferenceResolutionChanged});
 }
 
-void SafeArea::OnReferenceResolutionChanged(const ReferenceResolutionChanged&) {
+void SafeArea::Update() {
+    // A notch set at run time, or a window resized to the same shape: the canvas did not change.
+    if (canvasScaler && (engine::Screen::Size() != fittedScreen_ || engine::ScreenSafeArea::Rect() != fittedSafeArea_)) Fit();
+}
+
+void SafeArea::Fit() {
     if (!canvasScaler || !rectTransform) return;
     const glm::vec2 r = canvasScaler->ReferenceResolution();
     const glm::vec2 screen = engine::Screen::Size();
     if (screen.x <= 0 || screen.y <= 0) return;
+    fittedScreen_ = screen;
+    fittedSafeArea_ = engine::ScreenSafeArea::Rect();
     // In landscape the screens stay in a portrait column of their designed shape.
     const glm::vec4 s = engine::ScreenSafeArea::Column(r.y > 0 ? r.x / r.y : 0.0f);
     // Canvas units a pixel, as the canvas scales: on a screen wider than designed the canvas is

@@ -105,6 +105,18 @@ INSTANTIATE_TEST_SUITE_P(
                     SafeCase{"LandscapeWithAHomeBar", {0, 20, 960, 520}, {1186.667f, 71.111f}, {-1186.667f, 0}, {960, 540}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A notch set while the game runs (a script's "safe-area") moves the rectangle in the next frame.
+TEST_F(ScreenFitTest, TheRectangleFollowsASafeAreaSetLater) {
+    engine::Screen::SetSize(540, 960);
+    MakeCanvas();
+    Frames(2);
+    ASSERT_EQ(rect->OffsetMax(), glm::vec2(0, 0));
+    engine::ScreenSafeArea::Set({0, 30, 540, 870});
+    Frames(1);
+    EXPECT_NEAR(rect->OffsetMin().y, 60, 0.01f);
+    EXPECT_NEAR(rect->OffsetMax().y, -120, 0.01f);
+}
+
 TEST_F(PanelsTest, HiddenItemsShrinkToNothingAndComeBackWhereTheyWere) {
     engine::RectTransform* item = nullptr;
     Build("Item", [&](engine::GameObject& o) {
