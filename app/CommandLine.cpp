@@ -71,6 +71,13 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
             if (!play.safeArea) throw CLI::ValidationError("--safe-area", "expected x,y,width,height in pixels, e.g. 0,60,540,840");
         },
         "Simulate a phone's safe area (x,y,width,height in pixels, origin bottom left)");
+    app.add_option_function<std::string>(
+        "--window-size",
+        [&play](const std::string& text) {
+            play.windowSize = ParseWindowSize(text);
+            if (!play.windowSize) throw CLI::ValidationError("--window-size", "expected WIDTHxHEIGHT in points from 1 to 8192, e.g. 540x1170");
+        },
+        "Window size in points (headless: the screen's pixels), e.g. 960x540 for landscape");
 
     PrefsDumpOptions& dump = command.dump;
     CLI::App* prefs = app.add_subcommand("prefs", "Look at the stored progress and settings")->require_subcommand(1);

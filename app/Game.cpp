@@ -6,12 +6,14 @@
 #include "app/PrefsDumpCommand.h"
 #include "app/SoakCommand.h"
 #include "app/ValidateLevelsCommand.h"
+#include "engine/platform/ConsoleLog.h"
 
 #include <iostream>
 
 namespace gatefall {
 
 int RunGame(int argc, char** argv) {
+    engine::Log::SetSink(engine::ConsoleLogSink());
     Command command = CommandLine::Parse(argc, argv, std::cout, std::cerr);
     if (command.logLevel) engine::Log::SetLevel(*command.logLevel);
     switch (command.kind) {

@@ -51,4 +51,14 @@ std::optional<glm::vec4> ParseSafeArea(const std::string& text) {
     return rect;
 }
 
+std::optional<glm::ivec2> ParseWindowSize(const std::string& text) {
+    std::istringstream in(text);
+    glm::ivec2 size;
+    char by = 0;
+    if (!(in >> size.x >> by >> size.y) || by != 'x' || !(in >> std::ws).eof()) return std::nullopt;
+    constexpr int kLargest = 8192;  // beyond any display and GL's texture limits
+    if (size.x < 1 || size.y < 1 || size.x > kLargest || size.y > kLargest) return std::nullopt;
+    return size;
+}
+
 }  // namespace gatefall

@@ -4,6 +4,7 @@
 // to whatever runs the game (the play session, the level validator and its attempts, the soak).
 #include "engine/core/Runtime.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include <cstdint>
@@ -38,10 +39,13 @@ struct PlayOptions {
     std::string language;  // empty: the device's language
     std::string scene = "scenes/main.json";  // the scene to start, in the assets
     std::optional<glm::vec4> safeArea;        // x, y, width, height in pixels; none: the whole screen
+    std::optional<glm::ivec2> windowSize;     // window points (the screen's pixels headless); none: 540 x 960
 };
 
 // "x,y,width,height" in pixels; nullopt when it is not four numbers with a positive size.
 std::optional<glm::vec4> ParseSafeArea(const std::string& text);
+// "widthxheight" in window points, each from 1 to 8192; nullopt otherwise.
+std::optional<glm::ivec2> ParseWindowSize(const std::string& text);
 
 struct ValidateOptions {
     std::optional<int> level;

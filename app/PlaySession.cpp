@@ -250,6 +250,9 @@ int RunPlay(const PlayOptions& options) {
     }
     // As a player who has reached the level: it is stored, and the game starts it as it would.
     if (options.level) GameState::Default().Get<LevelIndexSavable>()->SetValue(*options.level);
+    // The screen a run that does not draw lays out for, and that the script's points are checked against.
+    const glm::ivec2 window = options.windowSize.value_or(glm::ivec2{engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight});
+    engine::Screen::SetSize(window.x, window.y);
     std::optional<Script> script;
     try {
         if (!options.script.empty()) script = Script::Load(options.script);
@@ -264,7 +267,7 @@ int RunPlay(const PlayOptions& options) {
     // A headless run draws (offscreen, so with no display) only when it takes a picture: drawing
     // every frame on a software renderer costs many times what the game itself does.
     const bool draws = !options.headless || !options.screenshot.empty() || (script && script->TakesScreenshots());
-    if (draws) session->platform = engine::Platform::Create({.headless = options.headless});
+    if (draws) session->platform = engine::Platform::Create({.headless = options.headless, .width = window.x, .height = window.y});
     session->runtime = std::make_unique<engine::Runtime>(options.runtime);
     // A headless run is never heard, even on a machine with a sound card.
     session->audio.emplace(options.headless ? engine::AudioMode::Silent : engine::AudioMode::Auto);

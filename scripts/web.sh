@@ -3,7 +3,8 @@
 # the same CMake project built through Emscripten, and the assets packed as one data file.
 #
 #   scripts/web.sh            install what is missing, build the libraries (once), build the page
-#   scripts/web.sh --serve    ... and serve build/web/ on 127.0.0.1 (GF_WEB_PORT, default 8080)
+#   scripts/web.sh --serve    ... and serve build/web/ on 127.0.0.1 (GF_WEB_PORT, default 8080),
+#                             brotli-compressed as a phone's browser gets it (scripts/web-server.mjs)
 #
 # The libraries are built for the browser from Debian's source packages into build/web-deps/
 # (kept between runs: a second run only rebuilds the game).
@@ -273,10 +274,12 @@ write_page() {
     --js-output="$out/data.js" --no-node 2>&1 >/dev/null | { grep -v FORCE_FILESYSTEM || true; } >&2
 }
 
-report_size() {
+# Each file is also kept brotli-compressed (NAME.br), as a web host sends it to a phone.
+compress_and_report_size() {
   local total=0 f size
-  for f in gatefall.wasm gatefall.js data.js gatefall.data; do
-    size=$(brotli -q 11 -c "$out/$f" | wc -c)
+  for f in index.html gatefall.wasm gatefall.js data.js gatefall.data; do
+    brotli -q 11 -f -o "$out/$f.br" "$out/$f"
+    size=$(stat -c %s "$out/$f.br")
     total=$((total + size))
     printf 'web.sh: %-14s %9d bytes, %8d brotli\n' "$f" "$(stat -c %s "$out/$f")" "$size"
   done
@@ -288,9 +291,8 @@ build_libraries
 build_game
 stage_assets
 write_page
-report_size
+compress_and_report_size
 if [ $serve -eq 1 ]; then
-  port=${GF_WEB_PORT:-8080}
-  echo "web.sh: serving $out on http://127.0.0.1:$port/"
-  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$out"
+  # The browser test's server: the brotli copies with Content-Encoding: br.
+  exec node "$root/scripts/web-server.mjs" "$out" "${GF_WEB_PORT:-8080}"
 fi

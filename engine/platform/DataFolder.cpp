@@ -20,24 +20,9 @@ namespace engine {
 // The page mounts this folder on the browser's storage and fills it before the game starts.
 std::filesystem::path DefaultDataFolder() { return "/data"; }
 
-// One copy to the browser's storage at a time; a flush during one asks for another after it.
-EM_JS(void, GfSyncDataFolder, (), {
-    if (Module.gfSyncing) {
-        Module.gfSyncAgain = true;
-        return;
-    }
-    Module.gfSyncing = true;
-    FS.syncfs(false, function done(error) {
-        if (error) console.error("[DataFolder] the browser's storage refused the data folder: " + error);
-        if (Module.gfSyncAgain) {
-            Module.gfSyncAgain = false;
-            FS.syncfs(false, done);
-            return;
-        }
-        Module.gfSyncing = false;
-        if (Module.gfOnPersisted) Module.gfOnPersisted();
-    });
-});
+// The page copies the folder to the browser's storage (prerun.js) and holds the next frame until
+// the copy is stored.
+EM_JS(void, GfSyncDataFolder, (), { Module.gfPersist(); });
 
 void PersistDataFolder() { GfSyncDataFolder(); }
 #else

@@ -19,6 +19,16 @@ glm::vec4 ScreenSafeArea::Rect() {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+glm::vec4 ScreenSafeArea::Column(float aspect) {
+    const glm::vec4 safe = Rect();
+    const glm::vec2 screen = Screen::Size();
+    if (screen.x <= screen.y || !(aspect > 0)) return safe;
+    const float width = std::min(safe.z, safe.w * aspect);
+    // Centred on the screen, as the view is; kept inside the safe area when the notch is off-centre.
+    const float x0 = std::clamp(screen.x * 0.5f - width * 0.5f, safe.x, safe.x + safe.z - width);
+    return {x0, safe.y, width, safe.w};
+}
+
 void ScreenSafeArea::Set(const glm::vec4& rect) { simulated = rect; }
 void ScreenSafeArea::Reset() { simulated.reset(); }
 bool ScreenSafeArea::IsSet() { return simulated.has_value(); }

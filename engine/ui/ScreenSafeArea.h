@@ -16,6 +16,10 @@ public:
     // Back to the whole screen.
     static void Reset();
     static bool IsSet();
+    // The safe area, on a landscape screen narrowed to a centred portrait column `aspect` (width
+    // over height) as wide as it is high: the game is laid out for a phone held upright, and in
+    // landscape it plays in that column with empty bars either side. On a portrait screen, Rect().
+    static glm::vec4 Column(float aspect);
 };
 
 }  // namespace engine

@@ -27,8 +27,19 @@ void BottomScreenTrigger::OnDestroy() {
 void BottomScreenTrigger::Start() {
     collider = GetComponent<engine::BoxCollider2D>();
     startPosition = GetTransform().Position();
-    startPosition.y -= OrthographicSize() + 1.0f;
+    placedForSize_ = OrthographicSize();
+    startPosition.y -= placedForSize_ + 1.0f;
     MoveTo(startPosition);
+}
+
+void BottomScreenTrigger::Update() {
+    const float size = OrthographicSize();
+    if (size == placedForSize_) return;
+    // The view's bottom edge moved by the change of its half height; the steps taken stay.
+    const float lower = size - placedForSize_;
+    placedForSize_ = size;
+    startPosition.y -= lower;
+    MoveTo(currentPosition - glm::vec3(0.0f, lower, 0.0f));
 }
 
 void BottomScreenTrigger::MoveTo(const glm::vec3& position) {

@@ -1,6 +1,8 @@
 #pragma once
 // A trigger just below the view. When a ball reaches it, it steps down by the main camera's
 // orthographic size and raises BallLeftScreen, at most once a second however many balls pass.
+// When the view's size changes (a resized window, a phone turned round), the trigger moves with
+// the view's bottom edge.
 #include "engine/core/Component.h"
 #include "engine/core/References.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -22,6 +24,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
@@ -32,4 +35,6 @@ private:
         if (LevelSpawned::Last()) OnLevelSpawned(*LevelSpawned::Last());
     }
     void MoveTo(const glm::vec3& position);
+
+    float placedForSize_ = 0.0f;  // the orthographic size the positions were worked out for
 };

@@ -1,30 +1,11 @@
-// The page of build/web/ served on 127.0.0.1 and opened in Debian's chromium, headless with WebGL 2
-// on SwiftShader, at a phone's size with touch. Each page's game trace (--trace - in the query
-// string) is read from the browser console.
+// The page of build/web/ served on 127.0.0.1 as a phone gets it (brotli) and opened in Debian's
+// chromium, headless with WebGL 2 on SwiftShader, at a phone's size with touch. Each page's game
+// trace (--trace - in the query string) is read from the browser console.
 import { chromium } from "playwright-core";
-import { createServer } from "node:http";
-import { readFile } from "node:fs/promises";
 import { execFileSync } from "node:child_process";
-import path from "node:path";
 
-const kTypes = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream" };
-
-// A static server for the page, on a free port.
-export async function servePage(folder) {
-  const server = createServer(async (request, response) => {
-    const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
-    const file = path.join(folder, name === "/" ? "index.html" : path.normalize(name));
-    if (!file.startsWith(folder)) return response.writeHead(403).end();
-    try {
-      const body = await readFile(file);
-      response.writeHead(200, { "Content-Type": kTypes[path.extname(file)] || "application/octet-stream" }).end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
-}
+// The server of scripts/web.sh --serve: brotli copies with Content-Encoding: br.
+export { servePage } from "../../scripts/web-server.mjs";
 
 // GF_CHROMIUM, else chromium on the PATH.
 export function chromiumPath() {
@@ -47,18 +28,59 @@ export async function launchBrowser() {
 // A phone: 390 x 844 points, touch.
 export const kPhone = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, deviceScaleFactor: 1 };
 
+// Installed in every page of a test's browser context, before the page's own scripts: what the
+// address's fragment asks for, on the page's Module as the page defines it.
+//   #script=JSON             the game's file /tmp/test-script.json holds JSON (for ?script=/tmp/test-script.json)
+//   #reload-after-payout     as soon as the game has drawn the frame after the one in which a won
+//                            level's summary paid out (and saved the next level), the page is
+//                            reloaded as ?trace=-; the browser's storage is made slow meanwhile
+export function pageHooks() {
+  const hash = decodeURIComponent(location.hash.slice(1));
+  if (!hash) return;
+  let module;
+  Object.defineProperty(window, "Module", {
+    configurable: true,
+    get: () => module,
+    set: (m) => {
+      // Each of the page's scripts declares Module again: the hooks go on once.
+      if (m === module) return;
+      module = m;
+      if (hash.startsWith("script=")) (m.preRun = m.preRun || []).push(() => FS.writeFile("/tmp/test-script.json", hash.slice(7)));
+      if (hash !== "reload-after-payout") return;
+      // Storage as slow as a phone's can be: each copy to it starts 100 ms late, so that only a
+      // game that waits for its save before the next frame keeps the win.
+      (m.preRun = m.preRun || []).push(() => {
+        const sync = FS.syncfs;
+        FS.syncfs = (populate, done) => (populate ? sync(populate, done) : setTimeout(() => sync(populate, done), 100));
+      });
+      const print = m.print;
+      m.print = (text) => {
+        print(text);
+        // The summary offers its double-coins ad in the frame it pays out in.
+        if (!text.includes('"event":"AdLureShown"') || !text.includes('"MultiplyCurrency"')) return;
+        const during = m.gfFrames || 0;  // frames finished before the one that is running
+        const check = () => ((m.gfFrames || 0) >= during + 2 ? location.replace(location.pathname + "?trace=-")
+                                                              : requestAnimationFrame(check));
+        requestAnimationFrame(check);
+      };
+    },
+  });
+}
+
 // Every event the game traced on the page, and the other console lines, as they come.
 export class PageTrace {
   constructor(page) {
     this.events = [];
     this.lines = [];
+    this.levels = [];  // the console level of each line: "log", "warning", "error"
     this.waiters = [];
-    page.on("console", (message) => this.take(message.text()));
-    page.on("pageerror", (error) => this.take(`[pageerror] ${error.message}`));
+    page.on("console", (message) => this.take(message.text(), message.type()));
+    page.on("pageerror", (error) => this.take(`[pageerror] ${error.message}`, "error"));
   }
 
-  take(text) {
+  take(text, level) {
     this.lines.push(text);
+    this.levels.push(level);
     if (text.startsWith("{")) {
       try {
         const event = JSON.parse(text);

@@ -9,9 +9,18 @@ namespace {
 
 bool firstFrame = true;
 
+// The page's side of the loop (prerun.js): a copy of the store to the browser's storage under way
+// holds the next frame; another tab asking for the store ends the game here.
+EM_JS(int, GfStoreBeingCopied, (), { return Module.gfSyncing ? 1 : 0; });
+EM_JS(int, GfHandOverRequested, (), { return Module.gfHandOverRequested ? 1 : 0; });
+EM_JS(void, GfFrameDone, (), { Module.gfFrames = (Module.gfFrames || 0) + 1; });
+EM_JS(void, GfSessionEnded, (), { if (Module.gfOnSessionEnded) Module.gfOnSessionEnded(); });
+
 void OneFrame(void* argument) {
+    if (GfStoreBeingCopied()) return;
     auto* frame = static_cast<std::function<bool()>*>(argument);
-    const bool goesOn = (*frame)();
+    const bool goesOn = !GfHandOverRequested() && (*frame)();
+    GfFrameDone();
     if (firstFrame) {
         firstFrame = false;
         // The page times its start-up to here.
@@ -20,6 +29,7 @@ void OneFrame(void* argument) {
     if (goesOn) return;
     emscripten_cancel_main_loop();
     delete frame;  // and with it what the frame owned: the session ends here
+    GfSessionEnded();
 }
 
 }  // namespace

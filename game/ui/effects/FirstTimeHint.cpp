@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScreenSafeArea.h"
 #include "game/gameplay/BottomLid.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/RopePart.h"
@@ -13,6 +14,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -40,6 +42,10 @@ void FirstTimeHint::Start() {
     if (hintId.empty() || !hint || (lids_.empty() && ropes_.empty()))
         engine::Log::Warning("[FirstTimeHint] {} needs a hintId, a hint element and a {} in its level; it shows nothing",
                              GetGameObject().Path(), action == HintAction::OpenLid ? "BottomLid" : "RopePart");
+    if (const engine::RectTransform* designed = box.Get()) {
+        boxHome_ = designed->anchoredPosition;
+        boxWidth_ = designed->sizeDelta.x;
+    }
     SetShowing(false);
 }
 
@@ -82,7 +88,25 @@ void FirstTimeHint::Place(const glm::vec3& world) {
     phase_ = std::fmod(phase_ + engine::Time::UnscaledDeltaTime() / std::max(period, 1e-3f), 1.0f);
     const float swing = std::sin(phase_ * glm::two_pi<float>());
     const glm::vec2 screen = glm::vec2(camera->WorldToScreenPoint(world));
-    element->SetPivotScreenPosition(screen + (offset + motion * swing) * canvas->ScaleFactor());
+    const float scale = canvas->ScaleFactor();
+    element->SetPivotScreenPosition(screen + (offset + motion * swing) * scale);
+    KeepBoxInside(screen + offset * scale, scale);
+}
+
+void FirstTimeHint::KeepBoxInside(glm::vec2 still, float scale) {
+    engine::RectTransform* pill = box.Get();
+    const engine::RectTransform* element = hint.Get();
+    if (!pill || !element || scale <= 0) return;
+    const glm::vec4 safe = engine::ScreenSafeArea::Rect();
+    const float margin = kBoxMargin * scale;
+    const float width = std::max(0.0f, std::min(boxWidth_ * scale, safe.z - 2.0f * margin));
+    pill->sizeDelta.x = width / scale;
+    // Where the box's centre would be under the still hint, moved in from the edges.
+    const float wanted = still.x + boxHome_.x * scale;
+    const float low = safe.x + margin + width * 0.5f, high = safe.x + safe.z - margin - width * 0.5f;
+    const float centre = low <= high ? std::clamp(wanted, low, high) : safe.x + safe.z * 0.5f;
+    // The box hangs from the moving hint: it takes the hint's swing back out.
+    pill->anchoredPosition.x = (centre - element->PivotScreenPosition().x) / scale;
 }
 
 void FirstTimeHint::SetShowing(bool showing) {

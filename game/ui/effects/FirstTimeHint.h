@@ -9,7 +9,9 @@
 // The component sits on a canvas in the level; `hint` is the element it shows, placed each frame
 // at the screen point of its target in the level (the lid, or the first rope piece not yet cut)
 // plus `offset`, and moved back and forth along `motion` once every `period` seconds (a short bob
-// for a tap, a long sweep for a swipe).
+// for a tap, a long sweep for a swipe). Its text `box` (under the hint) stays whole inside the
+// screen's safe area on any phone: it is narrowed to fit a narrow screen, moved in from an edge the
+// target is near, and held still across while the hand sweeps, so that it can be read.
 #include "engine/core/Component.h"
 #include "engine/core/Enum.h"
 #include "engine/core/References.h"
@@ -30,7 +32,8 @@ class FirstTimeHint : public engine::Component {
 public:
     static void DeclareFields(engine::Fields<FirstTimeHint>& f) {
         f("hintId", &FirstTimeHint::hintId)("action", &FirstTimeHint::action)("hint", &FirstTimeHint::hint)
-         ("offset", &FirstTimeHint::offset)("motion", &FirstTimeHint::motion)("period", &FirstTimeHint::period);
+         ("offset", &FirstTimeHint::offset)("motion", &FirstTimeHint::motion)("period", &FirstTimeHint::period)
+         ("box", &FirstTimeHint::box);
     }
 
     // The stored name of the hint: hints with the same id are done together.
@@ -42,6 +45,10 @@ public:
     // The hint's travel each way, in canvas units, and the time of one back-and-forth.
     glm::vec2 motion{0.0f};
     float period = 1.0f;
+    // Optional: the text box, a fixed-size child of the hint anchored at its bottom centre.
+    engine::Ref<engine::RectTransform> box;
+    // Canvas units the box keeps from the edges of the safe area.
+    static constexpr float kBoxMargin = 24.0f;
 
     // Whether the hint is on screen now.
     bool IsShowing() const;
@@ -54,9 +61,13 @@ private:
     // The level point the hint points at; false when there is none left.
     bool Target(glm::vec3& world) const;
     void Place(const glm::vec3& world);
+    // `still`: the hint's pivot on screen without its motion; `scale`: pixels a canvas unit.
+    void KeepBoxInside(glm::vec2 still, float scale);
     void SetShowing(bool showing);
 
     std::vector<engine::Ref<BottomLid>> lids_;
     std::vector<engine::Ref<RopePart>> ropes_;
     float phase_ = 0;
+    glm::vec2 boxHome_{0.0f};  // the box as designed
+    float boxWidth_ = 0.0f;
 };

@@ -18,14 +18,23 @@ void SafeArea::OnDestroy() {
     Ostra::Event<ReferenceResolutionChanged>::RemoveListener({this, &SafeArea::OnReferenceResolutionChanged});
 }
 
-void SafeArea::OnReferenceResolutionChanged(const ReferenceResolutionChanged&) {
+void SafeArea::Update() {
+    // A notch set at run time, or a window resized to the same shape: the canvas did not change.
+    if (canvasScaler && (engine::Screen::Size() != fittedScreen_ || engine::ScreenSafeArea::Rect() != fittedSafeArea_)) Fit();
+}
+
+void SafeArea::Fit() {
     if (!canvasScaler || !rectTransform) return;
     const glm::vec2 r = canvasScaler->ReferenceResolution();
-    const glm::vec4 s = engine::ScreenSafeArea::Rect();
-    const auto w = static_cast<float>(engine::Screen::Width());
-    const auto h = static_cast<float>(engine::Screen::Height());
-    if (w <= 0 || h <= 0) return;
-    // Each product before its division, as the canvas's own rounding would have it.
-    rectTransform->SetOffsetMin({r.x * s.x / w, r.y * s.y / h});
-    rectTransform->SetOffsetMax({-r.x * (w - s.z - s.x) / w, -r.y * (h - s.w - s.y) / h});
+    const glm::vec2 screen = engine::Screen::Size();
+    if (screen.x <= 0 || screen.y <= 0) return;
+    fittedScreen_ = screen;
+    fittedSafeArea_ = engine::ScreenSafeArea::Rect();
+    // In landscape the screens stay in a portrait column of their designed shape.
+    const glm::vec4 s = engine::ScreenSafeArea::Column(r.y > 0 ? r.x / r.y : 0.0f);
+    // Canvas units a pixel, as the canvas scales: on a screen wider than designed the canvas is
+    // wider than its reference resolution.
+    const float units = 1.0f / canvasScaler->ScaleFactorFor(screen);
+    rectTransform->SetOffsetMin({s.x * units, s.y * units});
+    rectTransform->SetOffsetMax({-(screen.x - s.z - s.x) * units, -(screen.y - s.w - s.y) * units});
 }

@@ -9,6 +9,7 @@
 #include "tests/support/CaseName.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/ui/ScreenSafeArea.h"
 #include "engine/render/Camera.h"
 
 #include <gmock/gmock.h>
@@ -142,11 +143,12 @@ INSTANTIATE_TEST_SUITE_P(Course, CourseBoundsTest,
                                     testing_support::CaseName::Number(info.param.at.y);
                          });
 
-// A course laid out for a view 9 units across: narrower screens see it whole in a taller view, and
-// the screen-exit trigger starts below that taller view.
+// A course laid out for a view 9 units across and 16 high: every screen shape sees that area whole,
+// inside the safe area, and the screen-exit trigger starts below the fitted view.
 struct FitCase {
     const char* name;
     int width, height;
+    std::optional<glm::vec4> safe;  // none: the whole screen
     float size;  // the fitted orthographic size; the camera's own is 8
 };
 
@@ -154,16 +156,31 @@ void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
 
 class CameraWidthFitTest : public GameplayTest, public testing::WithParamInterface<FitCase> {
 protected:
-    ~CameraWidthFitTest() override { engine::Screen::ResetToDefault(); }
+    ~CameraWidthFitTest() override {
+        engine::Screen::ResetToDefault();
+        engine::ScreenSafeArea::Reset();
+    }
+    // The designed area's corners on screen, in pixels: left, bottom, right, top.
+    glm::vec4 DesignedAreaOnScreen(const engine::Camera& view) const {
+        const glm::vec3 low = view.WorldToScreenPoint(view.GetTransform().Position() + glm::vec3(-4.5f, -8, 0));
+        const glm::vec3 high = view.WorldToScreenPoint(view.GetTransform().Position() + glm::vec3(4.5f, 8, 0));
+        return {low.x, low.y, high.x, high.y};
+    }
 };
 
-TEST_P(CameraWidthFitTest, TheViewShowsTheCourseWidthOnEveryScreenShape) {
+TEST_P(CameraWidthFitTest, TheDesignedAreaIsWhollyInsideTheSafeAreaOnEveryScreenShape) {
     engine::Screen::SetSize(GetParam().width, GetParam().height);
+    if (GetParam().safe) engine::ScreenSafeArea::Set(*GetParam().safe);
     engine::Camera* view = camera->GetGameObject().GetComponent<engine::Camera>();
     view->orthographicSize = 8;
     camera->GetGameObject().AddComponent<CameraWidthFit>();
     EXPECT_NEAR(view->orthographicSize, GetParam().size, 1e-3f);
-    EXPECT_GE(2 * view->orthographicSize * view->Aspect(), 9.0f - 1e-3f) << "the course's width is in view";
+    const glm::vec4 area = DesignedAreaOnScreen(*view);
+    const glm::vec4 safe = engine::ScreenSafeArea::Rect();
+    EXPECT_GE(area[0], safe.x - 0.01f) << "left edge";
+    EXPECT_GE(area[1], safe.y - 0.01f) << "bottom edge";
+    EXPECT_LE(area[2], safe.x + safe.z + 0.01f) << "right edge";
+    EXPECT_LE(area[3], safe.y + safe.w + 0.01f) << "top edge";
 
     auto* trigger = Build("BottomScreen", {0, 0}, [](engine::GameObject& o) {
                         o.AddComponent<engine::BoxCollider2D>()->isTrigger = true;
@@ -173,9 +190,51 @@ TEST_P(CameraWidthFitTest, TheViewShowsTheCourseWidthOnEveryScreenShape) {
     EXPECT_NEAR(trigger->GetTransform().Position().y, -(GetParam().size + 1), 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CameraWidthFitTest,
-                         testing::Values(FitCase{"Phone9x16", 540, 960, 8}, FitCase{"Phone9x19_5", 390, 844, 9.738f},
-                                         FitCase{"Phone9x21", 1080, 2520, 10.5f}, FitCase{"Tablet3x4", 768, 1024, 8}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CameraWidthFitTest,
+    testing::Values(FitCase{"Phone9x16", 540, 960, std::nullopt, 8}, FitCase{"Phone9x19_5", 390, 844, std::nullopt, 9.738f},
+                    FitCase{"Phone540x1170", 540, 1170, std::nullopt, 9.75f}, FitCase{"Phone9x22", 540, 1320, std::nullopt, 11},
+                    FitCase{"Phone9x21", 1080, 2520, std::nullopt, 10.5f}, FitCase{"Tablet3x4", 720, 960, std::nullopt, 8},
+                    FitCase{"Landscape", 960, 540, std::nullopt, 8},
+                    // A 60 px notch at the top of a 9:16 screen: the view grows so that the top clears it.
+                    FitCase{"NotchAtTheTop", 540, 960, glm::vec4{0, 0, 540, 900}, 8 * 480.0f / 420.0f},
+                    // Rounded sides 20 px each on a tall phone: the width fits between them.
+                    FitCase{"RoundedSides", 540, 1170, glm::vec4{20, 0, 500, 1170}, 9 * 1170.0f / 1000.0f},
+                    // Landscape with a notch on the left: the centred view stays clear of it.
+                    FitCase{"LandscapeNotch", 960, 540, glm::vec4{400, 0, 560, 540}, 9 * 540.0f / (4 * 80.0f)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The window resized and the phone turned round during a level: the view refits in the next frame,
+// and the trigger moves with the view's bottom edge, after the step it has taken. The camera's own
+// size here is 5, so a 9-unit width needs 8 on a 9:16 screen; a landscape column of the designed
+// shape (9 by 10) fits at 5.
+TEST_F(ViewStepsTest, TheViewRefitsWhenTheScreenChangesAndTheTriggerFollowsItsBottomEdge) {
+    engine::Camera* view = camera->GetGameObject().GetComponent<engine::Camera>();
+    camera->GetGameObject().AddComponent<CameraWidthFit>();
+    Frames(1);
+    ASSERT_FLOAT_EQ(view->orthographicSize, 8.0f);
+    EXPECT_FLOAT_EQ(TriggerY(), -9.0f);
+    BallAt({0, -8.8f}, {0, -5});
+    Seconds(0.5f);
+    ASSERT_FLOAT_EQ(ViewY(), -8.0f);
+    ASSERT_FLOAT_EQ(TriggerY(), -17.0f);
+
+    struct Turn {
+        int width, height;
+        float size;
+    };
+    for (const Turn turn : {Turn{540, 1170, 9.75f}, Turn{960, 540, 5.0f}, Turn{540, 960, 8.0f}}) {
+        engine::Screen::SetSize(turn.width, turn.height);
+        Frames(2);
+        EXPECT_NEAR(view->orthographicSize, turn.size, 1e-3f) << turn.width << " x " << turn.height;
+        EXPECT_NEAR(TriggerY(), ViewY() - turn.size - 1, 1e-3f) << turn.width << " x " << turn.height;
+    }
+    EXPECT_EQ(Count("BallLeftScreen"), 1u) << "a refit is not a crossing";
+
+    Spawned(Level(0, 1));
+    EXPECT_FLOAT_EQ(ViewY(), 0.0f);
+    EXPECT_NEAR(TriggerY(), -9.0f, 1e-3f) << "a new level starts the trigger below the refitted view";
+    engine::Screen::ResetToDefault();
+}
 
 }  // namespace

@@ -25,6 +25,7 @@ protected:
         engine::GameObject& canvas = Build("UI", [&](engine::GameObject& o) {
             scaler = o.AddComponent<engine::CanvasScaler>();
             scaler->referenceResolution = {1080, 1920};
+            scaler->matchWidthOrHeight = 1;  // as the game's screens
             o.AddComponent<AspectRatioScaler>();
         });
         Build("Safe", [&](engine::GameObject& o) {
@@ -72,15 +73,16 @@ TEST_F(ScreenFitTest, TheCanvasIsRescaledInTheFirstFrameAndThenOnlyWhenTheAspect
 
 struct SafeCase {
     const char* name;
-    glm::vec4 safe;  // pixels on a 540 x 960 screen
+    glm::vec4 safe;  // pixels
     glm::vec2 offsetMin, offsetMax;
+    glm::ivec2 screen{540, 960};
 };
 void PrintTo(const SafeCase& c, std::ostream* os) { *os << c.name; }
 
 class SafeAreas : public ScreenFitTest, public testing::WithParamInterface<SafeCase> {};
 
 TEST_P(SafeAreas, TheRectangleCoversExactlyTheSafeAreaInCanvasUnits) {
-    engine::Screen::SetSize(540, 960);
+    engine::Screen::SetSize(GetParam().screen.x, GetParam().screen.y);
     engine::ScreenSafeArea::Set(GetParam().safe);
     MakeCanvas();
     Frames(1);
@@ -95,8 +97,25 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SafeCase{"WholeScreen", {0, 0, 540, 960}, {0, 0}, {0, 0}},
                     // A 60 px notch at the top and a 30 px home bar at the bottom: 2 canvas units a pixel.
                     SafeCase{"NotchAndHomeBar", {0, 30, 540, 870}, {0, 60}, {0, -120}},
-                    SafeCase{"RoundedSides", {20, 0, 500, 960}, {40, 0}, {-40, 0}}),
+                    SafeCase{"RoundedSides", {20, 0, 500, 960}, {40, 0}, {-40, 0}},
+                    // Wider than designed: the canvas is wider than its reference, still 2 units a pixel.
+                    SafeCase{"TabletRoundedSides", {20, 0, 680, 960}, {40, 0}, {-40, 0}, {720, 960}},
+                    // Landscape: a centred column 9:16 of the screen's height, 540 / 1920 pixels a unit.
+                    SafeCase{"Landscape", {0, 0, 960, 540}, {1166.667f, 0}, {-1166.667f, 0}, {960, 540}},
+                    SafeCase{"LandscapeWithAHomeBar", {0, 20, 960, 520}, {1186.667f, 71.111f}, {-1186.667f, 0}, {960, 540}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A notch set while the game runs (a script's "safe-area") moves the rectangle in the next frame.
+TEST_F(ScreenFitTest, TheRectangleFollowsASafeAreaSetLater) {
+    engine::Screen::SetSize(540, 960);
+    MakeCanvas();
+    Frames(2);
+    ASSERT_EQ(rect->OffsetMax(), glm::vec2(0, 0));
+    engine::ScreenSafeArea::Set({0, 30, 540, 870});
+    Frames(1);
+    EXPECT_NEAR(rect->OffsetMin().y, 60, 0.01f);
+    EXPECT_NEAR(rect->OffsetMax().y, -120, 0.01f);
+}
 
 TEST_F(PanelsTest, HiddenItemsShrinkToNothingAndComeBackWhereTheyWere) {
     engine::RectTransform* item = nullptr;

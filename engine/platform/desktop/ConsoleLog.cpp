@@ -1,0 +1,7 @@
+#include "engine/platform/ConsoleLog.h"
+
+namespace engine {
+
+Log::Sink ConsoleLogSink() { return {}; }
+
+}  // namespace engine
