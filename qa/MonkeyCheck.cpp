@@ -24,18 +24,11 @@ std::string Describe(const nlohmann::json& line) {
     return fmt::format("{} at frame {} ({} s)", line.value("event", "?"), FrameOf(line), line.value("t", 0.0));
 }
 
-// A change of the balance that is a completed level's payout: written together with the
-// advanced level index, which the trace shows just before it in the same frame.
-bool IsLevelPayout(const Trace& trace, size_t line) {
-    for (size_t i = line; i-- > 0 && FrameOf(trace[i]) == FrameOf(trace[line]);)
-        if (IsEvent(trace[i], "SavableChanged")) return IsChangeOf(trace[i], "LevelIndexSavable");
-    return false;
-}
-
-// A revive paid with coins: the spend comes just before it in the same frame.
+// A revive paid with coins: its spend comes just before it in the same frame.
 bool IsBoughtRevive(const Trace& trace, const std::vector<MonkeyCheck::BalanceChange>& changes, size_t line) {
     for (auto change = changes.rbegin(); change != changes.rend(); ++change)
-        if (change->line < line) return change->amount < 0 && FrameOf(trace[change->line]) == FrameOf(trace[line]);
+        if (change->line < line)
+            return change->amount < 0 && change->reason == "Revive" && FrameOf(trace[change->line]) == FrameOf(trace[line]);
     return false;
 }
 
@@ -118,17 +111,14 @@ void Judge(const Trace& trace, const Request& request, std::vector<std::string>&
 
 }  // namespace
 
-// What the trace shows today: each SavableChanged of CurrencySavable with the balance it holds
-// now; a change is the difference to the one before.
-std::vector<MonkeyCheck::BalanceChange> MonkeyCheck::BalanceChanges(const Trace& trace, int32_t startBalance) {
+// The wallet's account: every credit and spend is traced as CurrencyChanged with its amount and
+// what paid. A balance written past the wallet has no such line, so the sum misses it.
+std::vector<MonkeyCheck::BalanceChange> MonkeyCheck::BalanceChanges(const Trace& trace) {
     std::vector<BalanceChange> changes;
-    int64_t balance = startBalance;
     for (size_t i = 0; i < trace.size(); ++i) {
-        if (!IsChangeOf(trace[i], "CurrencySavable") || !trace[i].contains("Value") || !trace[i]["Value"].is_number_integer())
+        if (!IsEvent(trace[i], "CurrencyChanged") || !trace[i].contains("Amount") || !trace[i]["Amount"].is_number_integer())
             continue;
-        const int64_t now = trace[i]["Value"].get<int64_t>();
-        changes.push_back({i, static_cast<int32_t>(now - balance)});
-        balance = now;
+        changes.push_back({i, trace[i]["Amount"].get<int32_t>(), trace[i].value("Reason", "")});
     }
     return changes;
 }
@@ -137,7 +127,7 @@ std::vector<std::string> MonkeyCheck::Check(const Trace& trace, int32_t startBal
     std::vector<std::string> faults;
     CheckNoDeadEnd(trace, faults);
     CheckLevelPayouts(trace, faults);
-    const std::vector<BalanceChange> changes = BalanceChanges(trace, startBalance);
+    const std::vector<BalanceChange> changes = BalanceChanges(trace);
     CheckAdPayouts(trace, changes, faults);
     int64_t sum = startBalance;
     for (const BalanceChange& change : changes) {
@@ -226,8 +216,11 @@ void MonkeyCheck::CheckAdPayouts(const Trace& trace, const std::vector<BalanceCh
         if (IsChangeOf(line, "CollectionSavable"))
             if (Request* reward = PaidBy(open, [](const Request& r) { return r.source == "Reward"; })) ++reward->collectibles;
         while (change < changes.size() && changes[change].line < i) ++change;
-        if (change < changes.size() && changes[change].line == i && changes[change].amount > 0 && !IsLevelPayout(trace, i))
-            if (Request* paid = PaidBy(open, [](const Request& r) { return r.PaysCoins(); })) ++paid->coins;
+        // A credit names what paid it: a level's payout, or the requester of the ad.
+        if (change < changes.size() && changes[change].line == i && changes[change].amount > 0) {
+            const std::string& paidBy = changes[change].reason;
+            if (Request* paid = PaidBy(open, [&](const Request& r) { return r.PaysCoins() && r.source == paidBy; })) ++paid->coins;
+        }
     }
     close(true, trace.size());
 }

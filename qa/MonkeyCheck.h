@@ -11,7 +11,7 @@
 //   a request not answered "Watched" pays nothing (a reward claimed without the ad aside); every
 //   request, interstitials too, gets an answer, and every answer is for an open request, none
 //   after the game moved on to another screen behind the ad;
-// - the stored balance is the starting balance plus every traced credit and spend.
+// - the stored balance is the starting balance plus every credit and spend the wallet traced.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -22,12 +22,13 @@ class MonkeyCheck {
 public:
     // One change of the balance.
     struct BalanceChange {
-        size_t line;     // index in the trace
-        int32_t amount;  // credit above zero, spend below
+        size_t line;         // index in the trace
+        int32_t amount;      // credit above zero, spend below
+        std::string reason;  // what paid or was bought: "LevelPayout" or an offer's source id
     };
 
-    // The credits and spends of the balance, in trace order, from the balance it started with.
-    static std::vector<BalanceChange> BalanceChanges(const std::vector<nlohmann::json>& trace, int32_t startBalance);
+    // The credits and spends of the balance that the wallet traced, in trace order.
+    static std::vector<BalanceChange> BalanceChanges(const std::vector<nlohmann::json>& trace);
 
     // Every fault found, each a line "<kind>: <what, naming the trace frame>"; none for a sound run.
     static std::vector<std::string> Check(const std::vector<nlohmann::json>& trace, int32_t startBalance,

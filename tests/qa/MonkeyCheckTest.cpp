@@ -23,6 +23,9 @@ json Line(int64_t frame, const std::string& event, json fields = json::object())
 json Changed(int64_t frame, const std::string& savable, json value) {
     return Line(frame, "SavableChanged", {{"Savable", savable}, {"Value", std::move(value)}});
 }
+json Paid(int64_t frame, int32_t amount, int32_t balance, const std::string& reason) {
+    return Line(frame, "CurrencyChanged", {{"Amount", amount}, {"Balance", balance}, {"Reason", reason}});
+}
 json Requested(int64_t frame, const std::string& source) {
     return Line(frame, "AdRequested", {{"AdType", "Rewarded"}, {"SourceId", source}, {"IgnoreNoAds", true}});
 }
@@ -37,7 +40,7 @@ json Started(int64_t frame) { return Line(frame, "LevelStarted", {{"LevelIndex",
 // A won level paid (index 0 -> 1, 20 coins), the level after it started: from a balance of 100.
 std::vector<json> WonAndPaid() {
     return {Started(1), Finished(10, "Completed"), Line(10, "LevelSummaryStarted"), Changed(12, "LevelIndexSavable", 1),
-            Changed(12, "CurrencySavable", 120), Changed(12, "RewardProgressSavable", 40)};
+            Changed(12, "CurrencySavable", 120), Paid(12, 20, 120, "LevelPayout"), Changed(12, "RewardProgressSavable", 40)};
 }
 
 std::vector<json> With(std::vector<json> trace, const std::vector<json>& more) {
@@ -71,16 +74,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"WonLevelPaidOnceThenTheNextStarted", With(WonAndPaid(), {Started(30)}), 120, nullptr},
         Case{"CoinsAdWatchedAndPaidOnce",
              With(WonAndPaid(), {Requested(20, "MultiplyCurrency"), Line(20, "AdStarted"), Answered(50, "MultiplyCurrency", "Watched"),
-                                 Changed(50, "CurrencySavable", 140), Answered(60, "MultiplyCurrency", "Skipped"), Started(90)}),
+                                 Paid(50, 20, 140, "MultiplyCurrency"), Answered(60, "MultiplyCurrency", "Skipped"), Started(90)}),
              140, nullptr},
         // A closed ad whose reward comes late still pays once.
         Case{"RewardAfterTheCloseStillPaysOnce",
              {Started(1), Finished(5, "Exited"), Requested(20, "GainCurrency"), Answered(40, "GainCurrency", "Skipped"),
-              Answered(40, "GainCurrency", "Watched"), Changed(40, "CurrencySavable", 200), Started(90)},
+              Answered(40, "GainCurrency", "Watched"), Paid(40, 100, 200, "GainCurrency"), Started(90)},
              200, nullptr},
         Case{"ReviveBoughtWithCoinsIsNoAdPayout",
              {Started(1), Finished(5, "Failed"), Requested(10, "Revive"), Answered(12, "Revive", "NotReady"),
-              Changed(20, "CurrencySavable", 50), Line(20, "ReviveUsed"), Finished(40, "Exited"), Started(60)},
+              Paid(20, -50, 50, "Revive"), Line(20, "ReviveUsed"), Finished(40, "Exited"), Started(60)},
              50, nullptr},
         Case{"RewardClaimedPlainAfterItsAdWasClosedEarly",
              With(WonAndPaid(), {Line(20, "RewardPanelRequested"), Requested(25, "Reward"), Answered(30, "Reward", "Skipped"),
@@ -90,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SecondRequestRefusedWhileTheFirstIsOpen",
              With(WonAndPaid(), {Requested(20, "MultiplyCurrency"), Requested(21, "GainCurrency"),
                                  Answered(21, "GainCurrency", "NotReady"), Answered(50, "MultiplyCurrency", "Watched"),
-                                 Changed(50, "CurrencySavable", 140), Started(90)}),
+                                 Paid(50, 20, 140, "MultiplyCurrency"), Started(90)}),
              140, nullptr},
         // The second request took the ad: its requester is answered, the first waits for ever.
         Case{"SecondRequestTakesTheFirstOnesAnswer",
@@ -114,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The doubled coins paid at the end of the countdown, the curtain run, then the ad closed.
         Case{"GameMovedOnBehindTheAd",
              With(WonAndPaid(), {Requested(20, "MultiplyCurrency"), Answered(50, "MultiplyCurrency", "Watched"),
-                                 Changed(50, "CurrencySavable", 140), Line(55, "LevelTransitionStarted"),
+                                 Paid(50, 20, 140, "MultiplyCurrency"), Line(55, "LevelTransitionStarted"),
                                  Answered(70, "MultiplyCurrency", "Skipped"), Started(90)}),
              140, "behind the ad"},
         Case{"EndsOnAResultScreen", With(WonAndPaid(), {Started(30), Finished(40, "Completed"), Changed(42, "LevelIndexSavable", 2)}),
@@ -128,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
              120, "lost payout"},
         Case{"WatchedAdPaidTwice",
              {Started(1), Finished(5, "Exited"), Requested(20, "GainCurrency"), Answered(40, "GainCurrency", "Watched"),
-              Changed(40, "CurrencySavable", 200), Changed(41, "CurrencySavable", 300), Started(90)},
+              Paid(40, 100, 200, "GainCurrency"), Paid(41, 100, 300, "GainCurrency"), Started(90)},
              300, "paid twice"},
         Case{"ReviveByAdTwice",
              {Started(1), Finished(5, "Failed"), Requested(10, "Revive"), Answered(12, "Revive", "Watched"), Line(12, "ReviveUsed"),
@@ -136,20 +139,25 @@ INSTANTIATE_TEST_SUITE_P(
              100, "paid twice"},
         Case{"CoinsWithoutAWatchedAd",
              {Started(1), Finished(5, "Exited"), Requested(20, "GainCurrency"), Answered(40, "GainCurrency", "Skipped"),
-              Changed(40, "CurrencySavable", 200), Started(90)},
+              Paid(40, 100, 200, "GainCurrency"), Started(90)},
              200, "paid without a watched ad"},
-        Case{"StoreMissesACredit", With(WonAndPaid(), {Started(30)}), 100, "balance mismatch"}),
+        Case{"StoreMissesACredit", With(WonAndPaid(), {Started(30)}), 100, "balance mismatch"},
+        // Coins written straight to the store, past the wallet: its account comes to less.
+        Case{"CoinsWrittenPastTheWallet", With(WonAndPaid(), {Changed(20, "CurrencySavable", 150), Started(30)}), 150,
+             "balance mismatch"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
-TEST(MonkeyCheck, BalanceChangesAreTheDifferencesOfTheTracedBalances) {
-    const std::vector<json> trace = {Changed(1, "CurrencySavable", 130), Changed(2, "LevelIndexSavable", 3),
-                                     Changed(3, "CurrencySavable", 80)};
-    const std::vector<MonkeyCheck::BalanceChange> changes = MonkeyCheck::BalanceChanges(trace, 100);
+TEST(MonkeyCheck, BalanceChangesAreTheWalletsTracedAmounts) {
+    const std::vector<json> trace = {Changed(1, "CurrencySavable", 130), Paid(1, 30, 130, "LevelPayout"),
+                                     Changed(2, "LevelIndexSavable", 3), Paid(3, -50, 80, "Revive")};
+    const std::vector<MonkeyCheck::BalanceChange> changes = MonkeyCheck::BalanceChanges(trace);
     ASSERT_EQ(changes.size(), 2u);
-    EXPECT_EQ(changes[0].line, 0u);
+    EXPECT_EQ(changes[0].line, 1u);
     EXPECT_EQ(changes[0].amount, 30);
-    EXPECT_EQ(changes[1].line, 2u);
+    EXPECT_EQ(changes[0].reason, "LevelPayout");
+    EXPECT_EQ(changes[1].line, 3u);
     EXPECT_EQ(changes[1].amount, -50);
+    EXPECT_EQ(changes[1].reason, "Revive");
 }
 
 }  // namespace

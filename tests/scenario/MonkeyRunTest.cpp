@@ -1,5 +1,5 @@
-// The monkey run through the real gatefall command: a short run over every ad setup passes (its
-// seed chosen among today's passing scripts), and a failing script is reported with its seed,
+// The monkey run through the real gatefall command: a short run over every ad setup (the first 28
+// scripts of seed 1, four of each) passes, and a failing script is reported with its seed,
 // its fault, its script and its trace, and kept for a replay.
 #include "tests/scenario/GatefallRun.h"
 
@@ -24,15 +24,8 @@ protected:
     fs::path folder_;
 };
 
-// Four scripts of each ad setup, the first of seed 1 that pass while the game still moves on
-// behind an ad and a second request can take the first one's answer (1000015 and 1000028 fail on
-// that). Widen it to `--scripts 28 --seed 1` once those pass.
-constexpr const char* kShortRun =
-    "1000003 1000004 1000005 1000006 1000007 1000008 1000009 1000010 1000011 1000012 1000013 1000014 1000016 1000017 "
-    "1000018 1000019 1000020 1000021 1000022 1000023 1000024 1000025 1000026 1000027 1000029 1000030 1000035 1000036";
-
 TEST_F(MonkeyRun, AShortRunOverEveryAdSetupPasses) {
-    const auto run = RunGatefall(std::string("monkey --only ") + kShortRun);
+    const auto run = RunGatefall("monkey --scripts 28 --seed 1");
     EXPECT_EQ(run.exitCode, 0) << run.out;
     EXPECT_THAT(run.out, HasSubstr("monkey: 28 passed, 0 failed"));
     for (const char* setup : {"Simulated", "None", "RewardTwice", "RewardAfterClose", "RewardNever", "CloseWithoutShow", "DisplayFails"})
