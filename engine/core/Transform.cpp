@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PortableMath.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -112,7 +113,7 @@ void Transform::SetRotation(const glm::quat& world) {
 
 float Transform::EulerZ() const {
     const glm::quat q = Rotation();
-    return glm::degrees(std::atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)));
+    return glm::degrees(PortableMath::Atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)));
 }
 
 }  // namespace engine
