@@ -86,45 +86,47 @@ bool SweptPoint(b2ShapeId shape, b2Vec2* point, float* reach) {
     return true;
 }
 
-// The first solid surface on a path that the body must not cross and that Box2D's own sweeps do not
-// look at: of a kinematic body, or of a dynamic one when one of the two is Continuous; never of a
-// body hinged to it without collision. Static bodies are Box2D's to sweep against.
-struct WallCast {
-    b2BodyId self;
-    bool selfIsContinuous;
-    bool hit = false;
-    b2Vec2 point{0, 0}, normal{0, 0};
-    float fraction = 1;
-
-    static float Found(b2ShapeId shape, b2Vec2 point, b2Vec2 normal, float fraction, void* context) {
-        auto& cast = *static_cast<WallCast*>(context);
-        const b2BodyId other = b2Shape_GetBody(shape);
-        // A path that starts inside a shape (a ball sunk a little into a thin piece) crosses no
-        // surface of it: Box2D reports those at fraction 0.
-        if (b2Shape_IsSensor(shape) || SameBody(other, cast.self) || !(fraction > 0)) return -1;
-        const b2BodyType type = b2Body_GetType(other);
-        if (type == b2_staticBody) return -1;
-        if (type == b2_dynamicBody && !cast.selfIsContinuous &&
-            !static_cast<const PhysicsBody*>(b2Body_GetUserData(other))->IsContinuous())
-            return -1;
-        if (cast.HingedWithoutCollision(other)) return -1;
-        cast.hit = true;
-        cast.point = point;
-        cast.normal = normal;
-        cast.fraction = fraction;
-        return fraction;
+// Whether a hinge joins the two bodies without letting them collide.
+bool HingedWithoutCollision(b2BodyId self, b2BodyId other) {
+    const int count = b2Body_GetJointCount(self);
+    if (count == 0) return false;
+    std::vector<b2JointId> joints(static_cast<size_t>(count));
+    b2Body_GetJoints(self, joints.data(), count);
+    for (const b2JointId joint : joints) {
+        const b2BodyId a = b2Joint_GetBodyA(joint), b = b2Joint_GetBodyB(joint);
+        if ((SameBody(a, other) || SameBody(b, other)) && !b2Joint_GetCollideConnected(joint)) return true;
     }
+    return false;
+}
 
-    bool HingedWithoutCollision(b2BodyId other) const {
-        const int count = b2Body_GetJointCount(self);
-        if (count == 0) return false;
-        std::vector<b2JointId> joints(static_cast<size_t>(count));
-        b2Body_GetJoints(self, joints.data(), count);
-        for (const b2JointId joint : joints) {
-            const b2BodyId a = b2Joint_GetBodyA(joint), b = b2Joint_GetBodyB(joint);
-            if ((SameBody(a, other) || SameBody(b, other)) && !b2Joint_GetCollideConnected(joint)) return true;
-        }
-        return false;
+// The first solid surface met on a path, as a fraction of it, with its point and normal.
+struct WallHit {
+    float fraction = 2;  // above 1 while none
+    b2Vec2 point{0, 0}, normal{0, 0};
+
+    // A path that starts inside a shape (a ball sunk a little into a thin piece) crosses no
+    // surface of it: Box2D reports those at fraction 0.
+    void Take(b2ShapeId shape, b2Vec2 at, b2Vec2 towards, float f) {
+        if (!(f > 0) || f >= fraction || b2Shape_IsSensor(shape)) return;
+        fraction = f;
+        point = at;
+        normal = towards;
+    }
+};
+
+// For a Continuous body: every non-static body's surfaces, through the world's tree.
+struct AnyBodyCast {
+    b2BodyId self;
+    WallHit hit;
+    static float Found(b2ShapeId shape, b2Vec2 point, b2Vec2 normal, float fraction, void* context) {
+        auto& cast = *static_cast<AnyBodyCast*>(context);
+        const b2BodyId other = b2Shape_GetBody(shape);
+        if (b2Shape_IsSensor(shape) || SameBody(other, cast.self) || b2Body_GetType(other) == b2_staticBody ||
+            HingedWithoutCollision(cast.self, other))
+            return -1;
+        const float before = cast.hit.fraction;
+        cast.hit.Take(shape, point, normal, fraction);
+        return cast.hit.fraction < before ? fraction : -1;
     }
 };
 
@@ -298,10 +300,16 @@ void PhysicsBody::PushTransform(float maxSpeed) {
     if (speedSquared > limit * limit) b2Body_SetLinearVelocity(body_, b2MulSV(limit / std::sqrt(speedSquared), velocity));
 }
 
-void PhysicsBody::StopAtWalls() {
-    if (b2Body_GetType(body_) != b2_dynamicBody || !b2Body_IsAwake(body_)) return;
+bool PhysicsBody::IsMovingWall() const {
+    const b2BodyType type = b2Body_GetType(body_);
+    return type == b2_kinematicBody || (type == b2_dynamicBody && IsContinuous());
+}
+
+void PhysicsBody::StopAtWalls(const std::vector<const PhysicsBody*>& movingWalls) {
+    if (movingWalls.empty() || b2Body_GetType(body_) != b2_dynamicBody || !b2Body_IsAwake(body_)) return;
+    const bool continuous = IsContinuous();
     const b2Transform now = b2Body_GetTransform(body_);
-    float first = 2;  // fraction of the step at the first wall met, above 1 while none
+    WallHit first;
     b2Vec2 stop{0, 0};
     for (const Collider* collider : colliders_) {
         if (collider->isTrigger) continue;
@@ -311,17 +319,35 @@ void PhysicsBody::StopAtWalls() {
             if (!SweptPoint(shape, &local, &reach)) continue;
             const b2Vec2 from = b2TransformPoint(stepStart_, local), to = b2TransformPoint(now, local);
             if (b2DistanceSquared(from, to) <= reach * reach) continue;
-            WallCast cast{body_, IsContinuous()};
-            b2World_CastRay(world_, from, b2Sub(to, from), b2DefaultQueryFilter(), &WallCast::Found, &cast);
-            if (!cast.hit || cast.fraction >= first) continue;
-            first = cast.fraction;
+            const b2Vec2 path = b2Sub(to, from);
+            WallHit hit;
+            if (continuous) {
+                AnyBodyCast cast{body_, {}};
+                b2World_CastRay(world_, from, path, b2DefaultQueryFilter(), &AnyBodyCast::Found, &cast);
+                hit = cast.hit;
+            } else {
+                // The few moving walls one by one: cheaper than a cast through every ball.
+                const b2AABB swept{b2Min(from, to), b2Max(from, to)};
+                const b2RayCastInput ray{from, path, 1.0f};
+                for (const PhysicsBody* wall : movingWalls) {
+                    if (wall == this || HingedWithoutCollision(body_, wall->body_)) continue;
+                    for (const Collider* wallCollider : wall->colliders_)
+                        for (const b2ShapeId wallShape : wallCollider->shapes_) {
+                            if (!b2AABB_Overlaps(swept, b2Shape_GetAABB(wallShape))) continue;
+                            const b2CastOutput out = b2Shape_RayCast(wallShape, &ray);
+                            if (out.hit) hit.Take(wallShape, out.point, out.normal, out.fraction);
+                        }
+                }
+            }
+            if (hit.fraction > 1 || hit.fraction >= first.fraction) continue;
+            first = hit;
             // Against the surface with its speed kept: the next step meets the wall as Box2D would
             // have, bounce, impact and all. A deeper overlap would be pushed out only slowly by
             // Box2D's soft contacts, with the ball on the wrong side half the time.
-            stop = b2Sub(b2MulAdd(cast.point, reach + 3 * kLinearSlop, cast.normal), to);
+            stop = b2Sub(b2MulAdd(hit.point, reach + 3 * kLinearSlop, hit.normal), to);
         }
     }
-    if (first <= 1) b2Body_SetTransform(body_, b2Add(now.p, stop), now.q);
+    if (first.fraction <= 1) b2Body_SetTransform(body_, b2Add(now.p, stop), now.q);
 }
 
 void PhysicsBody::PullTransform() {

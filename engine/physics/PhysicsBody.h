@@ -47,7 +47,9 @@ public:
     // After a step: a dynamic body whose shape's middle went past a solid surface of a kinematic
     // body, or of a dynamic one when either is Continuous, is put back at that surface. Box2D's own
     // sweeps keep dynamic bodies out of static ones, but not out of these.
-    void StopAtWalls();
+    void StopAtWalls(const std::vector<const PhysicsBody*>& movingWalls);
+    // Kinematic, or dynamic and Continuous: what the other bodies are kept from passing through.
+    bool IsMovingWall() const;
     // After a step: the transform takes the body's pose.
     void PullTransform();
     void RebuildShapes(Collider& collider);

@@ -313,11 +313,15 @@ void PhysicsWorld::OnPhase(FramePhase phase) {
 void PhysicsWorld::Step(float dt) {
     AttachPending();
     FormPendingJoints();
-    for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->PushTransform(maxSpeed_);
+    movingWalls_.clear();
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        bodies_[i]->PushTransform(maxSpeed_);
+        if (bodies_[i]->IsMovingWall()) movingWalls_.push_back(bodies_[i].get());
+    }
     b2World_Step(world_, dt, subSteps_);
     contacts_->Record(world_, TriggerShapes());
     for (const auto& body : bodies_) {
-        body->StopAtWalls();
+        body->StopAtWalls(movingWalls_);
         body->PullTransform();
     }
     Deliver();

@@ -129,6 +129,7 @@ private:
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
     std::vector<Collider*> pendingAttach_;
     std::vector<HingeJoint2D*> pendingJoints_;
+    std::vector<const PhysicsBody*> movingWalls_;  // this step's kinematic and Continuous bodies
     uint64_t nextSerial_ = 1;
     float maxSpeed_ = kDefaultMaxSpeed;
     int subSteps_ = 4;
