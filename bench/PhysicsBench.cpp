@@ -120,7 +120,9 @@ StepTimes RunWorld(int balls, int* gatePasses) {
 }
 
 // What the engine adds to Box2D, done by hand: the enters of balls into gates are counted from
-// Box2D's sensor events, the top speed is capped before each step and the poses are read after it.
+// Box2D's sensor events (which miss a ball whose centre is within 0.0005 of a gate's edge: the
+// engine finds overlaps itself, and counts a few more), the top speed is capped before each step
+// and the poses are read after it.
 StepTimes RunRaw(int balls, int* gatePasses) {
     b2WorldDef worldDef = b2DefaultWorldDef();
     worldDef.gravity = {0, kGravity};
@@ -166,7 +168,6 @@ StepTimes RunRaw(int balls, int* gatePasses) {
         for (size_t i = 0; i < bodies.size(); ++i) poses[i] = b2Body_GetTransform(bodies[i]);
     };
     for (int i = 0; i < kWarmUpSteps; ++i) step();
-    passed = 0;
     StepTimes times;
     for (int i = 0; i < kTimedSteps; ++i) times.ms.push_back(TimeOne(step));
     *gatePasses = passed;

@@ -21,6 +21,9 @@ void Transform::DetachFromParent() {
 }
 
 void Transform::Moved() {
+    // Below a stale object the walk stops: its children's counts changed with the move that made
+    // it stale, as reading a child's world pose refreshes every object above the child.
+    ++moves_;
     if (worldStale_) return;
     worldStale_ = inverseStale_ = true;
     for (Transform* child : children_) child->Moved();

@@ -148,6 +148,7 @@ PhysicsBody::PhysicsBody(b2WorldId world, Transform& transform, Rigidbody2D* rig
     : world_(world), transform_(transform), rigidbody_(rigidbody) {
     syncedPosition_ = TransformPosition();
     syncedRotation_ = transform_.Rotation();
+    syncedMoves_ = transform_.MoveCount();
     b2BodyDef def = b2DefaultBodyDef();
     if (CheckPose(transform_, syncedPosition_, TransformAngle())) {
         def.position = ToB2(syncedPosition_);
@@ -272,8 +273,9 @@ void PhysicsBody::UpdateMass() {
 }
 
 void PhysicsBody::PushTransform(float maxSpeed) {
-    const glm::vec2 position = TransformPosition();
-    const glm::quat rotation = transform_.Rotation();
+    const bool unmoved = transform_.MoveCount() == syncedMoves_;
+    const glm::vec2 position = unmoved ? syncedPosition_ : TransformPosition();
+    const glm::quat rotation = unmoved ? syncedRotation_ : transform_.Rotation();
     if (position != syncedPosition_ || rotation != syncedRotation_) {
         // Game code moved the object: the body jumps there, and what rested on it must notice.
         if (CheckPose(transform_, position, TransformAngle())) b2Body_SetTransform(body_, ToB2(position), RotOf(TransformAngle()));
@@ -287,8 +289,11 @@ void PhysicsBody::PushTransform(float maxSpeed) {
                 for (const b2ShapeId shape : collider->shapes_) WakeDynamicBodiesOver(world_, shape);
         }
     }
-    for (size_t i = 0; i < colliders_.size(); ++i)
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        if (unmoved && &colliders_[i]->GetTransform() == &transform_) continue;  // nor scaled
         if (!FrameOf(*colliders_[i]).SameAs(frames_[i])) RebuildShapes(*colliders_[i]);
+    }
+    syncedMoves_ = transform_.MoveCount();
 
     if (b2Body_GetType(body_) != b2_dynamicBody) return;
     stepStart_ = b2Body_GetTransform(body_);
@@ -359,6 +364,7 @@ void PhysicsBody::PullTransform() {
     // What the transform reports now, so that only a move by game code differs before the next step.
     syncedPosition_ = TransformPosition();
     syncedRotation_ = transform_.Rotation();
+    syncedMoves_ = transform_.MoveCount();
 }
 
 void PhysicsBody::WakeTouching() {

@@ -74,6 +74,7 @@ private:
     // The transform's pose when body and transform last agreed.
     glm::vec2 syncedPosition_{0.0f};
     glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    uint32_t syncedMoves_ = 0;  // the transform's MoveCount then (reads of an unmoved one are skipped)
     b2Transform stepStart_;  // the body's pose as the step began
 };
 
