@@ -200,6 +200,33 @@ void PhysicsBody::Attach(Collider& collider) {
     collider.body_ = this;
     BuildShapes(collider, frames_.back());
     UpdateMass();
+    if (b2Body_GetType(body_) == b2_dynamicBody && !collider.isTrigger) PartFromCoincidentBodies();
+}
+
+void PhysicsBody::PartFromCoincidentBodies() {
+    struct Query {
+        b2BodyId self;
+        b2Vec2 at;
+        bool coincident = false;
+        static bool Found(b2ShapeId shape, void* context) {
+            auto& q = *static_cast<Query*>(context);
+            const b2BodyId other = b2Shape_GetBody(shape);
+            if (SameBody(other, q.self) || b2Body_GetType(other) != b2_dynamicBody || b2Shape_IsSensor(shape)) return true;
+            const b2Vec2 p = b2Body_GetPosition(other);
+            q.coincident = p.x == q.at.x && p.y == q.at.y;
+            return !q.coincident;
+        }
+    };
+    const b2Transform pose = b2Body_GetTransform(body_);
+    Query query{body_, pose.p};
+    for (;;) {
+        query.coincident = false;
+        const b2AABB box{{query.at.x - kLinearSlop / 2, query.at.y - kLinearSlop / 2}, {query.at.x + kLinearSlop / 2, query.at.y + kLinearSlop / 2}};
+        b2World_OverlapAABB(world_, box, b2DefaultQueryFilter(), &Query::Found, &query);
+        if (!query.coincident) break;
+        query.at.x += kLinearSlop;
+    }
+    if (query.at.x != pose.p.x) b2Body_SetTransform(body_, query.at, pose.q);
 }
 
 void PhysicsBody::Detach(Collider& collider) {

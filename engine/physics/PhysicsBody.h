@@ -61,6 +61,11 @@ public:
 private:
     ShapeFrame FrameOf(const Collider& collider) const;
     void BuildShapes(Collider& collider, const ShapeFrame& frame);
+    // Box2D 3 gives two circles with the very same centre no direction to part in (a zero normal),
+    // so copies of a ball made where it stood (a multiplying gate) would stay one ball for ever. A
+    // dynamic body entering the world on another's exact origin moves a slop to the right (where
+    // Box2D 2.4 pushed the later one), and on until the spot is its own.
+    void PartFromCoincidentBodies();
     void DestroyShapes(Collider& collider);
     glm::vec2 TransformPosition() const;
     float TransformAngle() const;
