@@ -6,7 +6,8 @@
 // of the same stretch of play; the counters give the median and the 99th percentile of a step in
 // milliseconds, and the world benchmark its median against the raw one (each timed once before
 // and once after the other, so that neither gains or loses by always going first).
-// Goal with 2000 balls: median <= 8 ms, p99 <= 16.7 ms, median <= 1.10x raw Box2D.
+// Goal with 2000 balls: median <= 1.10x raw Box2D, and at most half the 3.88 ms median of the same
+// step on Box2D 2.4 (release build, this benchmark on the commit before the move to Box2D 3).
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -17,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+#include <box2d/math_functions.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
@@ -118,61 +120,59 @@ StepTimes RunWorld(int balls, int* gatePasses) {
     return times;
 }
 
-// What the engine adds to Box2D, done by hand: the enters of balls into gates are counted.
-class RawGateCounter : public b2ContactListener {
-public:
-    int passed = 0;
-    void BeginContact(b2Contact* contact) override {
-        if (contact->GetFixtureA()->IsSensor() != contact->GetFixtureB()->IsSensor()) ++passed;
-    }
-};
-
+// What the engine adds to Box2D, done by hand: the enters of balls into gates are counted from
+// Box2D's sensor events (which miss a ball whose centre is within 0.0005 of a gate's edge: the
+// engine finds overlaps itself, and counts a few more), the top speed is capped before each step
+// and the poses are read after it.
 StepTimes RunRaw(int balls, int* gatePasses) {
-    b2World world({0, kGravity});
-    RawGateCounter counter;
-    world.SetContactListener(&counter);
-    world.SetContinuousPhysics(false);  // as the engine runs it
+    b2WorldDef worldDef = b2DefaultWorldDef();
+    worldDef.gravity = {0, kGravity};
+    const b2WorldId world = b2CreateWorld(&worldDef);
     for (const Slab& slab : Course()) {
-        b2BodyDef def;
-        def.position.Set(slab.centre.x, slab.centre.y);
-        def.angle = glm::radians(slab.degrees);
-        b2PolygonShape shape;
-        shape.SetAsBox(slab.size.x / 2, slab.size.y / 2);
-        b2FixtureDef fixture;
-        fixture.shape = &shape;
-        fixture.friction = 0.4f;
-        fixture.isSensor = slab.trigger;
-        world.CreateBody(&def)->CreateFixture(&fixture);
+        b2BodyDef def = b2DefaultBodyDef();
+        def.position = {slab.centre.x, slab.centre.y};
+        def.rotation = b2MakeRot(glm::radians(slab.degrees));
+        b2ShapeDef shape = b2DefaultShapeDef();
+        shape.material.friction = 0.4f;
+        shape.isSensor = slab.trigger;
+        shape.enableSensorEvents = true;
+        const b2Polygon box = b2MakeBox(slab.size.x / 2, slab.size.y / 2);
+        b2CreatePolygonShape(b2CreateBody(world, &def), &shape, &box);
     }
-    std::vector<b2Body*> bodies;
+    std::vector<b2BodyId> bodies;
     for (const glm::vec2 at : BallStarts(balls)) {
-        b2BodyDef def;
+        b2BodyDef def = b2DefaultBodyDef();
         def.type = b2_dynamicBody;
-        def.position.Set(at.x, at.y);
+        def.position = {at.x, at.y};
         def.angularDamping = 0.05f;
-        b2CircleShape shape;
-        shape.m_radius = kRadius;
-        b2FixtureDef fixture;
-        fixture.shape = &shape;
-        fixture.friction = 0.4f;
-        fixture.density = 1 / (b2_pi * kRadius * kRadius);  // a mass of 1, as the Rigidbody2D sets
-        b2Body* body = world.CreateBody(&def);
-        body->CreateFixture(&fixture);
+        b2ShapeDef shape = b2DefaultShapeDef();
+        shape.material.friction = 0.4f;
+        shape.density = 1 / (B2_PI * kRadius * kRadius);  // a mass of 1, as the Rigidbody2D sets
+        shape.enableSensorEvents = true;
+        shape.enableContactEvents = true;
+        const b2Circle circle{{0, 0}, kRadius};
+        const b2BodyId body = b2CreateBody(world, &def);
+        b2CreateCircleShape(body, &shape, &circle);
         bodies.push_back(body);
     }
+    std::vector<b2Transform> poses(bodies.size());
     const float cap = engine::PhysicsWorld::kDefaultMaxSpeed;
+    int passed = 0;
     const auto step = [&] {
-        for (b2Body* body : bodies) {
-            if (!body->IsAwake()) continue;
-            const b2Vec2 v = body->GetLinearVelocity();
-            if (v.LengthSquared() > cap * cap) body->SetLinearVelocity((cap / v.Length()) * v);
+        for (const b2BodyId body : bodies) {
+            if (!b2Body_IsAwake(body)) continue;
+            const b2Vec2 v = b2Body_GetLinearVelocity(body);
+            if (b2LengthSquared(v) > cap * cap) b2Body_SetLinearVelocity(body, b2MulSV(cap / b2Length(v), v));
         }
-        world.Step(kStep, 8, 3);
+        b2World_Step(world, kStep, 4);
+        passed += b2World_GetSensorEvents(world).beginCount;
+        for (size_t i = 0; i < bodies.size(); ++i) poses[i] = b2Body_GetTransform(bodies[i]);
     };
     for (int i = 0; i < kWarmUpSteps; ++i) step();
     StepTimes times;
     for (int i = 0; i < kTimedSteps; ++i) times.ms.push_back(TimeOne(step));
-    *gatePasses = counter.passed;
+    *gatePasses = passed;
+    b2DestroyWorld(world);
     return times;
 }
 

@@ -98,17 +98,6 @@ build_sdl2() {
   echo "${options[*]}" >"$stamp"
 }
 
-build_box2d() {
-  [ -f "$prefix/lib/libbox2d.a" ] && return
-  local dir; dir=$(fetch box2d 'box2d-2*')
-  # The physics stays at -O2: at -Os/-Oz Box2D runs at about half speed.
-  emcmake cmake -S "$dir" -B "$deps/build/box2d" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF -DBUILD_SHARED_LIBS=OFF
-  cmake --build "$deps/build/box2d" -j"$jobs"
-  cmake --install "$deps/build/box2d"
-}
-
 build_fmt() {
   [ -f "$prefix/lib/libfmt.a" ] && return
   local dir; dir=$(fetch fmtlib 'fmtlib-*')
@@ -215,7 +204,6 @@ build_libraries() {
   install_headers
   build_stb
   build_fmt
-  build_box2d
   build_sqlite
   build_ogg_vorbis
   build_sdl2

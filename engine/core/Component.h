@@ -56,6 +56,10 @@ public:
         }
     }
 
+    // After a file set the component's fields: values it cannot work with fail the load here
+    // (context.Fail, at the field's place), before anything acts on them.
+    virtual void CheckLoadedFields(LoadContext& context) const {}
+
     // Lifecycle hooks.
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -1,5 +1,7 @@
 #include "engine/core/Reflection.h"
 
+#include "engine/core/PortableMath.h"
+
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
@@ -164,7 +166,13 @@ void FieldCodec<glm::quat>::Load(const Json& v, glm::quat& out, LoadContext& c) 
         euler.z = detail::ReadFloat(v, c);
     else
         detail::LoadFloats<3>(v, &euler[0], c);
-    out = glm::quat(glm::radians(euler));
+    // glm's own form with our sine and cosine: a course's walls turn the same on every platform.
+    glm::vec3 sine, cosine;
+    for (int i = 0; i < 3; ++i) PortableMath::SinCos(glm::radians(euler[i]) * 0.5f, &sine[i], &cosine[i]);
+    const glm::vec3& s = sine;
+    const glm::vec3& k = cosine;
+    out = glm::quat(k.x * k.y * k.z + s.x * s.y * s.z, s.x * k.y * k.z - k.x * s.y * s.z, k.x * s.y * k.z + s.x * k.y * s.z,
+                    k.x * k.y * s.z - s.x * s.y * k.z);
 }
 
 Json FieldCodec<glm::quat>::Dump(const glm::quat& q) {

@@ -156,6 +156,7 @@ private:
             if (entry.contains("fields")) {
                 LoadPlace at(context_, "fields");
                 LoadFields(*type, component, entry["fields"], context_);
+                component->CheckLoadedFields(context_);
             }
         }
     }

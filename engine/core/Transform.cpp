@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PortableMath.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -20,6 +21,9 @@ void Transform::DetachFromParent() {
 }
 
 void Transform::Moved() {
+    // Below a stale object the walk stops: its children's counts changed with the move that made
+    // it stale, as reading a child's world pose refreshes every object above the child.
+    ++moves_;
     if (worldStale_) return;
     worldStale_ = inverseStale_ = true;
     for (Transform* child : children_) child->Moved();
@@ -112,7 +116,7 @@ void Transform::SetRotation(const glm::quat& world) {
 
 float Transform::EulerZ() const {
     const glm::quat q = Rotation();
-    return glm::degrees(std::atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)));
+    return glm::degrees(PortableMath::Atan2(2.0f * (q.w * q.z + q.x * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)));
 }
 
 }  // namespace engine

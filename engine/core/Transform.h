@@ -7,6 +7,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,9 @@ public:
     void SetRotation(const glm::quat& world);
     // Rotation about z in degrees, the only one the 2D game uses.
     float EulerZ() const;
+    // Changes whenever the world pose or scale may have changed since Position() was last read (a
+    // move of this object or of one above it): a cheap "has it moved" for code that keeps a copy.
+    uint32_t MoveCount() const { return moves_; }
 
 private:
     friend class GameObject;
@@ -75,6 +79,7 @@ private:
     mutable glm::mat4 worldToLocal_{1.0f};
     mutable bool worldStale_ = true;
     mutable bool inverseStale_ = true;
+    uint32_t moves_ = 0;
 };
 
 }  // namespace engine

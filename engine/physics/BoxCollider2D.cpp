@@ -1,5 +1,6 @@
 #include "engine/physics/BoxCollider2D.h"
 
+#include "engine/core/PortableMath.h"
 #include "engine/physics/ShapeBuilder.h"
 
 #include <fmt/format.h>
@@ -14,7 +15,8 @@ void BoxCollider2D::BuildShapes(ShapeBuilder& builder) const {
         builder.Reject(fmt::format("size must be above 0 on both axes, found [{}, {}]", size.x, size.y));
         return;
     }
-    const float c = std::cos(glm::radians(angle)), s = std::sin(glm::radians(angle));
+    float s, c;
+    PortableMath::SinCos(glm::radians(angle), &s, &c);
     const glm::vec2 half = size * 0.5f;
     std::vector<glm::vec2> corners;
     for (const glm::vec2 corner : {glm::vec2(-half.x, -half.y), glm::vec2(half.x, -half.y), glm::vec2(half.x, half.y),

@@ -13,6 +13,9 @@ public:
     float radius = 0.5f;
     glm::vec2 offset{0.0f};  // centre in the object's local space
 
+    // A radius of 0 or below has no shape to collide with.
+    void CheckLoadedFields(LoadContext& context) const override;
+
 protected:
     void BuildShapes(ShapeBuilder& builder) const override;
 };

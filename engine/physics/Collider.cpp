@@ -1,9 +1,10 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/physics/Box2DBridge.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 
-#include <box2d/b2_fixture.h>
+#include <box2d/box2d.h>
 
 namespace engine {
 
@@ -22,8 +23,8 @@ Rigidbody2D* Collider::AttachedRigidbody() const {
 
 bool Collider::OverlapPoint(glm::vec2 worldPoint) const {
     if (attachPending_) PhysicsWorld::Current()->AttachPending();
-    for (const b2Fixture* fixture : fixtures_)
-        if (fixture->TestPoint({worldPoint.x, worldPoint.y})) return true;
+    for (const b2ShapeId shape : shapes_)
+        if (ShapeContains(shape, ToB2(worldPoint))) return true;
     return false;
 }
 
@@ -32,3 +33,4 @@ void Collider::ApplyFields() {
 }
 
 }  // namespace engine
+

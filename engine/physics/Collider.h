@@ -7,12 +7,11 @@
 // Game code tells the other party of a callback by its object: other.GetGameObject().CompareTag("Ball").
 #include "engine/core/Component.h"
 
+#include <box2d/id.h>
 #include <glm/vec2.hpp>
 
 #include <cstdint>
 #include <vector>
-
-class b2Fixture;
 
 namespace engine {
 
@@ -41,7 +40,7 @@ public:
     // The body the shapes move with; nullptr when the collider is static.
     Rigidbody2D* AttachedRigidbody() const;
     // True while the collider has shapes in the world (enabled, active, with a valid shape).
-    bool IsInWorld() const { return !fixtures_.empty(); }
+    bool IsInWorld() const { return !shapes_.empty(); }
     bool OverlapPoint(glm::vec2 worldPoint) const;
 
     // Rebuilds the shapes after game code changed fields (size, radius, isTrigger, ...) at run time.
@@ -62,7 +61,8 @@ private:
     friend class ContactRecorder;
 
     PhysicsBody* body_ = nullptr;
-    std::vector<b2Fixture*> fixtures_;
+    std::vector<b2ShapeId> shapes_;  // its own shapes and its chains' segments
+    std::vector<b2ChainId> chains_;
     uint64_t serial_ = 0;  // order of entry into the world; later ones lie on top at equal depth
     bool attachPending_ = false;
 };

@@ -1,27 +1,34 @@
 #pragma once
-// Records Box2D's contact callbacks during a step as enter and leave events of collider pairs, to
-// be delivered after the step. A pair of colliders touches while any of their shape pairs does, and
-// a pair is only over when none touches at the end of the step: a ball rolling along an edge chain
-// enters it once, also when it leaves one segment and meets the next in the same step.
+// Turns the contacts Box2D reports after a step, and the overlaps of trigger shapes, into enter and
+// leave events of collider pairs, to be delivered after the step. A pair of colliders touches while any of their
+// shape pairs does, and a pair is only over when none touches after the step: a ball rolling along
+// an edge chain enters it once, also when it leaves one segment and meets the next in the same step.
 //
-// Outside the step Box2D only ends contacts because we removed shapes or bodies (destroyed,
-// disabled, deactivated colliders): those pairs end silently, nothing "leaves". When shapes are
-// rebuilt in place (a new scale, a body type switch) the pairs are kept for one step, so that what
-// was inside is neither reported as leaving nor as entering again.
+// Pairs whose shapes we removed (destroyed, disabled, deactivated colliders) end silently: nothing
+// "leaves". Shapes rebuilt in place (a new scale, new fields) keep their pairs: what was inside is
+// neither reported as leaving nor as entering again.
+//
+// Trigger overlaps are looked up here after each step, not taken from Box2D's sensor events:
+// Box2D 3.1's overlap test leaves a shape out whose middle lies within half a thousandth of the
+// sensor's outline (it takes the shapes' radii off only beyond that distance), so a fast ball
+// could cross a gate unseen and a resting one could leave and enter again.
 #include "engine/core/Object.h"
 
-#include <box2d/b2_world_callbacks.h>
+#include <box2d/id.h>
 #include <glm/vec2.hpp>
 
 #include <cstdint>
+#include <map>
 #include <unordered_map>
 #include <vector>
+
+struct b2Manifold;
 
 namespace engine {
 
 class Collider;
 
-class ContactRecorder : public b2ContactListener {
+class ContactRecorder {
 public:
     enum class Kind { TriggerEnter, TriggerExit, CollisionEnter };
     struct Event {
@@ -30,30 +37,14 @@ public:
         float impulse = 0;
         glm::vec2 point{0.0f};
         glm::vec2 normal{0.0f};            // from a towards b
-        glm::vec2 relativeVelocity{0.0f};  // b's velocity minus a's at the point
+        glm::vec2 relativeVelocity{0.0f};  // b's velocity minus a's along the normal, as they met
     };
 
-    // Around world.Step: contacts end by motion only inside it.
-    void BeginStep();
-    void EndStep();
+    // Reads what began and ended in the step just taken; `triggers` are the trigger shapes in the
+    // world now.
+    void Record(b2WorldId world, const std::vector<b2ShapeId>& triggers);
     // Events of the last step, in the order Box2D reported them; the recorder forgets them.
     std::vector<Event> TakeEvents();
-
-    // While alive, contacts ended outside the step keep their pair for one more step.
-    class KeepPairs {
-    public:
-        explicit KeepPairs(ContactRecorder& recorder) : recorder_(recorder) { ++recorder_.keepPairs_; }
-        ~KeepPairs() { --recorder_.keepPairs_; }
-        KeepPairs(const KeepPairs&) = delete;
-        KeepPairs& operator=(const KeepPairs&) = delete;
-
-    private:
-        ContactRecorder& recorder_;
-    };
-
-    void BeginContact(b2Contact* contact) override;
-    void EndContact(b2Contact* contact) override;
-    void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
 
 private:
     struct PairKey {
@@ -63,23 +54,39 @@ private:
     struct PairHash {
         size_t operator()(const PairKey& k) const { return std::hash<uint64_t>()(k.low * 0x9E3779B97F4A7C15ull ^ k.high); }
     };
-    static PairKey KeyOf(b2Contact& contact);
+    static PairKey Ordered(uint64_t a, uint64_t b) { return a < b ? PairKey{a, b} : PairKey{b, a}; }
 
-    // A pair whose last shape pair stopped touching; settled at the end of the step.
+    // A pair whose last shape pair stopped touching; settled once the step's events are read.
     struct Ending {
         PairKey key;
-        Collider* a;
-        Collider* b;
-        bool trigger;
-        bool leftByMotion;  // inside the step: a trigger reports the leave; else it ends silently
+        Ref<Collider> a, b;
+        bool leftByMotion;  // both shapes still there: a trigger reports the leave
     };
 
-    std::unordered_map<PairKey, int, PairHash> touching_;  // shape pairs touching per collider pair
-    std::unordered_map<b2Contact*, size_t> begun_;         // contacts whose collision event awaits its impulse
+    void Begin(b2ShapeId a, b2ShapeId b, bool trigger, const b2Manifold* manifold);
+    void End(b2ShapeId a, b2ShapeId b, bool trigger);
+    void Settle();
+    // What the trigger overlaps now, in the order of the shapes' keys.
+    static std::vector<b2ShapeId> OverlapsOf(b2WorldId world, b2ShapeId trigger);
+    struct Overlaps {
+        b2ShapeId trigger;
+        std::vector<b2ShapeId> others;  // in the order of their keys
+    };
+    using TriggerMap = std::map<uint64_t, Overlaps>;  // ordered: events come in the same order everywhere
+    // The trigger pairs that ended and began between the last step's overlaps and these.
+    void CompareTriggers(const TriggerMap& now, std::vector<std::pair<b2ShapeId, b2ShapeId>>* ended,
+                         std::vector<std::pair<b2ShapeId, b2ShapeId>>* begun) const;
+    Event Impact(Collider& a, Collider& b, b2ShapeId shapeA, b2ShapeId shapeB, const b2Manifold& manifold) const;
+
+    struct ShapePair {
+        PairKey colliders;
+        bool trigger;
+    };
+    std::unordered_map<PairKey, ShapePair, PairHash> shapePairs_;  // touching shape pairs
+    std::unordered_map<PairKey, int, PairHash> touching_;          // shape pairs touching per collider pair
+    TriggerMap triggers_;  // what each trigger shape overlapped after the last step
     std::vector<Ending> ending_;
     std::vector<Event> events_;
-    bool stepping_ = false;
-    int keepPairs_ = 0;
 };
 
 }  // namespace engine

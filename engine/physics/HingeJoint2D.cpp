@@ -2,7 +2,7 @@
 
 #include "engine/physics/PhysicsWorld.h"
 
-#include <box2d/b2_revolute_joint.h>
+#include <box2d/box2d.h>
 
 #include <glm/trigonometric.hpp>
 
@@ -16,6 +16,6 @@ void HingeJoint2D::OnDisable() {
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->RemoveJoint(*this);
 }
 
-float HingeJoint2D::JointAngle() const { return joint_ ? glm::degrees(joint_->GetJointAngle()) : 0.0f; }
+float HingeJoint2D::JointAngle() const { return IsConnected() ? glm::degrees(b2RevoluteJoint_GetAngle(joint_)) : 0.0f; }
 
 }  // namespace engine

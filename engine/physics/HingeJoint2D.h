@@ -9,9 +9,8 @@
 #include "engine/core/References.h"
 #include "engine/physics/Rigidbody2D.h"
 
+#include <box2d/id.h>
 #include <glm/vec2.hpp>
-
-class b2RevoluteJoint;
 
 namespace engine {
 
@@ -42,7 +41,7 @@ public:
     float motorSpeed = 0.0f;  // degrees per second
     float maxMotorTorque = 10000.0f;
 
-    bool IsConnected() const { return joint_ != nullptr; }
+    bool IsConnected() const { return B2_IS_NON_NULL(joint_); }
     float JointAngle() const;  // degrees; 0 when not connected
 
     void OnEnable() override;
@@ -50,7 +49,7 @@ public:
 
 private:
     friend class PhysicsWorld;
-    b2RevoluteJoint* joint_ = nullptr;
+    b2JointId joint_ = b2_nullJointId;
     // Once joined to a body, a joint whose body is gone stays broken rather than hinging to the world.
     bool connectsToBody_ = false;
 };

@@ -1,24 +1,19 @@
 #include "engine/physics/PhysicsBody.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Box2DBridge.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/ContactRecorder.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeBuilder.h"
 
-#include <box2d/b2_body.h>
-#include <box2d/b2_circle_shape.h>
-#include <box2d/b2_contact.h>
-#include <box2d/b2_fixture.h>
-#include <box2d/b2_joint.h>
-#include <box2d/b2_polygon_shape.h>
-#include <box2d/b2_world.h>
-
 #include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
 
 #include <algorithm>
-#include <cmath>
 #include <cassert>
+#include <cmath>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -31,71 +26,113 @@ b2BodyType TypeOf(RigidbodyType2D type) {
     return b2_dynamicBody;
 }
 
+bool SameBody(b2BodyId a, b2BodyId b) { return B2_ID_EQUALS(a, b); }
+
+bool Finite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// Box2D asserts on a pose, speed or damping that is not a number or out of range: they are
+// refused here with an error naming the object, and the body keeps what it had.
+bool CheckPose(const Transform& transform, glm::vec2 position, float angle) {
+    if (Finite(position) && std::isfinite(angle)) return true;
+    Log::Error("[Physics] '{}': its position ({}, {}) or rotation ({} degrees) is not a number; the body stays where it was",
+               transform.GetGameObject().Path(), position.x, position.y, glm::degrees(angle));
+    return false;
+}
+
+float CheckedDamping(const Rigidbody2D& rb, const char* field, float value) {
+    if (value >= 0 && std::isfinite(value)) return value;
+    Log::Error("[Physics] Rigidbody2D on '{}': {} must be 0 or above, found {}; 0 is used", rb.GetGameObject().Path(), field, value);
+    return 0;
+}
+
 // Box2D only updates contacts of awake bodies: shapes that appear or jump onto sleeping balls
-// (a trigger stepping down, a gate enabled over resting balls) must wake them to be noticed.
-void WakeDynamicBodiesOver(b2World& world, const b2Fixture& fixture) {
-    struct Wake : b2QueryCallback {
-        const b2Body* self;
-        bool ReportFixture(b2Fixture* found) override {
-            b2Body* other = found->GetBody();
-            if (other != self && other->GetType() == b2_dynamicBody) other->SetAwake(true);
+// (a floor stepping down, a wall enabled over resting balls) must wake them to be noticed.
+void WakeDynamicBodiesOver(b2WorldId world, b2ShapeId shape) {
+    struct Wake {
+        b2BodyId self;
+        static bool Found(b2ShapeId found, void* context) {
+            const b2BodyId other = b2Shape_GetBody(found);
+            if (!SameBody(other, static_cast<Wake*>(context)->self) && b2Body_GetType(other) == b2_dynamicBody &&
+                !b2Body_IsAwake(other))
+                b2Body_SetAwake(other, true);
             return true;
         }
-    } wake;
-    wake.self = fixture.GetBody();
-    for (int32 i = 0; i < fixture.GetShape()->GetChildCount(); ++i) world.QueryAABB(&wake, fixture.GetAABB(i));
+    } wake{b2Shape_GetBody(shape)};
+    b2World_OverlapAABB(world, b2Shape_GetAABB(shape), b2DefaultQueryFilter(), &Wake::Found, &wake);
 }
 
 // The point of a shape whose path is followed, and how far it may move in one step without that
 // path needing a look: a circle's centre and its radius, a polygon's centroid and inner radius
-// (less the slop Box2D lets shapes sink into each other). Edges have no inside to keep out.
-bool SweptPoint(const b2Shape& shape, b2Vec2* point, float* reach) {
-    if (shape.GetType() == b2Shape::e_circle) {
-        const auto& circle = static_cast<const b2CircleShape&>(shape);
-        *point = circle.m_p;
-        *reach = circle.m_radius;
-    } else if (shape.GetType() == b2Shape::e_polygon) {
-        const auto& polygon = static_cast<const b2PolygonShape&>(shape);
-        *point = polygon.m_centroid;
-        *reach = b2_maxFloat;
-        for (int32 i = 0; i < polygon.m_count; ++i)
-            *reach = std::min(*reach, b2Dot(polygon.m_normals[i], polygon.m_vertices[i] - polygon.m_centroid));
-    } else {
-        return false;
+// (less the slop Box2D lets shapes sink into each other). Segments have no inside to keep out.
+bool SweptPoint(b2ShapeId shape, b2Vec2* point, float* reach) {
+    switch (b2Shape_GetType(shape)) {
+        case b2_circleShape: {
+            const b2Circle circle = b2Shape_GetCircle(shape);
+            *point = circle.center;
+            *reach = circle.radius;
+            break;
+        }
+        case b2_polygonShape: {
+            const b2Polygon polygon = b2Shape_GetPolygon(shape);
+            *point = polygon.centroid;
+            *reach = FLT_MAX;
+            for (int i = 0; i < polygon.count; ++i)
+                *reach = std::min(*reach, b2Dot(polygon.normals[i], b2Sub(polygon.vertices[i], polygon.centroid)));
+            break;
+        }
+        default: return false;
     }
-    *reach -= 4 * b2_linearSlop;
+    *reach -= 4 * kLinearSlop;
     return true;
 }
 
-// The first solid surface on a path that the body must not cross: of a static or kinematic body,
-// or of any body when one of the two is Continuous; never of a body hinged to it without collision.
-class WallCast : public b2RayCastCallback {
-public:
-    explicit WallCast(const b2Body& self) : self_(self) {}
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        const b2Body& other = *fixture->GetBody();
-        if (fixture->IsSensor() || &other == &self_) return -1;
-        if (other.GetType() == b2_dynamicBody && !self_.IsBullet() && !other.IsBullet()) return -1;
-        for (const b2JointEdge* edge = self_.GetJointList(); edge; edge = edge->next)
-            if (edge->other == &other && !edge->joint->GetCollideConnected()) return -1;
-        hit = true;
-        this->point = point;
-        this->normal = normal;
-        this->fraction = fraction;
-        return fraction;
+// Whether a hinge joins the two bodies without letting them collide.
+bool HingedWithoutCollision(b2BodyId self, b2BodyId other) {
+    const int count = b2Body_GetJointCount(self);
+    if (count == 0) return false;
+    std::vector<b2JointId> joints(static_cast<size_t>(count));
+    b2Body_GetJoints(self, joints.data(), count);
+    for (const b2JointId joint : joints) {
+        const b2BodyId a = b2Joint_GetBodyA(joint), b = b2Joint_GetBodyB(joint);
+        if ((SameBody(a, other) || SameBody(b, other)) && !b2Joint_GetCollideConnected(joint)) return true;
     }
+    return false;
+}
 
-    bool hit = false;
+// The first solid surface met on a path, as a fraction of it, with its point and normal.
+struct WallHit {
+    float fraction = 2;  // above 1 while none
     b2Vec2 point{0, 0}, normal{0, 0};
-    float fraction = 1;
 
-private:
-    const b2Body& self_;
+    // A path that starts inside a shape (a ball sunk a little into a thin piece) crosses no
+    // surface of it: Box2D reports those at fraction 0.
+    void Take(b2ShapeId shape, b2Vec2 at, b2Vec2 towards, float f) {
+        if (!(f > 0) || f >= fraction || b2Shape_IsSensor(shape)) return;
+        fraction = f;
+        point = at;
+        normal = towards;
+    }
+};
+
+// For a Continuous body: every non-static body's surfaces, through the world's tree.
+struct AnyBodyCast {
+    b2BodyId self;
+    WallHit hit;
+    static float Found(b2ShapeId shape, b2Vec2 point, b2Vec2 normal, float fraction, void* context) {
+        auto& cast = *static_cast<AnyBodyCast*>(context);
+        const b2BodyId other = b2Shape_GetBody(shape);
+        if (b2Shape_IsSensor(shape) || SameBody(other, cast.self) || b2Body_GetType(other) == b2_staticBody ||
+            HingedWithoutCollision(cast.self, other))
+            return -1;
+        const float before = cast.hit.fraction;
+        cast.hit.Take(shape, point, normal, fraction);
+        return cast.hit.fraction < before ? fraction : -1;
+    }
 };
 
 // The turn about z of Box2D's rotation from its sine and cosine: the half angle without a sincos
 // per body and step.
-glm::quat TurnAboutZ(const b2Rot& r) {
+glm::quat TurnAboutZ(b2Rot r) {
     // The larger half from its square root, the other from sin a = 2 sin(a/2) cos(a/2), which
     // keeps full precision near 0 and half turns alike.
     if (r.c >= 0) {
@@ -107,27 +144,39 @@ glm::quat TurnAboutZ(const b2Rot& r) {
 }
 }  // namespace
 
-PhysicsBody::PhysicsBody(b2World& world, Transform& transform, Rigidbody2D* rigidbody)
+PhysicsBody::PhysicsBody(b2WorldId world, Transform& transform, Rigidbody2D* rigidbody)
     : world_(world), transform_(transform), rigidbody_(rigidbody) {
     syncedPosition_ = TransformPosition();
     syncedRotation_ = transform_.Rotation();
-    b2BodyDef def;
-    def.position.Set(syncedPosition_.x, syncedPosition_.y);
-    def.angle = TransformAngle();
-    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    syncedMoves_ = transform_.MoveCount();
+    b2BodyDef def = b2DefaultBodyDef();
+    if (CheckPose(transform_, syncedPosition_, TransformAngle())) {
+        def.position = ToB2(syncedPosition_);
+        def.rotation = RotOf(TransformAngle());
+    }
+    def.userData = this;
+    // Box2D caps a turn at a quarter per step unless told otherwise: a ball of radius 0.15 would
+    // stop rolling and slide from about 5 units/s. Rope pieces and gates turn far slower than that.
+    def.allowFastRotation = true;
     if (rigidbody_) {
         def.type = TypeOf(rigidbody_->bodyType);
-        def.linearVelocity.Set(rigidbody_->velocity_.x, rigidbody_->velocity_.y);
-        def.angularVelocity = glm::radians(rigidbody_->angularVelocity_);
+        if (Finite(rigidbody_->velocity_) && std::isfinite(rigidbody_->angularVelocity_)) {
+            def.linearVelocity = ToB2(rigidbody_->velocity_);
+            def.angularVelocity = glm::radians(rigidbody_->angularVelocity_);
+        }
     }
-    body_ = world_.CreateBody(&def);
+    body_ = b2CreateBody(world_, &def);
     if (rigidbody_) ApplyFields();
 }
 
 PhysicsBody::~PhysicsBody() {
     assert(colliders_.empty() && "colliders leave a body before it goes");
     WakeTouching();
-    world_.DestroyBody(body_);
+    b2DestroyBody(body_);
+}
+
+bool PhysicsBody::IsContinuous() const {
+    return rigidbody_ && rigidbody_->collisionDetection == CollisionDetection2D::Continuous;
 }
 
 glm::vec2 PhysicsBody::TransformPosition() const { return glm::vec2(transform_.Position()); }
@@ -151,6 +200,33 @@ void PhysicsBody::Attach(Collider& collider) {
     collider.body_ = this;
     BuildShapes(collider, frames_.back());
     UpdateMass();
+    if (b2Body_GetType(body_) == b2_dynamicBody && !collider.isTrigger) PartFromCoincidentBodies();
+}
+
+void PhysicsBody::PartFromCoincidentBodies() {
+    struct Query {
+        b2BodyId self;
+        b2Vec2 at;
+        bool coincident = false;
+        static bool Found(b2ShapeId shape, void* context) {
+            auto& q = *static_cast<Query*>(context);
+            const b2BodyId other = b2Shape_GetBody(shape);
+            if (SameBody(other, q.self) || b2Body_GetType(other) != b2_dynamicBody || b2Shape_IsSensor(shape)) return true;
+            const b2Vec2 p = b2Body_GetPosition(other);
+            q.coincident = p.x == q.at.x && p.y == q.at.y;
+            return !q.coincident;
+        }
+    };
+    const b2Transform pose = b2Body_GetTransform(body_);
+    Query query{body_, pose.p};
+    for (;;) {
+        query.coincident = false;
+        const b2AABB box{{query.at.x - kLinearSlop / 2, query.at.y - kLinearSlop / 2}, {query.at.x + kLinearSlop / 2, query.at.y + kLinearSlop / 2}};
+        b2World_OverlapAABB(world_, box, b2DefaultQueryFilter(), &Query::Found, &query);
+        if (!query.coincident) break;
+        query.at.x += kLinearSlop;
+    }
+    if (query.at.x != pose.p.x) b2Body_SetTransform(body_, query.at, pose.q);
 }
 
 void PhysicsBody::Detach(Collider& collider) {
@@ -163,130 +239,172 @@ void PhysicsBody::Detach(Collider& collider) {
     UpdateMass();
 }
 
-void PhysicsBody::RebuildShapes(Collider& collider, ContactRecorder& contacts) {
+void PhysicsBody::RebuildShapes(Collider& collider) {
     const auto it = std::find(colliders_.begin(), colliders_.end(), &collider);
     assert(it != colliders_.end() && "shapes are rebuilt only for an attached collider");
     ShapeFrame& frame = frames_[it - colliders_.begin()];
     frame = FrameOf(collider);
-    ContactRecorder::KeepPairs keep(contacts);
     DestroyShapes(collider);
     BuildShapes(collider, frame);
     UpdateMass();
 }
 
 void PhysicsBody::BuildShapes(Collider& collider, const ShapeFrame& frame) {
-    ShapeBuilder builder(collider, *body_, frame);
+    ShapeBuilder builder(collider, body_, frame);
     collider.BuildShapes(builder);
-    if (body_->GetType() != b2_dynamicBody)
-        for (const b2Fixture* fixture : collider.fixtures_) WakeDynamicBodiesOver(world_, *fixture);
+    if (b2Body_GetType(body_) != b2_dynamicBody)
+        for (const b2ShapeId shape : collider.shapes_) WakeDynamicBodiesOver(world_, shape);
 }
 
 void PhysicsBody::DestroyShapes(Collider& collider) {
-    if (collider.fixtures_.empty()) return;
+    if (!collider.IsInWorld()) return;
     WakeTouching();
-    for (b2Fixture* fixture : collider.fixtures_) body_->DestroyFixture(fixture);
-    collider.fixtures_.clear();
+    for (const b2ChainId chain : collider.chains_) b2DestroyChain(chain);
+    for (const b2ShapeId shape : collider.shapes_)
+        if (b2Shape_IsValid(shape)) b2DestroyShape(shape, false);  // chain segments went with their chain
+    collider.chains_.clear();
+    collider.shapes_.clear();
 }
 
 void PhysicsBody::ApplyFields() {
     assert(rigidbody_ && "fields come from the body's Rigidbody2D");
     const Rigidbody2D& rb = *rigidbody_;
-    body_->SetLinearDamping(rb.linearDamping);
-    body_->SetAngularDamping(rb.angularDamping);
-    body_->SetGravityScale(rb.gravityScale);
-    body_->SetBullet(rb.collisionDetection == CollisionDetection2D::Continuous);  // read by StopAtWalls
-    body_->SetFixedRotation(rb.fixedRotation);
+    b2Body_SetLinearDamping(body_, CheckedDamping(rb, "linearDamping", rb.linearDamping));
+    b2Body_SetAngularDamping(body_, CheckedDamping(rb, "angularDamping", rb.angularDamping));
+    b2Body_SetGravityScale(body_, std::isfinite(rb.gravityScale) ? rb.gravityScale : 1.0f);
+    // Continuous is ours to keep (StopAtWalls), not a Box2D bullet: a bullet pushed by the ball it
+    // touches sweeps into that ball and stops dead every step while the ball passes through it.
+    b2Body_SetFixedRotation(body_, rb.fixedRotation);
     UpdateMass();
 }
 
-void PhysicsBody::ApplyType(ContactRecorder& contacts) {
+void PhysicsBody::ApplyType() {
     assert(rigidbody_ && "the body type comes from the body's Rigidbody2D");
     const b2BodyType type = TypeOf(rigidbody_->bodyType);
-    if (body_->GetType() == type) return;
-    // Box2D drops the body's contacts on a type switch; what touched it still does.
-    ContactRecorder::KeepPairs keep(contacts);
+    if (b2Body_GetType(body_) == type) return;
     WakeTouching();
-    body_->SetType(type);
+    b2Body_SetType(body_, type);
     UpdateMass();
 }
 
 void PhysicsBody::UpdateMass() {
-    if (body_->GetType() != b2_dynamicBody) return;
-    body_->ResetMassData();
+    if (b2Body_GetType(body_) != b2_dynamicBody) return;
+    b2Body_ApplyMassFromShapes(body_);
     if (!rigidbody_ || !(rigidbody_->mass > 0)) return;
     // A set mass keeps the shapes' centre and scales their rotational inertia with it.
-    b2MassData data;
-    body_->GetMassData(&data);
-    const float centreTerm = data.mass * b2Dot(data.center, data.center);
-    const float inertiaAtCentre = std::max(0.0f, data.I - centreTerm);
+    b2MassData data = b2Body_GetMassData(body_);
     const float ratio = data.mass > 0 ? rigidbody_->mass / data.mass : 1.0f;
     data.mass = rigidbody_->mass;
-    data.I = inertiaAtCentre * ratio + data.mass * b2Dot(data.center, data.center);
-    body_->SetMassData(&data);
+    data.rotationalInertia *= ratio;
+    b2Body_SetMassData(body_, data);
 }
 
-void PhysicsBody::PushTransform(ContactRecorder& contacts, float maxSpeed) {
-    const glm::vec2 position = TransformPosition();
-    const glm::quat rotation = transform_.Rotation();
+void PhysicsBody::PushTransform(float maxSpeed) {
+    const bool unmoved = transform_.MoveCount() == syncedMoves_;
+    const glm::vec2 position = unmoved ? syncedPosition_ : TransformPosition();
+    const glm::quat rotation = unmoved ? syncedRotation_ : transform_.Rotation();
     if (position != syncedPosition_ || rotation != syncedRotation_) {
         // Game code moved the object: the body jumps there, and what rested on it must notice.
-        body_->SetTransform({position.x, position.y}, TransformAngle());
+        if (CheckPose(transform_, position, TransformAngle())) b2Body_SetTransform(body_, ToB2(position), RotOf(TransformAngle()));
         syncedPosition_ = position;
         syncedRotation_ = rotation;
-        if (body_->GetType() == b2_dynamicBody) {
-            body_->SetAwake(true);
+        if (b2Body_GetType(body_) == b2_dynamicBody) {
+            b2Body_SetAwake(body_, true);
         } else {
             WakeTouching();
-            for (const b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) WakeDynamicBodiesOver(world_, *f);
+            for (const Collider* collider : colliders_)
+                for (const b2ShapeId shape : collider->shapes_) WakeDynamicBodiesOver(world_, shape);
         }
     }
-    for (size_t i = 0; i < colliders_.size(); ++i)
-        if (!FrameOf(*colliders_[i]).SameAs(frames_[i])) RebuildShapes(*colliders_[i], contacts);
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        if (unmoved && &colliders_[i]->GetTransform() == &transform_) continue;  // nor scaled
+        if (!FrameOf(*colliders_[i]).SameAs(frames_[i])) RebuildShapes(*colliders_[i]);
+    }
+    syncedMoves_ = transform_.MoveCount();
 
-    stepStart_ = body_->GetTransform();
-    if (body_->GetType() != b2_dynamicBody || !body_->IsAwake()) return;
+    if (b2Body_GetType(body_) != b2_dynamicBody) return;
+    stepStart_ = b2Body_GetTransform(body_);
+    if (!b2Body_IsAwake(body_)) return;
     const float limit = rigidbody_ && rigidbody_->maxSpeed > 0 ? rigidbody_->maxSpeed : maxSpeed;
     if (limit <= 0) return;
-    const b2Vec2 velocity = body_->GetLinearVelocity();
-    const float speedSquared = velocity.LengthSquared();
-    if (speedSquared > limit * limit) body_->SetLinearVelocity((limit / std::sqrt(speedSquared)) * velocity);
+    const b2Vec2 velocity = b2Body_GetLinearVelocity(body_);
+    const float speedSquared = b2LengthSquared(velocity);
+    if (speedSquared > limit * limit) b2Body_SetLinearVelocity(body_, b2MulSV(limit / std::sqrt(speedSquared), velocity));
 }
 
-void PhysicsBody::StopAtWalls() {
-    if (body_->GetType() != b2_dynamicBody || !body_->IsAwake()) return;
-    const b2Transform& now = body_->GetTransform();
-    float first = 2;  // fraction of the step at the first wall met, above 1 while none
+bool PhysicsBody::IsMovingWall() const {
+    const b2BodyType type = b2Body_GetType(body_);
+    return type == b2_kinematicBody || (type == b2_dynamicBody && IsContinuous());
+}
+
+void PhysicsBody::StopAtWalls(const std::vector<const PhysicsBody*>& movingWalls) {
+    if (movingWalls.empty() || b2Body_GetType(body_) != b2_dynamicBody || !b2Body_IsAwake(body_)) return;
+    const bool continuous = IsContinuous();
+    const b2Transform now = b2Body_GetTransform(body_);
+    WallHit first;
     b2Vec2 stop{0, 0};
-    for (const b2Fixture* fixture = body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-        b2Vec2 local;
-        float reach = 0;
-        if (fixture->IsSensor() || !SweptPoint(*fixture->GetShape(), &local, &reach)) continue;
-        const b2Vec2 from = b2Mul(stepStart_, local), to = b2Mul(now, local);
-        if (b2DistanceSquared(from, to) <= reach * reach) continue;
-        WallCast cast(*body_);
-        world_.RayCast(&cast, from, to);
-        if (!cast.hit || cast.fraction >= first) continue;
-        first = cast.fraction;
-        // Half sunk into the surface with its speed kept: the next step meets the wall as Box2D
-        // would have, bounce, impact and all.
-        stop = cast.point + (0.5f * reach) * cast.normal - to;
+    for (const Collider* collider : colliders_) {
+        if (collider->isTrigger) continue;
+        for (const b2ShapeId shape : collider->shapes_) {
+            b2Vec2 local;
+            float reach = 0;
+            if (!SweptPoint(shape, &local, &reach)) continue;
+            const b2Vec2 from = b2TransformPoint(stepStart_, local), to = b2TransformPoint(now, local);
+            if (b2DistanceSquared(from, to) <= reach * reach) continue;
+            const b2Vec2 path = b2Sub(to, from);
+            WallHit hit;
+            if (continuous) {
+                AnyBodyCast cast{body_, {}};
+                b2World_CastRay(world_, from, path, b2DefaultQueryFilter(), &AnyBodyCast::Found, &cast);
+                hit = cast.hit;
+            } else {
+                // The few moving walls one by one: cheaper than a cast through every ball.
+                const b2AABB swept{b2Min(from, to), b2Max(from, to)};
+                const b2RayCastInput ray{from, path, 1.0f};
+                for (const PhysicsBody* wall : movingWalls) {
+                    if (wall == this || HingedWithoutCollision(body_, wall->body_)) continue;
+                    for (const Collider* wallCollider : wall->colliders_)
+                        for (const b2ShapeId wallShape : wallCollider->shapes_) {
+                            if (!b2AABB_Overlaps(swept, b2Shape_GetAABB(wallShape))) continue;
+                            const b2CastOutput out = b2Shape_RayCast(wallShape, &ray);
+                            if (out.hit) hit.Take(wallShape, out.point, out.normal, out.fraction);
+                        }
+                }
+            }
+            if (hit.fraction > 1 || hit.fraction >= first.fraction) continue;
+            first = hit;
+            // Against the surface with its speed kept: the next step meets the wall as Box2D would
+            // have, bounce, impact and all. A deeper overlap would be pushed out only slowly by
+            // Box2D's soft contacts, with the ball on the wrong side half the time.
+            stop = b2Sub(b2MulAdd(hit.point, reach + 3 * kLinearSlop, hit.normal), to);
+        }
     }
-    if (first <= 1) body_->SetTransform(body_->GetPosition() + stop, body_->GetAngle());
+    if (first.fraction <= 1) b2Body_SetTransform(body_, b2Add(now.p, stop), now.q);
 }
 
 void PhysicsBody::PullTransform() {
-    if (body_->GetType() == b2_staticBody || !body_->IsAwake()) return;
-    const b2Vec2 p = body_->GetPosition();
+    if (b2Body_GetType(body_) == b2_staticBody || !b2Body_IsAwake(body_)) return;
+    const b2Transform pose = b2Body_GetTransform(body_);
     const float z = transform_.Position().z;
-    transform_.SetPosition({p.x, p.y, z});
-    transform_.SetRotation(TurnAboutZ(body_->GetTransform().q));
+    transform_.SetPosition({pose.p.x, pose.p.y, z});
+    transform_.SetRotation(TurnAboutZ(pose.q));
     // What the transform reports now, so that only a move by game code differs before the next step.
     syncedPosition_ = TransformPosition();
     syncedRotation_ = transform_.Rotation();
+    syncedMoves_ = transform_.MoveCount();
 }
 
 void PhysicsBody::WakeTouching() {
-    for (b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+    const int capacity = b2Body_GetContactCapacity(body_);
+    if (capacity == 0) return;
+    std::vector<b2ContactData> contacts(static_cast<size_t>(capacity));
+    const int count = b2Body_GetContactData(body_, contacts.data(), capacity);
+    for (int i = 0; i < count; ++i)
+        for (const b2ShapeId shape : {contacts[i].shapeIdA, contacts[i].shapeIdB}) {
+            const b2BodyId other = b2Shape_GetBody(shape);
+            if (!SameBody(other, body_) && b2Body_GetType(other) != b2_staticBody && !b2Body_IsAwake(other))
+                b2Body_SetAwake(other, true);
+        }
 }
 
 }  // namespace engine

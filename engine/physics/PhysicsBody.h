@@ -3,54 +3,56 @@
 // a collider that has none. Keeps transform and body in step before and after each world step.
 #include "engine/physics/ShapeFrame.h"
 
-#include <box2d/b2_math.h>
+#include <box2d/id.h>
+#include <box2d/math_functions.h>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 
 #include <vector>
 
-class b2Body;
-class b2World;
-
 namespace engine {
 
 class Collider;
-class ContactRecorder;
 class Rigidbody2D;
 class Transform;
 
 class PhysicsBody {
 public:
     // A body of `rigidbody`'s kind, or a static body when `rigidbody` is nullptr.
-    PhysicsBody(b2World& world, Transform& transform, Rigidbody2D* rigidbody);
+    PhysicsBody(b2WorldId world, Transform& transform, Rigidbody2D* rigidbody);
     ~PhysicsBody();
     PhysicsBody(const PhysicsBody&) = delete;
     PhysicsBody& operator=(const PhysicsBody&) = delete;
 
-    b2Body& Body() const { return *body_; }
+    b2BodyId Body() const { return body_; }
     Transform& GetTransform() const { return transform_; }
     Rigidbody2D* Owner() const { return rigidbody_; }
     const std::vector<Collider*>& Colliders() const { return colliders_; }
+    // Kept from passing through dynamic bodies, and they through it (a rope piece).
+    bool IsContinuous() const;
 
     void Attach(Collider& collider);
     // The collider's shapes go silently (a removed ball leaves nothing).
     void Detach(Collider& collider);
     // Pushes the Rigidbody2D's fields (mass, damping, gravity scale, ...) to the body.
     void ApplyFields();
-    // Switches to the Rigidbody2D's body type, keeping what touches it touching.
-    void ApplyType(ContactRecorder& contacts);
+    // Switches to the Rigidbody2D's body type.
+    void ApplyType();
     // After colliders come or go, or shapes change: mass from the shapes or the set mass.
     void UpdateMass();
 
     // Before a step: follows a transform that game code moved, rebuilds shapes whose scale or
     // placement changed, and caps the speed.
-    void PushTransform(ContactRecorder& contacts, float maxSpeed);
-    // After a step: a dynamic body whose shape's middle went past a solid surface during the step
-    // (a fast ball and a thin wall) is put back at that surface.
-    void StopAtWalls();
+    void PushTransform(float maxSpeed);
+    // After a step: a dynamic body whose shape's middle went past a solid surface of a kinematic
+    // body, or of a dynamic one when either is Continuous, is put back at that surface. Box2D's own
+    // sweeps keep dynamic bodies out of static ones, but not out of these.
+    void StopAtWalls(const std::vector<const PhysicsBody*>& movingWalls);
+    // Kinematic, or dynamic and Continuous: what the other bodies are kept from passing through.
+    bool IsMovingWall() const;
     // After a step: the transform takes the body's pose.
     void PullTransform();
-    void RebuildShapes(Collider& collider, ContactRecorder& contacts);
+    void RebuildShapes(Collider& collider);
     // Wakes the bodies touching this one (a moved or removed floor must not leave balls hanging).
     void WakeTouching();
 
@@ -59,19 +61,25 @@ public:
 private:
     ShapeFrame FrameOf(const Collider& collider) const;
     void BuildShapes(Collider& collider, const ShapeFrame& frame);
+    // Box2D 3 gives two circles with the very same centre no direction to part in (a zero normal),
+    // so copies of a ball made where it stood (a multiplying gate) would stay one ball for ever. A
+    // dynamic body entering the world on another's exact origin moves a slop to the right (where
+    // Box2D 2.4 pushed the later one), and on until the spot is its own.
+    void PartFromCoincidentBodies();
     void DestroyShapes(Collider& collider);
     glm::vec2 TransformPosition() const;
     float TransformAngle() const;
 
-    b2World& world_;
+    b2WorldId world_;
     Transform& transform_;
     Rigidbody2D* rigidbody_;
-    b2Body* body_ = nullptr;
+    b2BodyId body_ = b2_nullBodyId;
     std::vector<Collider*> colliders_;
     std::vector<ShapeFrame> frames_;  // the frame each collider's shapes were built in
     // The transform's pose when body and transform last agreed.
     glm::vec2 syncedPosition_{0.0f};
     glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    uint32_t syncedMoves_ = 0;  // the transform's MoveCount then (reads of an unmoved one are skipped)
     b2Transform stepStart_;  // the body's pose as the step began
 };
 

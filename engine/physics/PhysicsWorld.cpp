@@ -12,12 +12,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/ShapeFrame.h"
 
-#include <box2d/b2_body.h>
-#include <box2d/b2_fixture.h>
-#include <box2d/b2_revolute_joint.h>
-#include <box2d/b2_world.h>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
@@ -60,19 +57,23 @@ void ForEachColliderBelow(GameObject& object, F&& call) {
     for (Transform* child : object.GetTransform().Children()) ForEachColliderBelow(child->GetGameObject(), call);
 }
 
-// Box2D removes the joints of a body it destroys; the joint's component waits to join again.
-class JointGoodbye : public b2DestructionListener {
-public:
-    explicit JointGoodbye(std::function<void(HingeJoint2D&)> forget) : forget_(std::move(forget)) {}
-    void SayGoodbye(b2Joint* joint) override {
-        if (auto* hinge = reinterpret_cast<HingeJoint2D*>(joint->GetUserData().pointer)) forget_(*hinge);
-    }
-    // Colliders always leave a body before it is destroyed, so no fixture goes unseen.
-    void SayGoodbye(b2Fixture*) override {}
+// The hinges whose joints are on the body.
+std::vector<HingeJoint2D*> HingesOn(b2BodyId body) {
+    const int count = b2Body_GetJointCount(body);
+    std::vector<HingeJoint2D*> hinges;
+    if (count == 0) return hinges;
+    std::vector<b2JointId> joints(static_cast<size_t>(count));
+    b2Body_GetJoints(body, joints.data(), count);
+    for (const b2JointId joint : joints)
+        if (auto* hinge = static_cast<HingeJoint2D*>(b2Joint_GetUserData(joint))) hinges.push_back(hinge);
+    return hinges;
+}
 
-private:
-    std::function<void(HingeJoint2D&)> forget_;
-};
+// How fast Box2D moves overlapping shapes apart (its default), units per second.
+constexpr float kContactPushSpeed = 3.0f;
+
+// Box2D asserts on a limit beyond nearly a half turn either way.
+constexpr float kMaxLimitRadians = 0.99f * glm::pi<float>();
 }  // namespace
 
 PhysicsWorld* PhysicsWorld::Current() { return currentWorld; }
@@ -88,59 +89,52 @@ PhysicsWorld* PhysicsWorld::For(const Component& component) {
     return currentWorld;
 }
 
-PhysicsWorld::PhysicsWorld(glm::vec2 gravity)
-    : world_(std::make_unique<b2World>(ToB2(gravity))),
-      contacts_(std::make_unique<ContactRecorder>()),
-      destruction_(std::make_unique<JointGoodbye>([this](HingeJoint2D& joint) { ForgetJoint(joint); })) {
+PhysicsWorld::PhysicsWorld(glm::vec2 gravity) : contacts_(std::make_unique<ContactRecorder>()) {
     assert(!currentWorld && "one physics world at a time");
     currentWorld = this;
-    world_->SetContactListener(contacts_.get());
-    world_->SetDestructionListener(destruction_.get());
-    // Box2D's own sweeps cost several steps' worth with thousands of balls on the course; the
-    // bodies keep out of walls themselves (PhysicsBody::StopAtWalls).
-    world_->SetContinuousPhysics(false);
-    b2BodyDef ground;
-    ground_ = world_->CreateBody(&ground);
+    b2WorldDef def = b2DefaultWorldDef();
+    def.gravity = ToB2(gravity);
+    def.maxContactPushSpeed = kContactPushSpeed;
+    world_ = b2CreateWorld(&def);
+    b2BodyDef ground = b2DefaultBodyDef();
+    ground_ = b2CreateBody(world_, &ground);
 }
 
 PhysicsWorld::~PhysicsWorld() {
     // Components outliving the world (a world dropped before its scene) must not point into it.
-    world_->SetDestructionListener(nullptr);
-    world_->SetContactListener(nullptr);
-    for (b2Joint* joint = world_->GetJointList(); joint; joint = joint->GetNext())
-        if (auto* hinge = reinterpret_cast<HingeJoint2D*>(joint->GetUserData().pointer)) hinge->joint_ = nullptr;
     for (auto& body : bodies_) {
+        for (HingeJoint2D* hinge : HingesOn(body->Body())) hinge->joint_ = b2_nullJointId;
         while (!body->Colliders().empty()) body->Detach(*body->Colliders().back());
         if (Rigidbody2D* rb = body->Owner()) rb->body_ = nullptr;
     }
+    for (HingeJoint2D* hinge : HingesOn(ground_)) hinge->joint_ = b2_nullJointId;
     for (Collider* collider : pendingAttach_) collider->attachPending_ = false;
     bodies_.clear();
+    b2DestroyWorld(world_);
     currentWorld = nullptr;
 }
 
-glm::vec2 PhysicsWorld::Gravity() const { return ToGlm(world_->GetGravity()); }
-void PhysicsWorld::SetGravity(glm::vec2 gravity) { world_->SetGravity(ToB2(gravity)); }
+glm::vec2 PhysicsWorld::Gravity() const { return ToGlm(b2World_GetGravity(world_)); }
+void PhysicsWorld::SetGravity(glm::vec2 gravity) { b2World_SetGravity(world_, ToB2(gravity)); }
 
-void PhysicsWorld::SetSolverIterations(int velocityIterations, int positionIterations) {
-    velocityIterations_ = std::max(1, velocityIterations);
-    positionIterations_ = std::max(1, positionIterations);
-}
+void PhysicsWorld::SetSubSteps(int subSteps) { subSteps_ = std::max(1, subSteps); }
 
 float PhysicsWorld::MinTriggerThickness(float radius) const {
     if (!(maxSpeed_ > 0)) return std::numeric_limits<float>::infinity();
-    // The cap applies before the step; gravity adds to the speed during it.
+    // The cap applies before the step; gravity adds to the speed during it, and a ball pressed
+    // into others is pushed out of them at up to the push speed on top.
     const float dt = Time::FixedDeltaTime();
-    const float reach = (maxSpeed_ + glm::length(Gravity()) * dt) * dt;
+    const float reach = (maxSpeed_ + glm::length(Gravity()) * dt + kContactPushSpeed) * dt;
     return std::max(0.0f, reach - 2 * radius);
 }
 
-int PhysicsWorld::ContactCount() const { return world_->GetContactCount(); }
+int PhysicsWorld::ContactCount() const { return b2World_GetCounters(world_).contactCount; }
 
 // ---- bodies and colliders ----
 
 void PhysicsWorld::AddBody(Rigidbody2D& rigidbody) {
     assert(!rigidbody.body_ && "a Rigidbody2D is added to the world once");
-    auto body = std::make_unique<PhysicsBody>(*world_, rigidbody.GetTransform(), &rigidbody);
+    auto body = std::make_unique<PhysicsBody>(world_, rigidbody.GetTransform(), &rigidbody);
     body->slot = bodies_.size();
     rigidbody.body_ = body.get();
     bodies_.push_back(std::move(body));
@@ -154,9 +148,8 @@ void PhysicsWorld::AddBody(Rigidbody2D& rigidbody) {
 void PhysicsWorld::RemoveBody(Rigidbody2D& rigidbody) {
     PhysicsBody* body = rigidbody.body_;
     if (!body) return;
-    const b2Body& b = body->Body();
-    rigidbody.velocity_ = ToGlm(b.GetLinearVelocity());
-    rigidbody.angularVelocity_ = glm::degrees(b.GetAngularVelocity());
+    rigidbody.velocity_ = ToGlm(b2Body_GetLinearVelocity(body->Body()));
+    rigidbody.angularVelocity_ = glm::degrees(b2Body_GetAngularVelocity(body->Body()));
     const std::vector<Collider*> colliders = body->Colliders();
     for (Collider* collider : colliders) {
         body->Detach(*collider);
@@ -168,6 +161,11 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rigidbody) {
 }
 
 void PhysicsWorld::DestroyBody(PhysicsBody& body) {
+    // Box2D removes the joints of a body it destroys; their components wait to join again.
+    for (HingeJoint2D* hinge : HingesOn(body.Body())) {
+        b2DestroyJoint(hinge->joint_);
+        ForgetJoint(*hinge);
+    }
     const size_t slot = body.slot;
     assert(slot < bodies_.size() && bodies_[slot].get() == &body && "the body belongs to this world");
     if (slot + 1 != bodies_.size()) {
@@ -192,7 +190,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
 }
 
 void PhysicsWorld::RebuildCollider(Collider& collider) {
-    if (collider.body_) collider.body_->RebuildShapes(collider, *contacts_);
+    if (collider.body_) collider.body_->RebuildShapes(collider);
 }
 
 void PhysicsWorld::Detach(Collider& collider) {
@@ -219,7 +217,7 @@ void PhysicsWorld::Attach(Collider& collider) {
     if (collider.body_ && !target && !collider.body_->Owner()) return;  // already on its own static body
     Detach(collider);
     if (!target) {
-        auto body = std::make_unique<PhysicsBody>(*world_, collider.GetTransform(), nullptr);
+        auto body = std::make_unique<PhysicsBody>(world_, collider.GetTransform(), nullptr);
         body->slot = bodies_.size();
         target = body.get();
         bodies_.push_back(std::move(body));
@@ -237,14 +235,14 @@ void PhysicsWorld::AddJoint(HingeJoint2D& joint) {
 
 void PhysicsWorld::RemoveJoint(HingeJoint2D& joint) {
     std::erase(pendingJoints_, &joint);
-    if (!joint.joint_) return;
-    b2Joint* b2joint = joint.joint_;
-    joint.joint_ = nullptr;
-    world_->DestroyJoint(b2joint);  // wakes both bodies
+    if (!joint.IsConnected()) return;
+    const b2JointId id = joint.joint_;
+    joint.joint_ = b2_nullJointId;
+    b2DestroyJoint(id);  // wakes both bodies
 }
 
 void PhysicsWorld::ForgetJoint(HingeJoint2D& joint) {
-    joint.joint_ = nullptr;
+    joint.joint_ = b2_nullJointId;
     if (joint.IsAlive() && joint.IsActiveAndEnabled()) pendingJoints_.push_back(&joint);
 }
 
@@ -271,14 +269,14 @@ PhysicsWorld::Forming PhysicsWorld::TryForm(HingeJoint2D& joint) {
     const Transform& ownTransform = own->GetTransform();
     const ShapeFrame ownFrame = ShapeFrame::Of(ownTransform, {0.0f, 0.0f}, 0.0f);
     const glm::vec2 worldAnchor = ownFrame.Map(joint.anchor);
-    b2RevoluteJointDef def;
-    def.bodyA = &own->body_->Body();
+    b2RevoluteJointDef def = b2DefaultRevoluteJointDef();
+    def.bodyIdA = own->body_->Body();
     def.localAnchorA = ToB2(ownFrame.scale * joint.anchor);
     float otherAngle = 0;
     if (other) {
         const ShapeFrame otherFrame = ShapeFrame::Of(other->GetTransform(), {0.0f, 0.0f}, 0.0f);
         otherAngle = otherFrame.angle;
-        def.bodyB = &other->body_->Body();
+        def.bodyIdB = other->body_->Body();
         if (joint.autoConfigureConnectedAnchor) {
             const glm::vec2 local = otherFrame.RigidInverse(worldAnchor);
             def.localAnchorB = ToB2(local);
@@ -289,20 +287,20 @@ PhysicsWorld::Forming PhysicsWorld::TryForm(HingeJoint2D& joint) {
         }
         joint.connectsToBody_ = true;
     } else {
-        def.bodyB = ground_;
+        def.bodyIdB = ground_;
         if (joint.autoConfigureConnectedAnchor) joint.connectedAnchor = worldAnchor;
         def.localAnchorB = ToB2(joint.connectedAnchor);
     }
     def.referenceAngle = otherAngle - ownFrame.angle;
     def.collideConnected = joint.enableCollision;
     def.enableLimit = joint.useLimits;
-    def.lowerAngle = glm::radians(std::min(joint.lowerAngle, joint.upperAngle));
-    def.upperAngle = glm::radians(std::max(joint.lowerAngle, joint.upperAngle));
+    def.lowerAngle = std::clamp(glm::radians(std::min(joint.lowerAngle, joint.upperAngle)), -kMaxLimitRadians, kMaxLimitRadians);
+    def.upperAngle = std::clamp(glm::radians(std::max(joint.lowerAngle, joint.upperAngle)), -kMaxLimitRadians, kMaxLimitRadians);
     def.enableMotor = joint.useMotor;
     def.motorSpeed = glm::radians(joint.motorSpeed);
     def.maxMotorTorque = joint.maxMotorTorque;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&joint);
-    joint.joint_ = static_cast<b2RevoluteJoint*>(world_->CreateJoint(&def));
+    def.userData = &joint;
+    joint.joint_ = b2CreateRevoluteJoint(world_, &def);
     return Forming::Formed;
 }
 
@@ -315,15 +313,28 @@ void PhysicsWorld::OnPhase(FramePhase phase) {
 void PhysicsWorld::Step(float dt) {
     AttachPending();
     FormPendingJoints();
-    for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->PushTransform(*contacts_, maxSpeed_);
-    contacts_->BeginStep();
-    world_->Step(dt, velocityIterations_, positionIterations_);
-    contacts_->EndStep();
+    movingWalls_.clear();
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        bodies_[i]->PushTransform(maxSpeed_);
+        if (bodies_[i]->IsMovingWall()) movingWalls_.push_back(bodies_[i].get());
+    }
+    b2World_Step(world_, dt, subSteps_);
+    contacts_->Record(world_, TriggerShapes());
     for (const auto& body : bodies_) {
-        body->StopAtWalls();
+        body->StopAtWalls(movingWalls_);
         body->PullTransform();
     }
     Deliver();
+}
+
+std::vector<b2ShapeId> PhysicsWorld::TriggerShapes() const {
+    std::vector<b2ShapeId> shapes;
+    for (const auto& body : bodies_)
+        for (const Collider* collider : body->Colliders())
+            if (collider->isTrigger)
+                for (const b2ShapeId shape : collider->shapes_)
+                    if (b2Shape_IsSensor(shape)) shapes.push_back(shape);
+    return shapes;
 }
 
 void PhysicsWorld::Deliver() {
@@ -361,24 +372,23 @@ void PhysicsWorld::Deliver() {
 
 std::vector<Collider*> PhysicsWorld::OverlapPoint(glm::vec2 worldPoint, QueryTriggers triggers) {
     AttachPending();
-    struct Query : b2QueryCallback {
+    struct Query {
         b2Vec2 point;
         bool withTriggers;
         std::vector<Collider*> found;
-        bool ReportFixture(b2Fixture* fixture) override {
-            if ((withTriggers || !fixture->IsSensor()) && fixture->TestPoint(point)) {
-                Collider* collider = &ColliderOf(*fixture);
-                if (std::find(found.begin(), found.end(), collider) == found.end()) found.push_back(collider);
+        static bool Found(b2ShapeId shape, void* context) {
+            auto& query = *static_cast<Query*>(context);
+            if ((query.withTriggers || !b2Shape_IsSensor(shape)) && ShapeContains(shape, query.point)) {
+                Collider* collider = &ColliderOf(shape);
+                if (std::find(query.found.begin(), query.found.end(), collider) == query.found.end())
+                    query.found.push_back(collider);
             }
             return true;
         }
-    } query;
-    query.point = ToB2(worldPoint);
-    query.withTriggers = triggers == QueryTriggers::Include;
-    b2AABB box;
-    box.lowerBound = query.point - b2Vec2(b2_epsilon, b2_epsilon);
-    box.upperBound = query.point + b2Vec2(b2_epsilon, b2_epsilon);
-    world_->QueryAABB(&query, box);
+    } query{ToB2(worldPoint), triggers == QueryTriggers::Include, {}};
+    constexpr float kAround = 1e-4f;
+    const b2AABB box{{query.point.x - kAround, query.point.y - kAround}, {query.point.x + kAround, query.point.y + kAround}};
+    b2World_OverlapAABB(world_, box, b2DefaultQueryFilter(), &Query::Found, &query);
     std::sort(query.found.begin(), query.found.end(), [](const Collider* a, const Collider* b) {
         const float za = a->GetTransform().Position().z, zb = b->GetTransform().Position().z;
         return za != zb ? za < zb : a->serial_ > b->serial_;
@@ -395,19 +405,19 @@ std::optional<RaycastHit2D> PhysicsWorld::Linecast(glm::vec2 from, glm::vec2 to,
     const float length = glm::distance(from, to);
     if (!(length > 0)) return std::nullopt;
     AttachPending();
-    struct Cast : b2RayCastCallback {
+    struct Cast {
         bool withTriggers;
         std::optional<RaycastHit2D> hit;
         float fraction = 1;
-        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float f) override {
-            if (!withTriggers && fixture->IsSensor()) return -1;  // not this one; go on
-            hit = RaycastHit2D{&ColliderOf(*fixture), ToGlm(point), ToGlm(normal), 0};
-            fraction = f;
-            return f;  // only nearer ones from now on
+        static float Found(b2ShapeId shape, b2Vec2 point, b2Vec2 normal, float fraction, void* context) {
+            auto& cast = *static_cast<Cast*>(context);
+            if (!cast.withTriggers && b2Shape_IsSensor(shape)) return -1;  // not this one; go on
+            cast.hit = RaycastHit2D{&ColliderOf(shape), ToGlm(point), ToGlm(normal), 0};
+            cast.fraction = fraction;
+            return fraction;  // only nearer ones from now on
         }
-    } cast;
-    cast.withTriggers = triggers == QueryTriggers::Include;
-    world_->RayCast(&cast, ToB2(from), ToB2(to));
+    } cast{triggers == QueryTriggers::Include, std::nullopt};
+    b2World_CastRay(world_, ToB2(from), ToB2(to - from), b2DefaultQueryFilter(), &Cast::Found, &cast);
     if (cast.hit) cast.hit->distance = cast.fraction * length;
     return cast.hit;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The 2D physics of the running scene, on Box2D 2.4: steps in each fixed step of the frame, moves
+// The 2D physics of the running scene, on Box2D 3: steps in each fixed step of the frame, moves
 // transforms with their bodies, and after the step tells the components of the objects involved
 // about triggers entered and left and solid contacts begun. Nothing is called inside Box2D's step,
-// so callbacks may create, destroy, enable and disable physics objects freely.
+// so callbacks may create, destroy, enable and disable physics objects freely. One world at a time.
 //
 //   runtime.AddSystem<engine::PhysicsWorld>();
 //
@@ -14,33 +14,29 @@
 // deactivated or disabled inside a trigger never "leaves" it; gates that act on a ball leaving
 // (adding, multiplying) must not act on a ball another gate has just removed.
 //
-// Tunnelling: balls are small and fast, and there are thousands of them. Box2D's own sweeps (time
-// of impact) cost several steps' worth once many balls roll on the course, so they are off, and a
-// course keeps these rules instead:
-// - Walls, ramps, edge chains, the lid and the cup: any thickness. After each step a dynamic body
-//   whose shape's middle (a ball's centre) went through a solid surface of a static or kinematic
-//   body is put back at that surface, and the next step meets the wall as usual. A piece moved by
-//   its transform jumps and is not followed; a ball that passes within its radius of a thin wall's
-//   free end in one step may miss the corner it would have clipped, never go through the wall.
+// Tunnelling: balls are small and fast, and there are thousands of them. A course keeps these rules:
+// - Walls, ramps, edge chains, the lid and the cup: any thickness. Box2D sweeps fast dynamic bodies
+//   against static ones. Against kinematic bodies (which it does not sweep against), after each
+//   step a dynamic body whose shape's middle (a ball's centre) went through a solid surface is put
+//   back at that surface, and the next step meets the wall as usual. A piece moved by its
+//   transform jumps and is not followed.
 // - Triggers are not swept: a ball is seen only where it stands at the end of a step. The world caps
 //   the speed of dynamic bodies (MaxSpeed) so that no ball moves further in one step than a trigger
 //   of MinTriggerThickness(r) plus its own diameter: keep gates and bands at least that thick across
-//   the balls' path (about 0.2 for balls of radius 0.15 with the defaults: 25 units/s at 50 Hz). A
+//   the balls' path (about 0.26 for balls of radius 0.15 with the defaults: 25 units/s at 50 Hz, and
+//   what Box2D's soft contacts add when they push overlapping balls apart). A
 //   Rigidbody2D whose own maxSpeed is above the world's needs thicker triggers.
 // - Fast balls may pass through each other; that is not a fault. Dynamic pieces balls must never
 //   pass (rope pieces) set their Rigidbody2D's collisionDetection to Continuous.
 #include "engine/core/Runtime.h"
 #include "engine/physics/RaycastHit2D.h"
 
+#include <box2d/id.h>
 #include <glm/vec2.hpp>
 
 #include <memory>
 #include <optional>
 #include <vector>
-
-class b2Body;
-class b2DestructionListener;
-class b2World;
 
 namespace engine {
 
@@ -73,7 +69,8 @@ public:
     // How thick a trigger must be across a ball's path so that a ball of `radius` at top speed
     // cannot cross it between two steps of the fixed step; infinite when the speed is not capped.
     float MinTriggerThickness(float radius) const;
-    void SetSolverIterations(int velocityIterations, int positionIterations);
+    // Box2D's sub-steps per step (4 by default): more make stacks stiffer and cost as much again.
+    void SetSubSteps(int subSteps);
 
     // Colliders whose shapes contain the point, topmost first: lower z is nearer the camera; at
     // equal z the one that entered the world later lies on top.
@@ -113,8 +110,7 @@ private:
     void AddJoint(HingeJoint2D& joint);
     void RemoveJoint(HingeJoint2D& joint);
     void ForgetJoint(HingeJoint2D& joint);
-    b2World& Box2D() { return *world_; }
-    ContactRecorder& Contacts() { return *contacts_; }
+    b2WorldId Box2D() const { return world_; }
 
     void AttachPending();
     void Attach(Collider& collider);
@@ -124,19 +120,19 @@ private:
     void FormPendingJoints();
     enum class Forming { Formed, Waiting, Never };
     Forming TryForm(HingeJoint2D& joint);
+    std::vector<b2ShapeId> TriggerShapes() const;
     void Deliver();
 
-    std::unique_ptr<b2World> world_;
+    b2WorldId world_;
     std::unique_ptr<ContactRecorder> contacts_;
-    std::unique_ptr<b2DestructionListener> destruction_;
-    b2Body* ground_ = nullptr;  // the fixed point of hinges to the world
+    b2BodyId ground_;  // the fixed point of hinges to the world
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
     std::vector<Collider*> pendingAttach_;
     std::vector<HingeJoint2D*> pendingJoints_;
+    std::vector<const PhysicsBody*> movingWalls_;  // this step's kinematic and Continuous bodies
     uint64_t nextSerial_ = 1;
     float maxSpeed_ = kDefaultMaxSpeed;
-    int velocityIterations_ = 8;
-    int positionIterations_ = 3;
+    int subSteps_ = 4;
 };
 
 }  // namespace engine

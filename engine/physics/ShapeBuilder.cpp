@@ -6,11 +6,6 @@
 #include "engine/physics/Box2DBridge.h"
 #include "engine/physics/Collider.h"
 
-#include <box2d/b2_body.h>
-#include <box2d/b2_circle_shape.h>
-#include <box2d/b2_chain_shape.h>
-#include <box2d/b2_fixture.h>
-#include <box2d/b2_polygon_shape.h>
 
 #include <glm/geometric.hpp>
 
@@ -19,15 +14,13 @@
 
 namespace engine {
 namespace {
-// Box2D merges corners closer than this and cannot take shapes smaller than a few of them.
-constexpr float kMinLength = b2_linearSlop;
-constexpr float kMinArea = b2_linearSlop * b2_linearSlop;
-
+constexpr float kMinLength = kLinearSlop;
+constexpr float kMinArea = kLinearSlop * kLinearSlop;
 
 bool Finite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 }  // namespace
 
-ShapeBuilder::ShapeBuilder(Collider& collider, b2Body& body, const ShapeFrame& frame)
+ShapeBuilder::ShapeBuilder(Collider& collider, b2BodyId body, const ShapeFrame& frame)
     : collider_(collider), body_(body), frame_(frame) {}
 
 void ShapeBuilder::Reject(std::string_view problem) const {
@@ -40,10 +33,10 @@ void ShapeBuilder::AddCircle(glm::vec2 center, float radius) {
         Reject(fmt::format("the radius {} (scaled {}) must be at least {}", radius, scaled, kMinLength));
         return;
     }
-    b2CircleShape shape;
-    shape.m_p = ToB2(frame_.Map(center));
-    shape.m_radius = scaled;
-    AddFixture(shape);
+    b2ShapeDef def;
+    if (!ShapeDefinition(&def)) return;
+    const b2Circle circle{ToB2(frame_.Map(center)), scaled};
+    collider_.shapes_.push_back(b2CreateCircleShape(body_, &def, &circle));
 }
 
 void ShapeBuilder::AddPolygon(const std::vector<glm::vec2>& outline) {
@@ -79,9 +72,11 @@ void ShapeBuilder::AddPolygon(const std::vector<glm::vec2>& outline) {
             return;
         }
     }
-    // Box2D takes at most b2_maxPolygonVertices corners: cut a fan of pieces around the first point.
-    for (size_t start = 1; start + 1 < n; start += b2_maxPolygonVertices - 2) {
-        const size_t end = std::min(n, start + b2_maxPolygonVertices - 1);
+    b2ShapeDef def;
+    if (!ShapeDefinition(&def)) return;
+    // Box2D takes at most B2_MAX_POLYGON_VERTICES corners: cut a fan of pieces around the first point.
+    for (size_t start = 1; start + 1 < n; start += B2_MAX_POLYGON_VERTICES - 2) {
+        const size_t end = std::min(n, start + B2_MAX_POLYGON_VERTICES - 1);
         std::vector<b2Vec2> piece{ToB2(points[0])};
         std::vector<glm::vec2> check{points[0]};
         for (size_t i = start; i < end; ++i) {
@@ -89,9 +84,14 @@ void ShapeBuilder::AddPolygon(const std::vector<glm::vec2>& outline) {
             check.push_back(points[i]);
         }
         if (std::abs(SignedArea(check)) < kMinArea) continue;  // a sliver along a straight side adds nothing
-        b2PolygonShape shape;
-        shape.Set(piece.data(), static_cast<int32>(piece.size()));
-        AddFixture(shape);
+        // The hull keeps the outline's corners (convex, none merged: checked above).
+        const b2Hull hull = b2ComputeHull(piece.data(), static_cast<int>(piece.size()));
+        if (hull.count < 3) {
+            Reject("a piece of the polygon is too thin for the physics");
+            continue;
+        }
+        const b2Polygon polygon = b2MakePolygon(&hull, 0.0f);
+        collider_.shapes_.push_back(b2CreatePolygonShape(body_, &def, &polygon));
     }
 }
 
@@ -143,34 +143,61 @@ void ShapeBuilder::AddEdges(const std::vector<glm::vec2>& points, bool loop) {
 }
 
 void ShapeBuilder::AddChain(std::vector<b2Vec2> vertices, bool loop) {
+    b2ShapeDef shape;
+    if (!ShapeDefinition(&shape)) return;
     // A Box2D chain is solid from its right side only, and balls glide over its inner corners instead
     // of hopping at each one as on loose segments. The same chain the other way round makes the
     // left side solid too.
-    const auto count = static_cast<int32>(vertices.size());
+    if (loop) {
+        // A loop takes four points at least: a triangle gets the middle of its first side.
+        if (vertices.size() == 3) vertices.insert(vertices.begin() + 1, b2Lerp(vertices[0], vertices[1], 0.5f));
+    } else {
+        // The end segments of an open chain only guide what rolls onto the next one: the
+        // neighbours folded back onto the ends keep the ends round and solid.
+        const b2Vec2 before = vertices[1], after = vertices[vertices.size() - 2];
+        vertices.insert(vertices.begin(), before);
+        vertices.push_back(after);
+    }
+    b2SurfaceMaterial material = shape.material;
+    b2ChainDef def = b2DefaultChainDef();
+    def.userData = shape.userData;
+    def.materials = &material;
+    def.materialCount = 1;
+    def.isLoop = loop;
+    def.enableSensorEvents = shape.enableSensorEvents;
     for (int way = 0; way < 2; ++way) {
-        b2ChainShape shape;
-        if (loop)
-            shape.CreateLoop(vertices.data(), count);
-        else  // neighbours folded back onto the end segments keep the ends round and solid
-            shape.CreateChain(vertices.data(), count, vertices[1], vertices[count - 2]);
-        AddFixture(shape);
+        def.points = vertices.data();
+        def.count = static_cast<int>(vertices.size());
+        const b2ChainId chain = b2CreateChain(body_, &def);
+        collider_.chains_.push_back(chain);
+        const int segments = b2Chain_GetSegmentCount(chain);
+        const size_t at = collider_.shapes_.size();
+        collider_.shapes_.resize(at + static_cast<size_t>(segments));
+        b2Chain_GetSegments(chain, collider_.shapes_.data() + at, segments);
         std::reverse(vertices.begin(), vertices.end());
     }
 }
 
-void ShapeBuilder::AddFixture(const b2Shape& shape) {
-    if (!(collider_.density >= 0) || !(collider_.friction >= 0)) {
+bool ShapeBuilder::ShapeDefinition(b2ShapeDef* def) const {
+    if (!(collider_.density >= 0) || !(collider_.friction >= 0) || !std::isfinite(collider_.density) ||
+        !std::isfinite(collider_.friction)) {
         Reject(fmt::format("density and friction must be 0 or above, found {} and {}", collider_.density, collider_.friction));
-        return;
+        return false;
     }
-    b2FixtureDef def;
-    def.shape = &shape;
-    def.density = collider_.density;
-    def.friction = collider_.friction;
-    def.restitution = collider_.restitution;
-    def.isSensor = collider_.isTrigger;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&collider_);
-    collider_.fixtures_.push_back(body_.CreateFixture(&def));
+    if (!(collider_.restitution >= 0) || !std::isfinite(collider_.restitution)) {
+        Reject(fmt::format("restitution must be 0 or above, found {}", collider_.restitution));
+        return false;
+    }
+    *def = b2DefaultShapeDef();
+    def->density = collider_.density;
+    def->material.friction = collider_.friction;
+    def->material.restitution = collider_.restitution;
+    def->isSensor = collider_.isTrigger;
+    // Trigger overlaps are ours to find (ContactRecorder); solid pairs report their start.
+    def->enableSensorEvents = false;
+    def->enableContactEvents = !collider_.isTrigger;
+    def->userData = &collider_;
+    return true;
 }
 
 }  // namespace engine

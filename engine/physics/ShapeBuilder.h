@@ -1,16 +1,16 @@
 #pragma once
-// Turns the shapes a collider describes in its own space into Box2D fixtures on its body, and
+// Turns the shapes a collider describes in its own space into Box2D shapes on its body, and
 // rejects shapes Box2D cannot take with an error naming the collider and the fault.
 #include "engine/physics/ShapeFrame.h"
 
-#include <box2d/b2_math.h>
+#include <box2d/id.h>
+#include <box2d/math_functions.h>
 #include <glm/vec2.hpp>
 
 #include <string_view>
 #include <vector>
 
-class b2Body;
-class b2Shape;
+struct b2ShapeDef;
 
 namespace engine {
 
@@ -18,7 +18,7 @@ class Collider;
 
 class ShapeBuilder {
 public:
-    ShapeBuilder(Collider& collider, b2Body& body, const ShapeFrame& frame);
+    ShapeBuilder(Collider& collider, b2BodyId body, const ShapeFrame& frame);
 
     void AddCircle(glm::vec2 center, float radius);
     // A convex outline in either winding; more than Box2D's eight corners are split into pieces.
@@ -30,10 +30,11 @@ public:
 
 private:
     void AddChain(std::vector<b2Vec2> vertices, bool loop);
-    void AddFixture(const b2Shape& shape);
+    // The collider's material and flags; false (and logged) when Box2D could not take them.
+    bool ShapeDefinition(b2ShapeDef* def) const;
 
     Collider& collider_;
-    b2Body& body_;
+    b2BodyId body_;
     ShapeFrame frame_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/physics/ShapeFrame.h"
 
+#include "engine/core/PortableMath.h"
 #include "engine/core/Transform.h"
 
 #include <glm/gtc/constants.hpp>
@@ -15,7 +16,8 @@ constexpr float kTolerance = 1e-5f;
 bool Near(float a, float b) { return std::abs(a - b) <= kTolerance * (1.0f + std::abs(a)); }
 
 glm::vec2 Rotate(glm::vec2 p, float angle) {
-    const float c = std::cos(angle), s = std::sin(angle);
+    float s, c;
+    PortableMath::SinCos(angle, &s, &c);
     return {c * p.x - s * p.y, s * p.x + c * p.y};
 }
 }  // namespace

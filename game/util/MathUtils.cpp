@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 
+#include "engine/core/PortableMath.h"
 #include "engine/core/Random.h"
 
 #include <algorithm>
@@ -43,8 +44,8 @@ float MathUtils::Lerp(float a, float b, float t) {
 
 glm::vec2 MathUtils::RotateVector2(glm::vec2 vector, float degrees) {
     const float radians = degrees * 0.017453292f;
-    const float cos = std::cos(radians);
-    const float sin = std::sin(radians);
+    float sin, cos;
+    engine::PortableMath::SinCos(radians, &sin, &cos);
     return {vector.x * cos - vector.y * sin, vector.x * sin + vector.y * cos};
 }
 

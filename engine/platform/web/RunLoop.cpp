@@ -27,6 +27,8 @@ void OneFrame(void* argument) {
         EM_ASM(if (Module.gfOnFirstFrame) Module.gfOnFirstFrame(););
     }
     if (goesOn) return;
+    // A scripted run's page learns that its trace is complete.
+    EM_ASM(if (Module.gfOnLastFrame) Module.gfOnLastFrame(););
     emscripten_cancel_main_loop();
     delete frame;  // and with it what the frame owned: the session ends here
     GfSessionEnded();

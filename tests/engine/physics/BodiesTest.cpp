@@ -182,4 +182,21 @@ TEST_F(BodiesTest, ColliderWithoutBodyIsStaticAndRigidbodyLeavingMakesItStatic) 
     EXPECT_EQ(Where(ball), glm::vec2(0, 0));
 }
 
+// Copies of a ball made where it stood (a multiplying gate) come apart and keep their speed.
+TEST_F(BodiesTest, BallsMadeOnTheSameSpotPartAndFlyOn) {
+    world.SetGravity({0, 0});
+    std::vector<GameObject*> copies;
+    for (int i = 0; i < 3; ++i) {
+        copies.push_back(Ball("Copy" + std::to_string(i), {1, 2}, 0.1f));
+        Body(copies.back()).SetVelocity({0, -3});
+    }
+    Steps(15);
+    for (size_t a = 0; a < copies.size(); ++a) {
+        EXPECT_LT(Body(copies[a]).Velocity().y, -2.0f) << copies[a]->Name();
+        for (size_t b = a + 1; b < copies.size(); ++b)
+            EXPECT_GT(glm::distance(Where(copies[a]), Where(copies[b])), 0.15f) << copies[a]->Name() << " and " << copies[b]->Name();
+    }
+}
+
+
 }  // namespace

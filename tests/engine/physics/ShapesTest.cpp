@@ -123,6 +123,18 @@ TEST_F(SceneFileTest, CourseFromAFileSimulates) {
     EXPECT_GT(ballY, -0.6f) << "on the ramp, not through it";
 }
 
+TEST_F(SceneFileTest, RadiusOfNoSizeNamesFileObjectAndField) {
+    try {
+        Load(R"({"objects": [{"name": "Level", "children": [
+          {"name": "Ball", "components": [{"type": "CircleCollider2D", "fields": {"radius": -0.1}}]}]}]})");
+        FAIL() << "loaded";
+    } catch (const ContentError& error) {
+        EXPECT_EQ(error.File(), "scenes/course.json");
+        EXPECT_EQ(error.Place(), "objects[0].children[0].components[0].fields.radius");
+        EXPECT_THAT(error.Problem(), HasSubstr("'Level/Ball'"));
+    }
+}
+
 TEST_F(SceneFileTest, UnknownBodyTypeNamesFileAndPlace) {
     try {
         Load(R"({"objects": [{"name": "Ball", "components": [{"type": "Rigidbody2D", "fields": {"bodyType": "Floating"}}]}]})");
