@@ -55,6 +55,8 @@ struct Case {
     const char* fault;          // a part of the one fault expected; null: none
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class MonkeyCheckCases : public testing::TestWithParam<Case> {};
 
 TEST_P(MonkeyCheckCases, FindsTheFaultOrNone) {

@@ -80,6 +80,7 @@ struct WriteCase {
     const char* name;
     bool insideDelivery;
 };
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 class WalletWrites : public WalletTest, public testing::WithParamInterface<WriteCase> {
 protected:
     void Run(const std::function<void()>& change) {
