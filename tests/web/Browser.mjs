@@ -56,8 +56,8 @@ export function pageHooks() {
       const print = m.print;
       m.print = (text) => {
         print(text);
-        // The summary offers its double-coins ad in the frame it pays out in.
-        if (!text.includes('"event":"AdLureShown"') || !text.includes('"MultiplyCurrency"')) return;
+        // The wallet's level payout: the coins and the next level, stored in one write.
+        if (!text.includes('"event":"CurrencyChanged"') || !text.includes('"LevelPayout"')) return;
         const during = m.gfFrames || 0;  // frames finished before the one that is running
         const check = () => ((m.gfFrames || 0) >= during + 2 ? location.replace(location.pathname + "?trace=-")
                                                               : requestAnimationFrame(check));

@@ -179,7 +179,7 @@ try {
   // A won level's summary moves the saved level on to the next one; the reload one frame later
   // (without the QA option) starts that level: the save was in the browser's storage by then.
   const fromReloadLine = trace.lines.length;
-  await trace.waitFor("the summary's payout", (e) => e.event === "AdLureShown" && e.SourceId === "MultiplyCurrency", { from, seconds: 10 });
+  await trace.waitFor("the summary's payout", (e) => e.event === "CurrencyChanged" && e.Reason === "LevelPayout", { from, seconds: 10 });
   from = trace.events.length;
   await firstFrame(trace, fromReloadLine);
   const again = await enterLevel(page, trace, from);
