@@ -16,7 +16,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DataFolderError.h"
 #include "engine/platform/FixedLocaleProvider.h"
+#include "engine/platform/AnalyticsSdk.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/JsonLinesAnalytics.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RunLoop.h"
 #include "engine/platform/Screen.h"
@@ -148,6 +150,7 @@ struct Session {
         audio.reset();
         runtime.reset();
         platform.reset();
+        engine::AnalyticsSdk::Use(nullptr);
         Prefs::UseStore(nullptr);
     }
     bool Done() const;
@@ -219,7 +222,10 @@ int RunPlay(const PlayOptions& options) {
     auto session = std::make_shared<Session>(options);
     if (options.frameTimes) session->frameTimes.emplace(*options.frameTimes);
     try {
-        Prefs::UseStore(std::make_shared<engine::SqlitePrefsStore>(ResolveDataFolder(options.dataDir)));
+        const std::filesystem::path dataFolder = ResolveDataFolder(options.dataDir);
+        Prefs::UseStore(std::make_shared<engine::SqlitePrefsStore>(dataFolder));
+        // Off a phone the analytics records go to a file beside the store.
+        engine::AnalyticsSdk::Use(std::make_shared<engine::JsonLinesAnalytics>(dataFolder));
     } catch (const engine::DataFolderError& error) {
         std::cerr << "gatefall: " << error.what() << "\n";
         return 2;

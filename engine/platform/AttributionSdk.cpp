@@ -1,0 +1,28 @@
+#include "engine/platform/AttributionSdk.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+std::shared_ptr<AttributionSdk>& AttributionSdkInUse() {
+    static std::shared_ptr<AttributionSdk> sdk = std::make_shared<AttributionSdk>();
+    return sdk;
+}
+}  // namespace
+
+void AttributionSdk::Initialize(const std::string& devKey, const std::string& appId, AttributionReceiver* receiver) {
+    Log::Info("[AppsFlyer] initialise: developer key of {} characters, app id \"{}\", {}", devKey.size(), appId,
+              receiver ? "with a conversion-data receiver" : "without a receiver");
+}
+
+void AttributionSdk::Start() { Log::Info("[AppsFlyer] start"); }
+
+void AttributionSdk::Log(const std::string& tag, const std::string& text) { Log::Info("[AppsFlyer] {}: {}", tag, text); }
+
+AttributionSdk& AttributionSdk::Current() { return *AttributionSdkInUse(); }
+
+void AttributionSdk::Use(std::shared_ptr<AttributionSdk> sdk) {
+    AttributionSdkInUse() = sdk ? std::move(sdk) : std::make_shared<AttributionSdk>();
+}
+
+}  // namespace engine
