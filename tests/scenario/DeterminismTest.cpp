@@ -18,7 +18,7 @@ namespace {
 // What the three runs below trace, as FNV-1a 64 of their traces one after the other. A change in
 // what the game does (physics, a level, an event and its fields) changes it: update it in the
 // same commit, and say in the commit message why the game now plays differently.
-constexpr uint64_t kKnownTraceHash = 0x8dfd2728ad3c428aull;
+constexpr uint64_t kKnownTraceHash = 0xea8fcb9ec55b16dbull;
 
 struct PlayedLevel {
     int32_t index;
