@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DataFolderError.h"
+#include "engine/platform/DeviceHaptics.h"
 #include "engine/platform/FixedLocaleProvider.h"
 #include "engine/platform/AnalyticsSdk.h"
 #include "engine/platform/Application.h"
@@ -151,6 +152,7 @@ struct Session {
         runtime.reset();
         platform.reset();
         engine::AnalyticsSdk::Use(nullptr);
+        engine::Haptics::Use(nullptr);
         Prefs::UseStore(nullptr);
     }
     bool Done() const;
@@ -247,6 +249,8 @@ int RunPlay(const PlayOptions& options) {
     // every frame on a software renderer costs many times what the game itself does.
     const bool draws = !options.headless || !options.screenshot.empty() || (script && script->TakesScreenshots());
     if (draws) session->platform = engine::Platform::Create({.headless = options.headless});
+    // A headless run is never felt: its haptics are recorded.
+    if (!options.headless) engine::Haptics::Use(engine::MakeDeviceHaptics());
     session->runtime = std::make_unique<engine::Runtime>(options.runtime);
     // A headless run is never heard, even on a machine with a sound card.
     session->audio.emplace(options.headless ? engine::AudioMode::Silent : engine::AudioMode::Auto);

@@ -10,3 +10,18 @@ Module.preRun.push(function mountDataFolder() {
     removeRunDependency("gatefall-data-folder");
   });
 });
+
+// Sound and vibration wait for the page's first gesture (browsers allow them only after one):
+// the game asks for this flag each frame.
+Module.gfUserGestureSeen = false;
+Module.preRun.push(function watchFirstGesture() {
+  var seen = function () {
+    Module.gfUserGestureSeen = true;
+    ["pointerdown", "touchstart", "mousedown", "keydown"].forEach(function (type) {
+      document.removeEventListener(type, seen, true);
+    });
+  };
+  ["pointerdown", "touchstart", "mousedown", "keydown"].forEach(function (type) {
+    document.addEventListener(type, seen, true);
+  });
+});
