@@ -1,7 +1,10 @@
 // The game's sounds: the players that answer game events, the ambient loop, the music and the
 // named effects, under the sound and music switches and the mute of a full-screen ad. The sound
 // card is one that records what it was told, so gains (a muted voice is at 0) and pitches show.
+#include "engine/audio/AudioTypes.h"
+#include "engine/audio/WavFile.h"
 #include "engine/platform/SqlitePrefsStore.h"
+#include "game/audio/AudioTypes.h"
 #include "game/audio/AmbientSound.h"
 #include "game/audio/CollectibleUnlockedAudio.h"
 #include "game/audio/CollectionElementFeaturedAudio.h"
@@ -276,6 +279,30 @@ TEST_F(GameSounds, NamedEffectsPlayAtTheGivenPitchWhileSoundIsOnAndNothingWhileI
     for (float pitch : {0.5f, 1.0f, 2.0f}) sfx.GoldLand(pitch);
     sfx.PlayVictory();
     EXPECT_EQ(engine::AudioDevice::Current().ActiveVoiceCount(), 0);
+}
+
+// A clip that is missing or not a sound: one warning naming the file where the scene names it;
+// that slot stays silent and the other sounds of the scene play.
+TEST_F(GameSounds, AClipThatCannotBeReadIsNamedOnceAndOnlyItsSoundIsSilent) {
+    testing_support::TempFolder assets;
+    const auto wav = engine::EncodeWav(*Tone(0.2));
+    assets.Write("audio/good.wav", std::string(reinterpret_cast<const char*>(wav.data()), wav.size()));
+    assets.Write("audio/broken.wav", "RIFF....WAVEnot a sound");
+    assets.Write("scene.json", R"({"objects": [
+        {"name": "Fail", "components": [{"type": "LevelFailedAudio", "fields": {"audioClips": ["audio/missing.wav"]}}]},
+        {"name": "Cup", "components": [{"type": "ScoreAddedAudio", "fields": {"audioClips": ["audio/broken.wav"]}}]},
+        {"name": "Win", "components": [{"type": "LevelSummaryStartedAudio", "fields": {"audioClips": ["audio/good.wav"]}}]}]})");
+    RestartWithAssets(assets.Path());
+    RegisterGameAudioTypes();
+    Rt().LoadScene("scene.json");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2u);
+    EXPECT_TRUE(log.Contains("missing.wav", engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("broken.wav", engine::LogLevel::Warning));
+    LevelFailed{}.Invoke();
+    ScoreAdded{1, 1, glm::vec3(0)}.Invoke();
+    EXPECT_EQ(engine::AudioDevice::Current().ActiveVoiceCount(), 0);
+    LevelSummaryStarted{}.Invoke();
+    EXPECT_EQ(engine::AudioDevice::Current().ActiveVoiceCount(), 1);
 }
 
 }  // namespace
