@@ -100,13 +100,34 @@ const browser = await launchBrowser();
 let failed = false;
 try {
   const context = await browser.newContext(kPhone);
+  // Every vibration the page asks the browser for, and every sound context it makes.
+  await context.addInitScript(() => {
+    window.gfVibrations = [];
+    navigator.vibrate = (pattern) => (window.gfVibrations.push(pattern), true);
+    window.gfAudioContexts = [];
+    const Native = window.AudioContext;
+    window.AudioContext = function (...args) {
+      const made = new Native(...args);
+      window.gfAudioContexts.push(made);
+      return made;
+    };
+  });
   const page = await context.newPage();
   const trace = new PageTrace(page);
 
-  // A new player accepts the policy and starts at the first level.
+  // A new player accepts the policy and starts at the first level. Before that first touch the
+  // page makes no vibration and no sound (the browser would refuse both), after it both.
   let from = await open(page, trace, "?trace=-");
+  await page.waitForTimeout(800);
+  assert.deepEqual(await page.evaluate(() => window.gfVibrations), [], "no vibration before the first touch");
+  assert.deepEqual(await page.evaluate(() => window.gfAudioContexts.map((c) => c.state)), ["suspended"],
+                   "the browser holds the sound until the first touch");
   const first = await enterLevel(page, trace, from, { firstVisit: true });
   assert.equal(first.LevelIndex, 0, "a fresh browser starts at level 0");
+  assert.ok((await page.evaluate(() => window.gfVibrations.length)) > 0, "the buttons vibrate after the first touch");
+  assert.ok(trace.events.slice(from).some((e) => e.event === "HapticPlayed"), "the trace shows the haptics");
+  assert.deepEqual(await page.evaluate(() => window.gfAudioContexts.map((c) => c.state)), ["running"],
+                   "the sound runs after the first touch");
 
   // QA starts the rope level; the game stores it as the level reached.
   from = await open(page, trace, `?trace=-&level=${kRopeLevel}&seed=1`);
@@ -137,7 +158,7 @@ try {
   from = await open(page, trace, "?trace=-");
   const again = await enterLevel(page, trace, from);
   assert.equal(again.LevelIndex, stored, "the stored level index outlasts the reload");
-  console.log("web test: passed (policy, home, lid, rope cut, level won, stored level after reload)");
+  console.log("web test: passed (no vibration before the first touch and sound and vibration after it, policy, home, lid, rope cut, level won, stored level after reload)");
 } catch (error) {
   failed = true;
   console.error(`web test: FAILED: ${error.message}`);
