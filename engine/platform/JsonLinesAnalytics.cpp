@@ -39,7 +39,7 @@ std::string UtcNowIso8601() {
     return text;
 }
 
-std::string ReadWholeFile(const std::filesystem::path& file) {
+std::string ReadFileText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -69,7 +69,7 @@ bool ReplaceFile(const std::filesystem::path& file, const std::string& text) {
 std::string LoadOrMakeInstallId(const std::filesystem::path& file) {
     std::error_code error;
     if (std::filesystem::exists(file, error)) {
-        std::string text = ReadWholeFile(file);
+        std::string text = ReadFileText(file);
         while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
         if (IsUuidText(text)) return text;
         const std::string aside = AsideName(file.string(), [](const std::string& name) {
@@ -126,7 +126,7 @@ bool JsonLinesAnalytics::Open() {
     if (size_ > 0) {
         char last = '\n';
         if (::pread(fd_, &last, 1, size_ - 1) == 1 && last != '\n') {
-            const std::string text = ReadWholeFile(file_);
+            const std::string text = ReadFileText(file_);
             const size_t end = text.rfind('\n');
             size_ = end == std::string::npos ? 0 : static_cast<int64_t>(end + 1);
             if (::ftruncate(fd_, size_) != 0) Fail("cannot cut off its torn last line");
@@ -164,7 +164,7 @@ void JsonLinesAnalytics::LogEvent(const std::string& eventId, const AnalyticsRec
 }
 
 bool JsonLinesAnalytics::DropOldestHalf() {
-    const std::string text = ReadWholeFile(file_);
+    const std::string text = ReadFileText(file_);
     const size_t half = text.size() / 2;
     size_t from = text.find('\n', half == 0 ? 0 : half - 1);
     from = from == std::string::npos ? text.size() : from + 1;
