@@ -19,11 +19,13 @@
 #include "engine/platform/FixedLocaleProvider.h"
 #include "engine/platform/AnalyticsSdk.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AttributionSdk.h"
 #include "engine/platform/JsonLinesAnalytics.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RunLoop.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdlUrlOpener.h"
+#include "engine/platform/SocialSdk.h"
 #include "engine/platform/SqlitePrefsStore.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
@@ -152,6 +154,8 @@ struct Session {
         runtime.reset();
         platform.reset();
         engine::AnalyticsSdk::Use(nullptr);
+        engine::AttributionSdk::Use(nullptr);
+        engine::SocialSdk::Use(nullptr);
         engine::Haptics::Use(nullptr);
         Prefs::UseStore(nullptr);
     }
@@ -226,8 +230,11 @@ int RunPlay(const PlayOptions& options) {
     try {
         const std::filesystem::path dataFolder = ResolveDataFolder(options.dataDir);
         Prefs::UseStore(std::make_shared<engine::SqlitePrefsStore>(dataFolder));
-        // Off a phone the analytics records go to a file beside the store.
+        // Off a phone the analytics records go to a file beside the store; the attribution and
+        // social services are stand-ins that log their calls.
         engine::AnalyticsSdk::Use(std::make_shared<engine::JsonLinesAnalytics>(dataFolder));
+        engine::AttributionSdk::Use(std::make_shared<engine::AttributionSdk>());
+        engine::SocialSdk::Use(std::make_shared<engine::SocialSdk>());
     } catch (const engine::DataFolderError& error) {
         std::cerr << "gatefall: " << error.what() << "\n";
         return 2;

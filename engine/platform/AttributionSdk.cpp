@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 std::shared_ptr<AttributionSdk>& AttributionSdkInUse() {
-    static std::shared_ptr<AttributionSdk> sdk = std::make_shared<AttributionSdk>();
+    static std::shared_ptr<AttributionSdk> sdk;
     return sdk;
 }
 }  // namespace
@@ -19,10 +19,8 @@ void AttributionSdk::Start() { Log::Info("[AppsFlyer] start"); }
 
 void AttributionSdk::Log(const std::string& tag, const std::string& text) { Log::Info("[AppsFlyer] {}: {}", tag, text); }
 
-AttributionSdk& AttributionSdk::Current() { return *AttributionSdkInUse(); }
+AttributionSdk* AttributionSdk::Current() { return AttributionSdkInUse().get(); }
 
-void AttributionSdk::Use(std::shared_ptr<AttributionSdk> sdk) {
-    AttributionSdkInUse() = sdk ? std::move(sdk) : std::make_shared<AttributionSdk>();
-}
+void AttributionSdk::Use(std::shared_ptr<AttributionSdk> sdk) { AttributionSdkInUse() = std::move(sdk); }
 
 }  // namespace engine

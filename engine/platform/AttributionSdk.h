@@ -25,8 +25,9 @@ public:
     // The SDK's own log.
     virtual void Log(const std::string& tag, const std::string& text);
 
-    static AttributionSdk& Current();
-    // nullptr goes back to the stand-in.
+    // The SDK of this run (the play session puts the stand-in in place); null where there is none,
+    // as in the level validator and the soak.
+    static AttributionSdk* Current();
     static void Use(std::shared_ptr<AttributionSdk> sdk);
 };
 

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 std::shared_ptr<SocialSdk>& SocialSdkInUse() {
-    static std::shared_ptr<SocialSdk> sdk = std::make_shared<SocialSdk>();
+    static std::shared_ptr<SocialSdk> sdk;
     return sdk;
 }
 }  // namespace
@@ -17,8 +17,8 @@ void SocialSdk::Init() {
     Log::Info("[Facebook] initialise");
 }
 
-SocialSdk& SocialSdk::Current() { return *SocialSdkInUse(); }
+SocialSdk* SocialSdk::Current() { return SocialSdkInUse().get(); }
 
-void SocialSdk::Use(std::shared_ptr<SocialSdk> sdk) { SocialSdkInUse() = sdk ? std::move(sdk) : std::make_shared<SocialSdk>(); }
+void SocialSdk::Use(std::shared_ptr<SocialSdk> sdk) { SocialSdkInUse() = std::move(sdk); }
 
 }  // namespace engine

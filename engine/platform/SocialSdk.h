@@ -13,8 +13,9 @@ public:
     // No completion callback, no hide callback, no auth response.
     virtual void Init();
 
-    static SocialSdk& Current();
-    // nullptr goes back to a fresh stand-in.
+    // The SDK of this run (the play session puts the stand-in in place); null where there is none,
+    // as in the level validator and the soak.
+    static SocialSdk* Current();
     static void Use(std::shared_ptr<SocialSdk> sdk);
 
 private:

@@ -5,6 +5,8 @@
 #include "game/analytics/KeyManager.h"
 
 void AppsFlyerManager::Start() {
+    engine::AttributionSdk* sdk = engine::AttributionSdk::Current();
+    if (!sdk) return;  // a run without the outside services (the level validator, the soak)
     const auto keys = KeyManager::Instance();
     const std::string devKey = keys ? keys->AppsFlyer().Key() : "";
     if (devKey.empty()) {
@@ -19,23 +21,22 @@ void AppsFlyerManager::Start() {
                              KeyManager::ResourcesFolder);
         return;
     }
-    engine::AttributionSdk& sdk = engine::AttributionSdk::Current();
-    sdk.Initialize(devKey, appId, this);
-    sdk.Start();
+    sdk->Initialize(devKey, appId, this);
+    sdk->Start();
 }
 
 void AppsFlyerManager::onConversionDataSuccess(const std::string& conversionData) {
-    engine::AttributionSdk::Current().Log("onConversionDataSuccess", conversionData);
+    if (engine::AttributionSdk* sdk = engine::AttributionSdk::Current()) sdk->Log("onConversionDataSuccess", conversionData);
 }
 
 void AppsFlyerManager::onConversionDataFail(const std::string& error) {
-    engine::AttributionSdk::Current().Log("onConversionDataFail", error);
+    if (engine::AttributionSdk* sdk = engine::AttributionSdk::Current()) sdk->Log("onConversionDataFail", error);
 }
 
 void AppsFlyerManager::onAppOpenAttribution(const std::string& attributionData) {
-    engine::AttributionSdk::Current().Log("onAppOpenAttribution", attributionData);
+    if (engine::AttributionSdk* sdk = engine::AttributionSdk::Current()) sdk->Log("onAppOpenAttribution", attributionData);
 }
 
 void AppsFlyerManager::onAppOpenAttributionFailure(const std::string& error) {
-    engine::AttributionSdk::Current().Log("onAppOpenAttributionFailure", error);
+    if (engine::AttributionSdk* sdk = engine::AttributionSdk::Current()) sdk->Log("onAppOpenAttributionFailure", error);
 }

@@ -168,4 +168,18 @@ TEST_F(ServiceBridges, TheSocialSdkIsInitialisedOnceAndActivatedWhenAlreadyUp) {
     EXPECT_TRUE(log.Contains("[Facebook] activate app", engine::LogLevel::Log));
 }
 
+// The level validator and the soak run the game's scene without the outside services: the
+// bridges then stay quiet, with no warning about keys they would not use.
+TEST_F(ServiceBridges, WithoutTheServicesInTheRunTheBridgesDoNothingAndSayNothing) {
+    engine::AnalyticsSdk::Use(nullptr);
+    engine::AttributionSdk::Use(nullptr);
+    WriteKeyManager(engine::Json::object());
+    Add<FlurryAnalytics>();
+    Add<AppsFlyerManager>();
+    Add<FacebookManager>();
+    Frames(1);
+    AnalyticsEventInvoked{"ReviveUsed", {}}.Invoke();
+    EXPECT_THAT(log.Lines(), testing::IsEmpty());
+}
+
 }  // namespace
