@@ -9,7 +9,7 @@
 // each run, `install` a UUID kept in analytics-install-id in the same folder (so it survives
 // restarts), then the event's name and its parameters in order (an absent value is null). The
 // shape is that of a capture call of the open analytics servers: PostHog's capture (uuid,
-// timestamp, $session_id, distinct_id, event, properties) and the track call of Segment's spec
+// timestamp, $session_id, distinct_id, event, properties) and the Segment-style track call
 // that RudderStack and Jitsu take (messageId, timestamp, context.sessionId, anonymousId, event,
 // properties): one field each, renamed.
 //
