@@ -15,12 +15,17 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DataFolderError.h"
+#include "engine/platform/DeviceHaptics.h"
 #include "engine/platform/FixedLocaleProvider.h"
+#include "engine/platform/AnalyticsSdk.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AttributionSdk.h"
+#include "engine/platform/JsonLinesAnalytics.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/RunLoop.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SdlUrlOpener.h"
+#include "engine/platform/SocialSdk.h"
 #include "engine/platform/SqlitePrefsStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -171,6 +176,10 @@ struct Session {
         audio.reset();
         runtime.reset();
         platform.reset();
+        engine::AnalyticsSdk::Use(nullptr);
+        engine::AttributionSdk::Use(nullptr);
+        engine::SocialSdk::Use(nullptr);
+        engine::Haptics::Use(nullptr);
         Prefs::UseStore(nullptr);
     }
     bool Done() const;
@@ -243,7 +252,13 @@ int RunPlay(const PlayOptions& options) {
     auto session = std::make_shared<Session>(options);
     if (options.frameTimes) session->frameTimes.emplace(*options.frameTimes);
     try {
-        Prefs::UseStore(std::make_shared<engine::SqlitePrefsStore>(ResolveDataFolder(options.dataDir)));
+        const std::filesystem::path dataFolder = ResolveDataFolder(options.dataDir);
+        Prefs::UseStore(std::make_shared<engine::SqlitePrefsStore>(dataFolder));
+        // Off a phone the analytics records go to a file beside the store; the attribution and
+        // social services are stand-ins that log their calls.
+        engine::AnalyticsSdk::Use(std::make_shared<engine::JsonLinesAnalytics>(dataFolder));
+        engine::AttributionSdk::Use(std::make_shared<engine::AttributionSdk>());
+        engine::SocialSdk::Use(std::make_shared<engine::SocialSdk>());
     } catch (const engine::DataFolderError& error) {
         std::cerr << "gatefall: " << error.what() << "\n";
         return 2;
@@ -268,6 +283,8 @@ int RunPlay(const PlayOptions& options) {
     // every frame on a software renderer costs many times what the game itself does.
     const bool draws = !options.headless || !options.screenshot.empty() || (script && script->TakesScreenshots());
     if (draws) session->platform = engine::Platform::Create({.headless = options.headless, .width = window.x, .height = window.y});
+    // A headless run is never felt: its haptics are recorded.
+    if (!options.headless) engine::Haptics::Use(engine::MakeDeviceHaptics());
     session->runtime = std::make_unique<engine::Runtime>(options.runtime);
     // A headless run is never heard, even on a machine with a sound card.
     session->audio.emplace(options.headless ? engine::AudioMode::Silent : engine::AudioMode::Auto);

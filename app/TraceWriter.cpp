@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Haptics.h"
 #include "game/events/EventQueue.h"
 
 #include <cmath>
@@ -17,19 +18,34 @@ TraceWriter::TraceWriter(const std::string& target) : target_(target), out_(&std
         out_ = file_.get();
     }
     Ostra::Internal::EventQueue::SetDeliveryObserver([this](const Ostra::Internal::AbstractEvent& event) {
-        if (failed_) return;
-        nlohmann::ordered_json line;
-        line["frame"] = engine::Time::FrameCount();
-        // Milliseconds are enough to read a trace and keep lines short.
-        line["t"] = std::round(engine::Time::NowPrecise() * 1000.0) / 1000.0;
-        line["event"] = event.TypeName();
+        nlohmann::ordered_json line = LineStart(event.TypeName());
         event.WriteFields(line);
-        *out_ << line.dump() << '\n';
-        // On standard output each line goes out whole, so that a log line written to standard
-        // error between two events never lands inside one when both are read together.
-        if (!file_) out_->flush();
-        Check();
+        Write(line);
     });
+    // Not an event of the bus: what the device's haptics were asked to play, vibrations being on.
+    engine::Haptics::SetObserver([this](engine::HapticType type) {
+        nlohmann::ordered_json line = LineStart("HapticPlayed");
+        line["HapticType"] = engine::EnumName(type);
+        Write(line);
+    });
+}
+
+nlohmann::ordered_json TraceWriter::LineStart(std::string_view event) {
+    nlohmann::ordered_json line;
+    line["frame"] = engine::Time::FrameCount();
+    // Milliseconds are enough to read a trace and keep lines short.
+    line["t"] = std::round(engine::Time::NowPrecise() * 1000.0) / 1000.0;
+    line["event"] = event;
+    return line;
+}
+
+void TraceWriter::Write(const nlohmann::ordered_json& line) {
+    if (failed_) return;
+    *out_ << line.dump() << '\n';
+    // On standard output each line goes out whole, so that a log line written to standard
+    // error between two events never lands inside one when both are read together.
+    if (!file_) out_->flush();
+    Check();
 }
 
 TraceWriter::~TraceWriter() { Close(); }
@@ -38,6 +54,7 @@ bool TraceWriter::Close() {
     if (!closed_) {
         closed_ = true;
         Ostra::Internal::EventQueue::SetDeliveryObserver({});
+        engine::Haptics::SetObserver({});
         out_->flush();
         if (file_) file_->close();
         Check();

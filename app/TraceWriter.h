@@ -1,6 +1,9 @@
 #pragma once
 // The event trace: every delivered event as one JSON line with the frame, the game time, the
-// event type and its fields by name.
+// event type and its fields by name; and every haptic the device was asked to play, as a line
+// of the same shape: {"frame":40,"t":0.683,"event":"HapticPlayed","HapticType":"Selection"}.
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <memory>
 #include <ostream>
@@ -21,6 +24,8 @@ public:
     bool Close();
 
 private:
+    static nlohmann::ordered_json LineStart(std::string_view event);
+    void Write(const nlohmann::ordered_json& line);
     void Check();
 
     std::string target_;

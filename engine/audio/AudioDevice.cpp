@@ -3,6 +3,7 @@
 #include "engine/audio/OpenALOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/UserGesture.h"
 
 #include <cassert>
 #include <cmath>
@@ -43,7 +44,9 @@ AudioDevice* AudioDevice::Existing() { return Slot().get(); }
 
 AudioDevice& AudioDevice::Open(AudioMode mode) {
     Slot().reset();  // one sound card context at a time
-    return Open(mode == AudioMode::Auto ? OpenOutput() : nullptr);
+    AudioDevice& device = Open(mode == AudioMode::Auto ? OpenOutput() : nullptr);
+    if (!UserGestureSeen()) device.HoldOutput();  // a browser page before its first gesture
+    return device;
 }
 
 AudioDevice& AudioDevice::Open(std::unique_ptr<AudioOutput> output) {
@@ -130,8 +133,8 @@ VoiceId AudioDevice::Play(const VoiceStart& start) {
         return {};
     }
     Voice& voice = voices_[channel];
-    voice = Voice{nextSerial++, start.clip, 0, start.pitch, start.loop, false, start.oneShot};
-    if (output_) {
+    voice = Voice{nextSerial++, start.clip, 0, start.pitch, start.gain, start.loop, false, start.oneShot};
+    if (output_ && !outputHeld_) {
         output_->Start(channel, start.clip, start.gain, start.pitch, start.loop);
         if (suspended_) output_->SetPaused(channel, true);
     }
@@ -165,7 +168,22 @@ void AudioDevice::SetSuspended(bool suspended) {
 
 void AudioDevice::SetGain(VoiceId id, float gain) {
     assert(gain >= 0 && gain <= 1 && "voice gain is 0..1");
-    if (Find(id) && output_) output_->SetGain(id.channel, gain);
+    if (Voice* voice = Find(id)) {
+        voice->gain = gain;
+        if (output_) output_->SetGain(id.channel, gain);
+    }
+}
+
+void AudioDevice::ReleaseOutput() {
+    if (!outputHeld_) return;
+    CatchUp();
+    outputHeld_ = false;
+    for (int channel = 0; channel < VoiceCount(); ++channel) {
+        const Voice& voice = voices_[channel];
+        if (voice.serial == 0 || !voice.loop) continue;
+        output_->Start(channel, voice.clip, voice.gain, voice.pitch, voice.loop);
+        if (suspended_ || voice.paused) output_->SetPaused(channel, true);
+    }
 }
 
 void AudioDevice::SetPitch(VoiceId id, float pitch) {

@@ -70,6 +70,15 @@ public:
     void SetSuspended(bool suspended);
     bool IsSuspended() const { return suspended_; }
 
+    // A browser lets sound out only after the page's first gesture. Until then the output is held:
+    // voices are kept on the clock as without a sound card, and none is started on the card. On
+    // release the looping sounds still playing (the music) start on the card from their
+    // beginning, and the one-shots that were due meanwhile stay unheard instead of sounding all
+    // at once, late.
+    void HoldOutput() { outputHeld_ = output_ != nullptr; }
+    void ReleaseOutput();
+    bool OutputHeld() const { return outputHeld_; }
+
     // Started and not yet ended or stopped; a paused voice is still active.
     bool IsActive(VoiceId id);
     // Active and not paused.
@@ -81,6 +90,7 @@ private:
         std::shared_ptr<const AudioClip> clip;
         double position = 0;  // seconds into the clip
         float pitch = 1;
+        float gain = 1;
         bool loop = false;
         bool paused = false;
         bool oneShot = false;
@@ -100,6 +110,7 @@ private:
     int nextChannel_ = 0;
     double clock_;
     bool suspended_ = false;
+    bool outputHeld_ = false;
     bool fullWarned_ = false;
 };
 

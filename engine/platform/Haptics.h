@@ -3,6 +3,7 @@
 // where the device has no haptic of that kind. Desktop and headless runs use RecordingHaptics.
 #include "engine/core/Enum.h"
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -27,6 +28,10 @@ public:
 
     // The haptics in use: a RecordingHaptics unless another was put in place.
     static Haptics& Current();
+    // Plays on the haptics in use, and tells the observer (the event trace shows every haptic).
+    static void Request(HapticType type);
+    // One observer at a time; an empty one stops the telling.
+    static void SetObserver(std::function<void(HapticType)> observer);
     // nullptr goes back to a fresh RecordingHaptics.
     static void Use(std::shared_ptr<Haptics> haptics);
 };

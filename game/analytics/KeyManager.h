@@ -6,6 +6,7 @@
 // Desktop builds: per-platform pairs read empty off a phone, so the ad units of the local ad
 // network that desktop builds use (engine/ads/LocalAdNetwork) are the two universal keys
 // `localInterstitial` and `localRewarded`; `appLovinSDK` is the SDK key on every platform.
+// Likewise `localAnalytics` switches on the analytics record file off a phone.
 //
 //   { "type": "KeyManager", "fields": { "appLovinSDK": { "key": { "savedValue": "...", "savedKey": 12 } }, ... } }
 #include "game/analytics/MobileKeyPair.h"
@@ -23,7 +24,8 @@ public:
          ("noAds", &KeyManager::noAds)("appLovinSDK", &KeyManager::appLovinSDK)
          ("appLovinInterstitial", &KeyManager::appLovinInterstitial)("appLovinRewarded", &KeyManager::appLovinRewarded)
          ("appsFlyer", &KeyManager::appsFlyer)("appStoreAppId", &KeyManager::appStoreAppId)
-         ("localInterstitial", &KeyManager::localInterstitial)("localRewarded", &KeyManager::localRewarded);
+         ("localInterstitial", &KeyManager::localInterstitial)("localRewarded", &KeyManager::localRewarded)
+         ("localAnalytics", &KeyManager::localAnalytics);
     }
 
     const UniversalKey& LocalizationGameSheet() const { return localizationGameSheet; }
@@ -36,6 +38,7 @@ public:
     const UniversalKey& AppStoreAppId() const { return appStoreAppId; }
     const UniversalKey& LocalInterstitial() const { return localInterstitial; }
     const UniversalKey& LocalRewarded() const { return localRewarded; }
+    const UniversalKey& LocalAnalytics() const { return localAnalytics; }
 
     UniversalKey localizationGameSheet;
     MobileKeyPair flurry;
@@ -48,4 +51,6 @@ public:
     // Ad unit ids of the local ad network, used off a phone where the pairs above read empty.
     UniversalKey localInterstitial;
     UniversalKey localRewarded;
+    // Off a phone: the analytics record file is kept (any text; empty leaves analytics off).
+    UniversalKey localAnalytics;
 };

@@ -15,5 +15,5 @@ void VibrationsManager::OnDestroy() {
 void VibrationsManager::OnVibrationRequested(const VibrationRequested& e) {
     if (!GameSettings::Default().Get<VibrationsSettingSavable>()->Value()) return;
     // The request's kinds are the haptic kinds, value for value.
-    engine::Haptics::Current().Play(static_cast<engine::HapticType>(e.VibrationType));
+    engine::Haptics::Request(static_cast<engine::HapticType>(e.VibrationType));
 }

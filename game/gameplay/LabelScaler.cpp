@@ -1,11 +1,16 @@
 #include "game/gameplay/LabelScaler.h"
 
 #include "engine/core/Transform.h"
+#include "game/audio/SFX.h"
 
 void LabelScaler::Animate() {
     engine::Transform& transform = GetTransform();
     transform.SetLocalScale(glm::vec3(1.0f));
-    if (animationSequence.IsActive()) animationSequence.Kill();
+    if (animationSequence.IsActive()) {
+        animationSequence.Kill();
+    } else if (pulseSound) {
+        if (SFX* sfx = SFX::Instance()) sfx->BonusMode(1);
+    }
     const auto get = [&transform] { return transform.LocalScale().x; };
     const auto set = [&transform](float s) { transform.SetLocalScale(glm::vec3(s)); };
     animationSequence = engine::tween::NewSequence();

@@ -141,7 +141,7 @@ TEST_F(HeadlessRun, PausedAppStandsStillAndThenPlaysOnAsIfNeverPaused) {
     const RunResult run = RunGatefall("--headless --seed 3 --trace - --script " + paused.string() + " --data-dir " +
                                       (other.Path() / "data").string());
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    ASSERT_THAT(LinesWith(reference.out, "\"LevelResult\":\"Completed\""), testing::SizeIs(1)) << reference.out;
+    ASSERT_THAT(LinesWith(reference.out, "\"event\":\"LevelFinished\",\"LevelIndex\":0,\"LevelResult\":\"Completed\""), testing::SizeIs(1)) << reference.out;
 
     const std::vector<Traced> expected = TracedEvents(reference.out), actual = TracedEvents(run.out);
     ASSERT_EQ(actual.size(), expected.size()) << run.out;

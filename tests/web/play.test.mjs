@@ -131,6 +131,18 @@ let failed = false;
 try {
   const context = await browser.newContext(kPhone);
   await context.addInitScript(pageHooks);
+  // Every vibration the page asks the browser for, and every sound context it makes.
+  await context.addInitScript(() => {
+    window.gfVibrations = [];
+    navigator.vibrate = (pattern) => (window.gfVibrations.push(pattern), true);
+    window.gfAudioContexts = [];
+    const Native = window.AudioContext;
+    window.AudioContext = function (...args) {
+      const made = new Native(...args);
+      window.gfAudioContexts.push(made);
+      return made;
+    };
+  });
   const page = await context.newPage();
   const trace = new PageTrace(page);
 
@@ -152,9 +164,20 @@ try {
   assert.ok(!(await page.isVisible("#loading")), "the loading cover is gone once the game draws");
   await page.unroute("**/gatefall.wasm");
 
+  // Before the player's first touch the page makes no vibration and no sound (the browser would
+  // refuse both), after it both.
+  await page.waitForTimeout(800);
+  assert.deepEqual(await page.evaluate(() => window.gfVibrations), [], "no vibration before the first touch");
+  assert.deepEqual(await page.evaluate(() => window.gfAudioContexts.map((c) => c.state)), ["suspended"],
+                   "the browser holds the sound until the first touch");
+
   // The new player accepts the policy and starts at the first level.
   const first = await enterLevel(page, trace, from, { firstVisit: true });
   assert.equal(first.LevelIndex, 0, "a fresh browser starts at level 0");
+  assert.ok((await page.evaluate(() => window.gfVibrations.length)) > 0, "the buttons vibrate after the first touch");
+  assert.ok(trace.events.slice(from).some((e) => e.event === "HapticPlayed"), "the trace shows the haptics");
+  assert.deepEqual(await page.evaluate(() => window.gfAudioContexts.map((c) => c.state)), ["running"],
+                   "the sound runs after the first touch");
 
   // QA starts the rope level; the game stores it as the level reached. The page reloads as soon as
   // the game has drawn the frame after the won level's summary paid out.
@@ -266,7 +289,7 @@ try {
   assert.equal(await levelOf("a trace line", (l) => l.startsWith('{"frame"')), "log");
   assert.equal(await levelOf("the hidden button's warning", (l) => l.includes("UI/Summary/Continue/Button")), "warning");
   assert.equal(await levelOf("the picture's error", (l) => l.includes("/dev/null/x.png")), "error");
-  console.log("web test: passed (policy, home, lid, rope cut, level won, stored at once, turned phone, second tab, stored when hidden or left, console levels)");
+  console.log("web test: passed (no vibration or sound before the first touch and both after it, policy, home, lid, rope cut, level won, stored at once, turned phone, second tab, stored when hidden or left, console levels)");
 } catch (error) {
   failed = true;
   console.error(`web test: FAILED: ${error.message}`);

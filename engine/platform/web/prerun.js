@@ -97,3 +97,18 @@ addEventListener("pagehide", function () { if (Module.gfHandedOver) Module.gfPer
 document.addEventListener("visibilitychange", function () {
   if (document.visibilityState === "hidden" && Module.gfHandedOver) Module.gfPersist();
 });
+
+// Sound and vibration wait for the page's first gesture (browsers allow them only after one):
+// the game asks for this flag each frame.
+Module.gfUserGestureSeen = false;
+Module.preRun.push(function watchFirstGesture() {
+  var seen = function () {
+    Module.gfUserGestureSeen = true;
+    ["pointerdown", "touchstart", "mousedown", "keydown"].forEach(function (type) {
+      document.removeEventListener(type, seen, true);
+    });
+  };
+  ["pointerdown", "touchstart", "mousedown", "keydown"].forEach(function (type) {
+    document.addEventListener(type, seen, true);
+  });
+});

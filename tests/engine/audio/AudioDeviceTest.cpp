@@ -209,4 +209,31 @@ TEST_F(OpenALWave, TheCardPlaysTheClipAtTheSourceVolume) {
     EXPECT_NEAR(loud, 0.1 * 22050 * 0.84, 150);
 }
 
+// A browser page before its first gesture: nothing reaches the card, then the music starts on it
+// from its beginning and the one-shots that were due meanwhile stay unheard.
+TEST_F(DeviceTest, AHeldOutputLetsOnlyTheLoopingSoundsOutOnRelease) {
+    auto output = std::make_unique<audio_test::RecordingOutput>(4);
+    audio_test::RecordingOutput& card = *output;
+    AudioDevice& device = AudioDevice::Open(std::move(output));
+    device.HoldOutput();
+    const auto music = audio_test::Tone(2.0, "music"), click = audio_test::Tone(1.0, "click");
+    const VoiceId song = device.Play({.clip = music, .gain = 0.5f, .loop = true});
+    audio_test::Advance(0.5);
+    device.SetGain(song, 0.25f);
+    const VoiceId tick = device.Play({.clip = click, .oneShot = true});
+    for (const auto& channel : card.channels) EXPECT_FALSE(channel.sounding) << "nothing is started on a held card";
+    EXPECT_TRUE(device.IsPlaying(song) && device.IsPlaying(tick)) << "the game sees its sounds play as without a card";
+
+    device.ReleaseOutput();
+    EXPECT_FALSE(device.OutputHeld());
+    EXPECT_TRUE(card.Of(music).sounding);
+    EXPECT_FLOAT_EQ(card.Of(music).gain, 0.25f) << "at the volume it has now";
+    EXPECT_TRUE(card.Of(music).loop);
+    EXPECT_EQ(std::count_if(card.channels.begin(), card.channels.end(), [&](const auto& c) { return c.clip == click; }), 0)
+        << "a one-shot that was due while held is not played late";
+    const auto coin = audio_test::Tone(0.2, "coin");
+    device.Play({.clip = coin, .oneShot = true});
+    EXPECT_TRUE(card.Of(coin).sounding) << "after the release sounds start at once";
+}
+
 }  // namespace

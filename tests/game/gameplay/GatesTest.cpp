@@ -1,5 +1,8 @@
 // The four arithmetic gates on a real physics world: balls fall one after another through a gate,
 // and the balls in play, the gate's label and whether the gate is still there are read afterwards.
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
+#include "game/audio/SFX.h"
 #include "game/gameplay/BallsAdding.h"
 #include "game/gameplay/BallsDivide.h"
 #include "game/gameplay/BallsMultiplier.h"
@@ -236,6 +239,32 @@ TEST_F(GameplayTest, LabelScalerPulsesUpAndBackAndANewPulseStartsOverFromOne) {
     Frames(6);
     EXPECT_NEAR(size().x, 1.0f, 1e-3f);
     EXPECT_FALSE(scaler->AnimationSequence().IsActive());
+}
+
+// With its sound on, a pulse that starts from rest plays the scene's gate sound once; balls
+// arriving mid-pulse restart the pulse in silence, so a stream through a gate ticks, not roars.
+TEST_F(GameplayTest, ALabelPulseFromRestPlaysTheGateSoundOnce) {
+    engine::AudioDevice::Open(engine::AudioMode::Silent);
+    engine::GameObject& effects = *ActiveScene().CreateGameObject("SFX");
+    effects.AddComponent<engine::AudioSource>()->SetPlayOnAwake(false);
+    effects.AddComponent<SFX>()->bonusMode = std::make_shared<const engine::AudioClip>("gate", 22050, 1, std::vector<int16_t>(2205, 1000));
+    LabelScaler* scaler = nullptr;
+    Build("Label", {0, 0}, [&](engine::GameObject& o) { scaler = o.AddComponent<LabelScaler>(); });
+    engine::AudioDevice& device = engine::AudioDevice::Current();
+
+    scaler->Animate();
+    EXPECT_EQ(device.ActiveVoiceCount(), 0) << "silent unless its sound is switched on";
+    Frames(20);
+    scaler->pulseSound = true;
+    scaler->Animate();
+    scaler->Animate();
+    scaler->Animate();
+    EXPECT_EQ(device.ActiveVoiceCount(), 1);
+    Frames(20);  // the pulse and the sound are over
+    EXPECT_EQ(device.ActiveVoiceCount(), 0);
+    scaler->Animate();
+    EXPECT_EQ(device.ActiveVoiceCount(), 1) << "the next pulse from rest is heard again";
+    engine::AudioDevice::Close();
 }
 
 }  // namespace

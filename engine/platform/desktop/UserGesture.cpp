@@ -1,0 +1,7 @@
+#include "engine/platform/UserGesture.h"
+
+namespace engine {
+
+bool UserGestureSeen() { return true; }
+
+}  // namespace engine
