@@ -6,6 +6,8 @@
 #include "game/analytics/GameAnalyticsManager.h"
 #include "game/analytics/KeyManager.h"
 #include "game/analytics/KeyScrambler.h"
+#include "game/analytics/PallexManager.h"
+#include "game/analytics/SDKRelatedObject.h"
 #include "game/analytics/TemplateAnalyticsParameters.h"
 
 void RegisterAnalyticsTypes() {
@@ -16,4 +18,6 @@ void RegisterAnalyticsTypes() {
     engine::TypeRegistry::Add<FlurryAnalytics>();
     engine::TypeRegistry::Add<AppsFlyerManager>();
     engine::TypeRegistry::Add<FacebookManager>();
+    engine::TypeRegistry::Add<PallexManager>();
+    engine::TypeRegistry::Add<SDKRelatedObject>();
 }

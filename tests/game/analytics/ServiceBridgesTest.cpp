@@ -6,9 +6,15 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/AttributionSdk.h"
 #include "engine/platform/SocialSdk.h"
+#include "engine/platform/SqlitePrefsStore.h"
 #include "game/analytics/AppsFlyerManager.h"
 #include "game/analytics/FacebookManager.h"
 #include "game/analytics/FlurryAnalytics.h"
+#include "game/analytics/PallexManager.h"
+#include "game/analytics/SDKRelatedObject.h"
+#include "game/persistence/GameState.h"
+#include "game/persistence/LevelIndexSavable.h"
+#include "game/persistence/Prefs.h"
 #include "tests/game/analytics/KeyAssetFixture.h"
 
 #include <gmock/gmock.h>
@@ -180,6 +186,36 @@ TEST_F(ServiceBridges, WithoutTheServicesInTheRunTheBridgesDoNothingAndSayNothin
     Frames(1);
     AnalyticsEventInvoked{"ReviveUsed", {}}.Invoke();
     EXPECT_THAT(log.Lines(), testing::IsEmpty());
+}
+
+class PublisherBridge : public ServiceBridges {
+protected:
+    PublisherBridge() { Prefs::UseStore(std::make_shared<engine::SqlitePrefsStore>(store.Path())); }
+    ~PublisherBridge() override { Prefs::UseStore(nullptr); }
+    testing_support::TempFolder store;
+};
+
+// The publisher hears of starts and of won and lost levels, always with the stored level index
+// (here 7, while the events carry 3); a level left by the exit is not reported.
+TEST_F(PublisherBridge, HearsOfStartsAndResultsWithTheStoredLevel) {
+    GameState::Default().Get<LevelIndexSavable>()->SetValue(7);
+    Add<PallexManager>();
+    LevelStartRequested{3}.Invoke();
+    LevelFinished{3, LevelResult::Completed, 120}.Invoke();
+    LevelFinished{3, LevelResult::Failed, 4}.Invoke();
+    LevelFinished{3, LevelResult::Exited, 9}.Invoke();
+    std::vector<std::string> reports;
+    for (const auto& line : log.Lines())
+        if (line.text.starts_with("[Pallex]")) reports.push_back(line.text);
+    EXPECT_THAT(reports, ElementsAre("[Pallex] GameStarted level=7", "[Pallex] GameFinished level=7 completed=true score=120",
+                                     "[Pallex] GameFinished level=7 completed=false score=4"));
+}
+
+TEST_F(ServiceBridges, AnSdkRelatedObjectBoundToItsDestroyIsGoneAtOnce) {
+    SDKRelatedObject& tagged = Add<SDKRelatedObject>();
+    tagged.actionOnInvalidSDK.AddListener([&tagged] { tagged.Destroy(); });
+    tagged.actionOnInvalidSDK.Invoke();
+    EXPECT_EQ(ActiveScene().Find("SDKRelatedObject"), nullptr);
 }
 
 }  // namespace
