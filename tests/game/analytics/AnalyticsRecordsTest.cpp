@@ -89,6 +89,7 @@ struct RecordCase {
     AnalyticsParameters own;  // the event's own parameters, before the globals
 };
 
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 class EventRecords : public AnalyticsRecords, public testing::WithParamInterface<RecordCase> {};
 
 TEST_P(EventRecords, CarryTheMarkedMembersInOrderThenTheGlobals) {

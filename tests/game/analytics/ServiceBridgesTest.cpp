@@ -80,6 +80,7 @@ struct AnalyticsKeyCase {
     std::string expectedKey;  // empty: not started
 };
 
+void PrintTo(const AnalyticsKeyCase& c, std::ostream* os) { *os << c.name; }
 class AnalyticsKeys : public ServiceBridges, public testing::WithParamInterface<AnalyticsKeyCase> {};
 
 TEST_P(AnalyticsKeys, StartTheSdkWithThePlatformsKeyOrDropEveryRecord) {
@@ -120,6 +121,7 @@ struct AttributionCase {
     std::vector<std::string> calls;
 };
 
+void PrintTo(const AttributionCase& c, std::ostream* os) { *os << c.name; }
 class Attribution : public ServiceBridges, public testing::WithParamInterface<AttributionCase> {};
 
 TEST_P(Attribution, StartsWithTheDeveloperKeyAndTheStoreIdOnIosOnly) {

@@ -87,6 +87,7 @@ struct PlayerCase {
     std::function<void()> silent;  // raises something close to it that it must not answer (or nothing)
 };
 
+void PrintTo(const PlayerCase& c, std::ostream* os) { *os << c.name; }
 class EventPlayers : public GameSounds, public testing::WithParamInterface<PlayerCase> {};
 
 TEST_P(EventPlayers, PlayOnTheirEventOnlyAndOverlapEachPlay) {
