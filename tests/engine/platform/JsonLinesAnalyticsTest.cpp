@@ -158,10 +158,14 @@ TEST_F(AnalyticsFile, AFolderThatCannotBeWrittenDropsRecordsWithOneWarningAndNoT
 }
 
 // Each round the writer appends numbered records to a small file (so that dropping the oldest
-// half happens often) until it is killed: the file then holds whole records only, in order, up to
-// at least the last one whose write had returned.
-TEST(AnalyticsFileKillTest, AKillAtAnyMomentLeavesOnlyWholeLines) {
+// half happens often) until it is killed. The kernel may stop a killed process's write at a page
+// boundary, so the file can end in a part of a line until the game opens it again, which cuts that
+// part off: every line but the last is whole at once, and after the next start (before its first
+// record) the file holds whole records only, in order, up to at least the last one whose write had
+// returned.
+TEST(AnalyticsFileKillTest, AKillAtAnyMomentLeavesOnlyWholeLinesForTheNextStart) {
     testing_support::TempFolder folder;
+    const std::filesystem::path file = folder.Path() / JsonLinesAnalytics::kFileName;
     int reportedRounds = 0;
     std::string install;
     kill_rounds::Run(
@@ -176,7 +180,13 @@ TEST(AnalyticsFileKillTest, AKillAtAnyMomentLeavesOnlyWholeLines) {
             }
         },
         [&](std::optional<int> last) {
-            const auto records = Records(folder.Path() / JsonLinesAnalytics::kFileName);
+            const std::string killed = ReadText(file);
+            const size_t lastLineStart = killed.rfind('\n', killed.empty() ? 0 : killed.size() - 2);
+            std::istringstream earlier(killed.substr(0, lastLineStart == std::string::npos ? 0 : lastLineStart + 1));
+            for (std::string line; std::getline(earlier, line);)
+                EXPECT_FALSE(ordered_json::parse(line, nullptr, false).is_discarded()) << "a torn line before the last: " << line;
+            JsonLinesAnalytics{folder.Path(), 16 * 1024}.Start("local-analytics", {});  // the next start
+            const auto records = Records(file);
             if (!last) return;
             ++reportedRounds;
             ASSERT_FALSE(records.empty());
