@@ -165,7 +165,9 @@ try {
   await page.unroute("**/gatefall.wasm");
 
   // Before the player's first touch the page makes no vibration and no sound (the browser would
-  // refuse both), after it both.
+  // refuse both), after it both. (On a page whose code was held back as above, headless chromium
+  // lets a sound context run without a gesture: the page is opened again, as a phone would.)
+  from = await open(page, trace, "?trace=-");
   await page.waitForTimeout(800);
   assert.deepEqual(await page.evaluate(() => window.gfVibrations), [], "no vibration before the first touch");
   assert.deepEqual(await page.evaluate(() => window.gfAudioContexts.map((c) => c.state)), ["suspended"],
