@@ -67,6 +67,14 @@ protected:
                                     level, currency, rewardProgress));
         store.Flush();
     }
+    // The shipped assets copied into `assets`, with these fields of the local ad network changed.
+    static void CopyAssetsWithAdNetwork(const testing_support::TempFolder& assets, const nlohmann::ordered_json& fields) {
+        std::filesystem::copy(GF_SHIPPED_ASSETS, assets.Path(), std::filesystem::copy_options::recursive);
+        const auto settings = assets.Path() / "ads" / "local-ad-network.json";
+        auto json = nlohmann::ordered_json::parse(std::ifstream(settings));
+        json["fields"].update(fields);
+        std::ofstream(settings) << json.dump(2);
+    }
     // One value of the stored progress, by its class.
     int32_t Stored(const std::string& type) const {
         const engine::SqlitePrefsStore store(Data(), engine::SqlitePrefsStore::Access::ReadOnly);
@@ -214,11 +222,7 @@ TEST_F(AfterLevel, ARevivedLevelCanStillBeWon) {
 // countdown is over; then the play button works again.
 TEST_F(AfterLevel, UnderAShownAdOnlyItsCloseButtonTakesAScriptedPress) {
     const testing_support::TempFolder assets;
-    std::filesystem::copy(GF_SHIPPED_ASSETS, assets.Path(), std::filesystem::copy_options::recursive);
-    const auto settings = assets.Path() / "ads" / "local-ad-network.json";
-    auto json = nlohmann::ordered_json::parse(std::ifstream(settings));
-    json["fields"]["fillRate"] = 1.0;
-    std::ofstream(settings) << json.dump(2);
+    CopyAssetsWithAdNetwork(assets, {{"fillRate", 1.0}});
     Store(0, 0);
     const auto script = folder.Write("script.json", R"([{"do": "wait", "seconds": 3}, {"do": "press", "path": "UI/Currency/Gain"},
         {"do": "wait", "seconds": 1}, {"do": "press", "path": "UI/Home/Play"}, {"do": "press", "path": "Level/Start/Lid"},
@@ -261,12 +265,7 @@ class DoubleCoinsAd : public AfterLevel, public testing::WithParamInterface<AdFa
 // itself) and back when it did not.
 TEST_P(DoubleCoinsAd, AWatchedAdPaysOnceMoreAtMostAndTheSummaryHandsOverOnce) {
     const testing_support::TempFolder assets;
-    std::filesystem::copy(GF_SHIPPED_ASSETS, assets.Path(), std::filesystem::copy_options::recursive);
-    const auto settings = assets.Path() / "ads" / "local-ad-network.json";
-    auto json = nlohmann::ordered_json::parse(std::ifstream(settings));
-    json["fields"]["fault"] = GetParam().fault;
-    json["fields"]["fillRate"] = 1.0;
-    std::ofstream(settings) << json.dump(2);
+    CopyAssetsWithAdNetwork(assets, {{"fault", GetParam().fault}, {"fillRate", 1.0}});
 
     Store(0, 0);
     const auto flow = Play(fmt::format(R"([{}, {{"do": "wait", "seconds": 10}}, {{"do": "press", "path": "UI/Summary/Multiply/Button"}},
@@ -311,11 +310,7 @@ class AdEffect : public AfterLevel, public testing::WithParamInterface<BoughtByA
 TEST_P(AdEffect, TakesEffectAfterTheCloseWithTheWorldStillBehindTheAd) {
     const BoughtByAd& c = GetParam();
     const testing_support::TempFolder assets;
-    std::filesystem::copy(GF_SHIPPED_ASSETS, assets.Path(), std::filesystem::copy_options::recursive);
-    const auto settings = assets.Path() / "ads" / "local-ad-network.json";
-    auto json = nlohmann::ordered_json::parse(std::ifstream(settings));
-    json["fields"]["fillRate"] = 1.0;
-    std::ofstream(settings) << json.dump(2);
+    CopyAssetsWithAdNetwork(assets, {{"fillRate", 1.0}});
     Store(c.level, c.currency, c.rewardProgress);
     const auto script = folder.Write("script.json", fmt::format(R"([{}, {}, {{"do": "press", "path": "{}"}},
         {{"do": "wait", "seconds": 20.5}}, {{"do": "tap", "at": [476, 896]}}, {{"do": "wait", "seconds": 4}}])",
