@@ -147,6 +147,7 @@ glm::quat TurnAboutZ(b2Rot r) {
 PhysicsBody::PhysicsBody(b2WorldId world, Transform& transform, Rigidbody2D* rigidbody)
     : world_(world), transform_(transform), rigidbody_(rigidbody) {
     syncedPosition_ = TransformPosition();
+    syncedZ_ = transform_.Position().z;
     syncedRotation_ = transform_.Rotation();
     syncedMoves_ = transform_.MoveCount();
     b2BodyDef def = b2DefaultBodyDef();
@@ -301,6 +302,7 @@ void PhysicsBody::UpdateMass() {
 
 void PhysicsBody::PushTransform(float maxSpeed) {
     const bool unmoved = transform_.MoveCount() == syncedMoves_;
+    if (!unmoved) syncedZ_ = transform_.Position().z;
     const glm::vec2 position = unmoved ? syncedPosition_ : TransformPosition();
     const glm::quat rotation = unmoved ? syncedRotation_ : transform_.Rotation();
     if (position != syncedPosition_ || rotation != syncedRotation_) {
@@ -379,17 +381,27 @@ void PhysicsBody::StopAtWalls(const std::vector<const PhysicsBody*>& movingWalls
             stop = b2Sub(b2MulAdd(hit.point, reach + 3 * kLinearSlop, hit.normal), to);
         }
     }
-    if (first.fraction <= 1) b2Body_SetTransform(body_, b2Add(now.p, stop), now.q);
+    if (first.fraction <= 1) {
+        b2Body_SetTransform(body_, b2Add(now.p, stop), now.q);
+        stepEnd_ = b2Body_GetTransform(body_);
+    }
+}
+
+void PhysicsBody::MovedTo(const b2Transform& pose) {
+    stepEnd_ = pose;
+    moved_ = true;
 }
 
 void PhysicsBody::PullTransform() {
-    if (b2Body_GetType(body_) == b2_staticBody || !b2Body_IsAwake(body_)) return;
-    const b2Transform pose = b2Body_GetTransform(body_);
-    const float z = transform_.Position().z;
-    transform_.SetPosition({pose.p.x, pose.p.y, z});
-    transform_.SetRotation(TurnAboutZ(pose.q));
+    if (!moved_) return;
+    moved_ = false;
+    // Unmoved since the last sync, the transform's depth is the one read then.
+    const float z = transform_.MoveCount() == syncedMoves_ ? syncedZ_ : transform_.Position().z;
+    transform_.SetPositionAndRotation({stepEnd_.p.x, stepEnd_.p.y, z}, TurnAboutZ(stepEnd_.q));
     // What the transform reports now, so that only a move by game code differs before the next step.
-    syncedPosition_ = TransformPosition();
+    const glm::vec3 reported = transform_.Position();
+    syncedPosition_ = glm::vec2(reported);
+    syncedZ_ = reported.z;
     syncedRotation_ = transform_.Rotation();
     syncedMoves_ = transform_.MoveCount();
 }

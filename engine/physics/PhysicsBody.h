@@ -50,7 +50,9 @@ public:
     void StopAtWalls(const std::vector<const PhysicsBody*>& movingWalls);
     // Kinematic, or dynamic and Continuous: what the other bodies are kept from passing through.
     bool IsMovingWall() const;
-    // After a step: the transform takes the body's pose.
+    // After a step: Box2D reports the pose of a body that moved in it (asleep ones stay put).
+    void MovedTo(const b2Transform& pose);
+    // After a step: the transform of a body that moved takes its pose.
     void PullTransform();
     void RebuildShapes(Collider& collider);
     // Wakes the bodies touching this one (a moved or removed floor must not leave balls hanging).
@@ -79,8 +81,11 @@ private:
     // The transform's pose when body and transform last agreed.
     glm::vec2 syncedPosition_{0.0f};
     glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    float syncedZ_ = 0.0f;
     uint32_t syncedMoves_ = 0;  // the transform's MoveCount then (reads of an unmoved one are skipped)
     b2Transform stepStart_;  // the body's pose as the step began
+    b2Transform stepEnd_;    // and as it ended, when it moved
+    bool moved_ = false;
 };
 
 }  // namespace engine

@@ -320,8 +320,12 @@ void PhysicsWorld::Step(float dt) {
     }
     b2World_Step(world_, dt, subSteps_);
     contacts_->Record(world_, TriggerShapes());
+    const b2BodyEvents moves = b2World_GetBodyEvents(world_);
+    for (int i = 0; i < moves.moveCount; ++i)
+        if (!moves.moveEvents[i].fellAsleep) static_cast<PhysicsBody*>(moves.moveEvents[i].userData)->MovedTo(moves.moveEvents[i].transform);
+    // In the world's order, as before: a body's object below another's takes its pose after it.
     for (const auto& body : bodies_) {
-        body->StopAtWalls(movingWalls_);
+        if (!movingWalls_.empty()) body->StopAtWalls(movingWalls_);
         body->PullTransform();
     }
     Deliver();
