@@ -167,6 +167,7 @@ PhysicsBody::PhysicsBody(b2WorldId world, Transform& transform, Rigidbody2D* rig
         }
     }
     body_ = b2CreateBody(world_, &def);
+    type_ = def.type;
     if (rigidbody_) ApplyFields();
 }
 
@@ -201,7 +202,7 @@ void PhysicsBody::Attach(Collider& collider) {
     collider.body_ = this;
     BuildShapes(collider, frames_.back());
     UpdateMass();
-    if (b2Body_GetType(body_) == b2_dynamicBody && !collider.isTrigger) PartFromCoincidentBodies();
+    if (type_ == b2_dynamicBody && !collider.isTrigger) PartFromCoincidentBodies();
 }
 
 void PhysicsBody::PartFromCoincidentBodies() {
@@ -253,7 +254,7 @@ void PhysicsBody::RebuildShapes(Collider& collider) {
 void PhysicsBody::BuildShapes(Collider& collider, const ShapeFrame& frame) {
     ShapeBuilder builder(collider, body_, frame);
     collider.BuildShapes(builder);
-    if (b2Body_GetType(body_) != b2_dynamicBody)
+    if (type_ != b2_dynamicBody)
         for (const b2ShapeId shape : collider.shapes_) WakeDynamicBodiesOver(world_, shape);
 }
 
@@ -282,14 +283,15 @@ void PhysicsBody::ApplyFields() {
 void PhysicsBody::ApplyType() {
     assert(rigidbody_ && "the body type comes from the body's Rigidbody2D");
     const b2BodyType type = TypeOf(rigidbody_->bodyType);
-    if (b2Body_GetType(body_) == type) return;
+    if (type_ == type) return;
     WakeTouching();
     b2Body_SetType(body_, type);
+    type_ = type;
     UpdateMass();
 }
 
 void PhysicsBody::UpdateMass() {
-    if (b2Body_GetType(body_) != b2_dynamicBody) return;
+    if (type_ != b2_dynamicBody) return;
     b2Body_ApplyMassFromShapes(body_);
     if (!rigidbody_ || !(rigidbody_->mass > 0)) return;
     // A set mass keeps the shapes' centre and scales their rotational inertia with it.
@@ -310,7 +312,7 @@ void PhysicsBody::PushTransform(float maxSpeed) {
         if (CheckPose(transform_, position, TransformAngle())) b2Body_SetTransform(body_, ToB2(position), RotOf(TransformAngle()));
         syncedPosition_ = position;
         syncedRotation_ = rotation;
-        if (b2Body_GetType(body_) == b2_dynamicBody) {
+        if (type_ == b2_dynamicBody) {
             b2Body_SetAwake(body_, true);
         } else {
             WakeTouching();
@@ -324,7 +326,7 @@ void PhysicsBody::PushTransform(float maxSpeed) {
     }
     syncedMoves_ = transform_.MoveCount();
 
-    if (b2Body_GetType(body_) != b2_dynamicBody) return;
+    if (type_ != b2_dynamicBody) return;
     stepStart_ = b2Body_GetTransform(body_);
     if (!b2Body_IsAwake(body_)) return;
     const float limit = rigidbody_ && rigidbody_->maxSpeed > 0 ? rigidbody_->maxSpeed : maxSpeed;
@@ -335,12 +337,11 @@ void PhysicsBody::PushTransform(float maxSpeed) {
 }
 
 bool PhysicsBody::IsMovingWall() const {
-    const b2BodyType type = b2Body_GetType(body_);
-    return type == b2_kinematicBody || (type == b2_dynamicBody && IsContinuous());
+    return type_ == b2_kinematicBody || (type_ == b2_dynamicBody && IsContinuous());
 }
 
 void PhysicsBody::StopAtWalls(const std::vector<const PhysicsBody*>& movingWalls) {
-    if (movingWalls.empty() || b2Body_GetType(body_) != b2_dynamicBody || !b2Body_IsAwake(body_)) return;
+    if (movingWalls.empty() || type_ != b2_dynamicBody || !b2Body_IsAwake(body_)) return;
     const bool continuous = IsContinuous();
     const b2Transform now = b2Body_GetTransform(body_);
     WallHit first;

@@ -4,6 +4,7 @@
 #include "engine/physics/ShapeFrame.h"
 
 #include <box2d/id.h>
+#include <box2d/types.h>
 #include <box2d/math_functions.h>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -76,6 +77,7 @@ private:
     Transform& transform_;
     Rigidbody2D* rigidbody_;
     b2BodyId body_ = b2_nullBodyId;
+    b2BodyType type_ = b2_staticBody;  // as last given to Box2D (asked for several times per step)
     std::vector<Collider*> colliders_;
     std::vector<ShapeFrame> frames_;  // the frame each collider's shapes were built in
     // The transform's pose when body and transform last agreed.
