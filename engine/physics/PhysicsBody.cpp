@@ -302,7 +302,7 @@ void PhysicsBody::UpdateMass() {
     b2Body_SetMassData(body_, data);
 }
 
-void PhysicsBody::PushTransform(float maxSpeed) {
+void PhysicsBody::PushTransform(float maxSpeed, bool keepStart) {
     const bool unmoved = transform_.MoveCount() == syncedMoves_;
     if (!unmoved) syncedZ_ = transform_.Position().z;
     const glm::vec2 position = unmoved ? syncedPosition_ : TransformPosition();
@@ -327,7 +327,7 @@ void PhysicsBody::PushTransform(float maxSpeed) {
     syncedMoves_ = transform_.MoveCount();
 
     if (type_ != b2_dynamicBody) return;
-    stepStart_ = b2Body_GetTransform(body_);
+    if (keepStart) stepStart_ = b2Body_GetTransform(body_);
     if (!b2Body_IsAwake(body_)) return;
     const float limit = rigidbody_ && rigidbody_->maxSpeed > 0 ? rigidbody_->maxSpeed : maxSpeed;
     if (limit <= 0) return;

@@ -43,8 +43,9 @@ public:
     void UpdateMass();
 
     // Before a step: follows a transform that game code moved, rebuilds shapes whose scale or
-    // placement changed, and caps the speed.
-    void PushTransform(float maxSpeed);
+    // placement changed, and caps the speed. With `keepStart` (the world has moving walls) the
+    // pose the step starts from is kept for StopAtWalls.
+    void PushTransform(float maxSpeed, bool keepStart);
     // After a step: a dynamic body whose shape's middle went past a solid surface of a kinematic
     // body, or of a dynamic one when either is Continuous, is put back at that surface. Box2D's own
     // sweeps keep dynamic bodies out of static ones, but not out of these.
