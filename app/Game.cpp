@@ -18,11 +18,16 @@ int RunGame(int argc, char** argv) {
     if (command.logLevel) engine::Log::SetLevel(*command.logLevel);
     switch (command.kind) {
         case Command::Kind::Answered: return command.exitCode;
+        case Command::Kind::Play: return RunPlay(command.play);
+#ifndef __EMSCRIPTEN__
         case Command::Kind::PrefsDump: return RunPrefsDumpCommand(command.dump);
         case Command::Kind::ValidateLevels: return RunValidateLevels(command.validate);
         case Command::Kind::Soak: return RunSoakCommand(command.soak);
         case Command::Kind::Monkey: return RunMonkeyCommand(command.monkey);
-        case Command::Kind::Play: return RunPlay(command.play);
+#else
+        // The page plays; the testers' tools are left out of its download.
+        default: std::cerr << "gatefall: the prefs, validate-levels, soak and monkey commands run on the desktop only\n"; return 2;
+#endif
     }
     return 2;
 }

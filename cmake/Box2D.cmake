@@ -16,10 +16,7 @@ gf_fast_in_browser(box2d)
 # In the browser, where every byte is downloaded, the library is built small but for the code that
 # runs for every ball in every step: the solvers, contacts and their manifolds, the broad phase
 # and the distance and ray functions the triggers and queries use.
-if(EMSCRIPTEN)
-  set(gf_box2d_src "${CMAKE_SOURCE_DIR}/third_party/box2d/src")
-  set(gf_box2d_small world.c joint.c shape.c distance_joint.c motor_joint.c mouse_joint.c prismatic_joint.c
-                     weld_joint.c wheel_joint.c mover.c hull.c sensor.c types.c core.c timer.c)
-  list(TRANSFORM gf_box2d_small PREPEND "${gf_box2d_src}/")
-  set_source_files_properties(${gf_box2d_small} DIRECTORY "${gf_box2d_src}" PROPERTIES COMPILE_OPTIONS -Os)
-endif()
+set(gf_box2d_small world.c joint.c shape.c distance_joint.c motor_joint.c mouse_joint.c prismatic_joint.c
+                   weld_joint.c wheel_joint.c mover.c hull.c sensor.c types.c core.c timer.c)
+list(TRANSFORM gf_box2d_small PREPEND "third_party/box2d/src/")
+gf_small_in_browser(box2d ${gf_box2d_small})

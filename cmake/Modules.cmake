@@ -49,6 +49,15 @@ function(gf_fast_in_browser)
   endif()
 endfunction()
 
+# ... and gf_small_in_browser(<target> <sources...>) builds the named sources of such a target small
+# again: the code that runs once, at start or when a scene loads.
+function(gf_small_in_browser target)
+  if(EMSCRIPTEN)
+    list(TRANSFORM ARGN PREPEND "${CMAKE_SOURCE_DIR}/")
+    set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS -Os)
+  endif()
+endfunction()
+
 # Tests run with no display and no sound card: SDL's offscreen video, silent audio.
 #
 # Under the sanitizers: Mesa's GL driver keeps allocations in its own globals and is unloaded when

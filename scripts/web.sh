@@ -219,7 +219,8 @@ build_game() {
 }
 
 # The assets as the browser gets them: sound clips as Ogg Vorbis (a tenth of the WAV size), the
-# system font the desktop falls back to, and any big font cut down to the glyphs the game's texts use.
+# system font the desktop falls back to, and every font cut down to the glyphs the game's texts use
+# (the desktop's fonts keep whole alphabets).
 stage_assets() {
   local stage=$root/build/web-game/assets
   rm -rf "$stage"
@@ -243,7 +244,6 @@ stage_assets() {
   find "$stage" \( -name '*.json' -o -name '*.tsv' -o -name '*.txt' \) -exec cat {} + >"$root/build/web-game/glyphs.txt"
   local font
   while IFS= read -r -d '' font; do
-    [ "$(stat -c %s "$font")" -gt 102400 ] || continue  # already cut down for the game
     pyftsubset "$font" --output-file="$font.subset" --text-file="$root/build/web-game/glyphs.txt" \
       --unicodes='U+0020-007E,U+00A0-00FF,U+2000-206F,U+20A0-20CF,U+E000-F8FF' \
       --layout-features='*' --no-hinting --desubroutinize

@@ -48,12 +48,14 @@ public:
         Moved();
     }
 
-    glm::mat4 LocalToWorld() const;
+    const glm::mat4& LocalToWorld() const;
     glm::vec3 Position() const;
     glm::quat Rotation() const;
     glm::vec3 LossyScale() const;
     void SetPosition(const glm::vec3& world);
     void SetRotation(const glm::quat& world);
+    // Both at once, as a physics body's pose is written back after each step: one move.
+    void SetPositionAndRotation(const glm::vec3& world, const glm::quat& rotation);
     // Rotation about z in degrees, the only one the 2D game uses.
     float EulerZ() const;
     // Changes whenever the world pose or scale may have changed since Position() was last read (a
@@ -68,6 +70,8 @@ private:
     // object's children are always stale too, so the walk stops at the first stale one.
     void Moved();
     const glm::mat4& WorldToLocal() const;
+    // Kept with the world matrix: the children's world rotations each start from it.
+    const glm::quat& WorldRotation() const;
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -77,6 +81,7 @@ private:
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 localToWorld_{1.0f};
     mutable glm::mat4 worldToLocal_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool worldStale_ = true;
     mutable bool inverseStale_ = true;
     uint32_t moves_ = 0;

@@ -141,14 +141,15 @@ void ContactRecorder::Settle() {
 }
 
 ContactRecorder::Event ContactRecorder::Impact(Collider& a, Collider& b, b2ShapeId shapeA, b2ShapeId shapeB,
-                                               const b2Manifold& manifold) const {
+                                               const b2Manifold& manifold) {
     Event event{Kind::CollisionEnter, &a, &b};
     event.normal = ToGlm(manifold.normal);
     if (manifold.pointCount > 0) event.point = ToGlm(manifold.points[0].point);
     // How fast the two met: the contact as the solver left it holds the normal speed before it
     // acted. It is read from the side of the dynamic body, whose contacts are few.
     const b2ShapeId side = InverseMass(shapeA) > 0 ? shapeA : shapeB;
-    std::vector<b2ContactData> found(static_cast<size_t>(b2Shape_GetContactCapacity(side)));
+    std::vector<b2ContactData>& found = contactData_;
+    found.resize(static_cast<size_t>(b2Shape_GetContactCapacity(side)));
     const int count = b2Shape_GetContactData(side, found.data(), static_cast<int>(found.size()));
     float approach = 0;
     for (int i = 0; i < count; ++i) {

@@ -15,14 +15,13 @@
 #include "engine/core/Object.h"
 
 #include <box2d/id.h>
+#include <box2d/types.h>
 #include <glm/vec2.hpp>
 
 #include <cstdint>
 #include <map>
 #include <unordered_map>
 #include <vector>
-
-struct b2Manifold;
 
 namespace engine {
 
@@ -76,7 +75,7 @@ private:
     // The trigger pairs that ended and began between the last step's overlaps and these.
     void CompareTriggers(const TriggerMap& now, std::vector<std::pair<b2ShapeId, b2ShapeId>>* ended,
                          std::vector<std::pair<b2ShapeId, b2ShapeId>>* begun) const;
-    Event Impact(Collider& a, Collider& b, b2ShapeId shapeA, b2ShapeId shapeB, const b2Manifold& manifold) const;
+    Event Impact(Collider& a, Collider& b, b2ShapeId shapeA, b2ShapeId shapeB, const b2Manifold& manifold);
 
     struct ShapePair {
         PairKey colliders;
@@ -87,6 +86,7 @@ private:
     TriggerMap triggers_;  // what each trigger shape overlapped after the last step
     std::vector<Ending> ending_;
     std::vector<Event> events_;
+    std::vector<b2ContactData> contactData_;  // Impact's buffer, kept between steps
 };
 
 }  // namespace engine

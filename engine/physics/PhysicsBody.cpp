@@ -147,6 +147,7 @@ glm::quat TurnAboutZ(b2Rot r) {
 PhysicsBody::PhysicsBody(b2WorldId world, Transform& transform, Rigidbody2D* rigidbody)
     : world_(world), transform_(transform), rigidbody_(rigidbody) {
     syncedPosition_ = TransformPosition();
+    syncedZ_ = transform_.Position().z;
     syncedRotation_ = transform_.Rotation();
     syncedMoves_ = transform_.MoveCount();
     b2BodyDef def = b2DefaultBodyDef();
@@ -166,6 +167,7 @@ PhysicsBody::PhysicsBody(b2WorldId world, Transform& transform, Rigidbody2D* rig
         }
     }
     body_ = b2CreateBody(world_, &def);
+    type_ = def.type;
     if (rigidbody_) ApplyFields();
 }
 
@@ -200,7 +202,7 @@ void PhysicsBody::Attach(Collider& collider) {
     collider.body_ = this;
     BuildShapes(collider, frames_.back());
     UpdateMass();
-    if (b2Body_GetType(body_) == b2_dynamicBody && !collider.isTrigger) PartFromCoincidentBodies();
+    if (type_ == b2_dynamicBody && !collider.isTrigger) PartFromCoincidentBodies();
 }
 
 void PhysicsBody::PartFromCoincidentBodies() {
@@ -252,7 +254,7 @@ void PhysicsBody::RebuildShapes(Collider& collider) {
 void PhysicsBody::BuildShapes(Collider& collider, const ShapeFrame& frame) {
     ShapeBuilder builder(collider, body_, frame);
     collider.BuildShapes(builder);
-    if (b2Body_GetType(body_) != b2_dynamicBody)
+    if (type_ != b2_dynamicBody)
         for (const b2ShapeId shape : collider.shapes_) WakeDynamicBodiesOver(world_, shape);
 }
 
@@ -281,14 +283,15 @@ void PhysicsBody::ApplyFields() {
 void PhysicsBody::ApplyType() {
     assert(rigidbody_ && "the body type comes from the body's Rigidbody2D");
     const b2BodyType type = TypeOf(rigidbody_->bodyType);
-    if (b2Body_GetType(body_) == type) return;
+    if (type_ == type) return;
     WakeTouching();
     b2Body_SetType(body_, type);
+    type_ = type;
     UpdateMass();
 }
 
 void PhysicsBody::UpdateMass() {
-    if (b2Body_GetType(body_) != b2_dynamicBody) return;
+    if (type_ != b2_dynamicBody) return;
     b2Body_ApplyMassFromShapes(body_);
     if (!rigidbody_ || !(rigidbody_->mass > 0)) return;
     // A set mass keeps the shapes' centre and scales their rotational inertia with it.
@@ -299,8 +302,9 @@ void PhysicsBody::UpdateMass() {
     b2Body_SetMassData(body_, data);
 }
 
-void PhysicsBody::PushTransform(float maxSpeed) {
+void PhysicsBody::PushTransform(float maxSpeed, bool keepStart) {
     const bool unmoved = transform_.MoveCount() == syncedMoves_;
+    if (!unmoved) syncedZ_ = transform_.Position().z;
     const glm::vec2 position = unmoved ? syncedPosition_ : TransformPosition();
     const glm::quat rotation = unmoved ? syncedRotation_ : transform_.Rotation();
     if (position != syncedPosition_ || rotation != syncedRotation_) {
@@ -308,7 +312,7 @@ void PhysicsBody::PushTransform(float maxSpeed) {
         if (CheckPose(transform_, position, TransformAngle())) b2Body_SetTransform(body_, ToB2(position), RotOf(TransformAngle()));
         syncedPosition_ = position;
         syncedRotation_ = rotation;
-        if (b2Body_GetType(body_) == b2_dynamicBody) {
+        if (type_ == b2_dynamicBody) {
             b2Body_SetAwake(body_, true);
         } else {
             WakeTouching();
@@ -322,8 +326,8 @@ void PhysicsBody::PushTransform(float maxSpeed) {
     }
     syncedMoves_ = transform_.MoveCount();
 
-    if (b2Body_GetType(body_) != b2_dynamicBody) return;
-    stepStart_ = b2Body_GetTransform(body_);
+    if (type_ != b2_dynamicBody) return;
+    if (keepStart) stepStart_ = b2Body_GetTransform(body_);
     if (!b2Body_IsAwake(body_)) return;
     const float limit = rigidbody_ && rigidbody_->maxSpeed > 0 ? rigidbody_->maxSpeed : maxSpeed;
     if (limit <= 0) return;
@@ -333,12 +337,11 @@ void PhysicsBody::PushTransform(float maxSpeed) {
 }
 
 bool PhysicsBody::IsMovingWall() const {
-    const b2BodyType type = b2Body_GetType(body_);
-    return type == b2_kinematicBody || (type == b2_dynamicBody && IsContinuous());
+    return type_ == b2_kinematicBody || (type_ == b2_dynamicBody && IsContinuous());
 }
 
 void PhysicsBody::StopAtWalls(const std::vector<const PhysicsBody*>& movingWalls) {
-    if (movingWalls.empty() || b2Body_GetType(body_) != b2_dynamicBody || !b2Body_IsAwake(body_)) return;
+    if (movingWalls.empty() || type_ != b2_dynamicBody || !b2Body_IsAwake(body_)) return;
     const bool continuous = IsContinuous();
     const b2Transform now = b2Body_GetTransform(body_);
     WallHit first;
@@ -379,17 +382,27 @@ void PhysicsBody::StopAtWalls(const std::vector<const PhysicsBody*>& movingWalls
             stop = b2Sub(b2MulAdd(hit.point, reach + 3 * kLinearSlop, hit.normal), to);
         }
     }
-    if (first.fraction <= 1) b2Body_SetTransform(body_, b2Add(now.p, stop), now.q);
+    if (first.fraction <= 1) {
+        b2Body_SetTransform(body_, b2Add(now.p, stop), now.q);
+        stepEnd_ = b2Body_GetTransform(body_);
+    }
+}
+
+void PhysicsBody::MovedTo(const b2Transform& pose) {
+    stepEnd_ = pose;
+    moved_ = true;
 }
 
 void PhysicsBody::PullTransform() {
-    if (b2Body_GetType(body_) == b2_staticBody || !b2Body_IsAwake(body_)) return;
-    const b2Transform pose = b2Body_GetTransform(body_);
-    const float z = transform_.Position().z;
-    transform_.SetPosition({pose.p.x, pose.p.y, z});
-    transform_.SetRotation(TurnAboutZ(pose.q));
+    if (!moved_) return;
+    moved_ = false;
+    // Unmoved since the last sync, the transform's depth is the one read then.
+    const float z = transform_.MoveCount() == syncedMoves_ ? syncedZ_ : transform_.Position().z;
+    transform_.SetPositionAndRotation({stepEnd_.p.x, stepEnd_.p.y, z}, TurnAboutZ(stepEnd_.q));
     // What the transform reports now, so that only a move by game code differs before the next step.
-    syncedPosition_ = TransformPosition();
+    const glm::vec3 reported = transform_.Position();
+    syncedPosition_ = glm::vec2(reported);
+    syncedZ_ = reported.z;
     syncedRotation_ = transform_.Rotation();
     syncedMoves_ = transform_.MoveCount();
 }

@@ -4,6 +4,7 @@
 #include "engine/physics/ShapeFrame.h"
 
 #include <box2d/id.h>
+#include <box2d/types.h>
 #include <box2d/math_functions.h>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -42,15 +43,18 @@ public:
     void UpdateMass();
 
     // Before a step: follows a transform that game code moved, rebuilds shapes whose scale or
-    // placement changed, and caps the speed.
-    void PushTransform(float maxSpeed);
+    // placement changed, and caps the speed. With `keepStart` (the world has moving walls) the
+    // pose the step starts from is kept for StopAtWalls.
+    void PushTransform(float maxSpeed, bool keepStart);
     // After a step: a dynamic body whose shape's middle went past a solid surface of a kinematic
     // body, or of a dynamic one when either is Continuous, is put back at that surface. Box2D's own
     // sweeps keep dynamic bodies out of static ones, but not out of these.
     void StopAtWalls(const std::vector<const PhysicsBody*>& movingWalls);
     // Kinematic, or dynamic and Continuous: what the other bodies are kept from passing through.
     bool IsMovingWall() const;
-    // After a step: the transform takes the body's pose.
+    // After a step: Box2D reports the pose of a body that moved in it (asleep ones stay put).
+    void MovedTo(const b2Transform& pose);
+    // After a step: the transform of a body that moved takes its pose.
     void PullTransform();
     void RebuildShapes(Collider& collider);
     // Wakes the bodies touching this one (a moved or removed floor must not leave balls hanging).
@@ -74,13 +78,17 @@ private:
     Transform& transform_;
     Rigidbody2D* rigidbody_;
     b2BodyId body_ = b2_nullBodyId;
+    b2BodyType type_ = b2_staticBody;  // as last given to Box2D (asked for several times per step)
     std::vector<Collider*> colliders_;
     std::vector<ShapeFrame> frames_;  // the frame each collider's shapes were built in
     // The transform's pose when body and transform last agreed.
     glm::vec2 syncedPosition_{0.0f};
     glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    float syncedZ_ = 0.0f;
     uint32_t syncedMoves_ = 0;  // the transform's MoveCount then (reads of an unmoved one are skipped)
     b2Transform stepStart_;  // the body's pose as the step began
+    b2Transform stepEnd_;    // and as it ended, when it moved
+    bool moved_ = false;
 };
 
 }  // namespace engine

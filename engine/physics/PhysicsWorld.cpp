@@ -314,14 +314,17 @@ void PhysicsWorld::Step(float dt) {
     AttachPending();
     FormPendingJoints();
     movingWalls_.clear();
-    for (size_t i = 0; i < bodies_.size(); ++i) {
-        bodies_[i]->PushTransform(maxSpeed_);
-        if (bodies_[i]->IsMovingWall()) movingWalls_.push_back(bodies_[i].get());
-    }
+    for (const auto& body : bodies_)
+        if (body->IsMovingWall()) movingWalls_.push_back(body.get());
+    for (const auto& body : bodies_) body->PushTransform(maxSpeed_, !movingWalls_.empty());
     b2World_Step(world_, dt, subSteps_);
     contacts_->Record(world_, TriggerShapes());
+    const b2BodyEvents moves = b2World_GetBodyEvents(world_);
+    for (int i = 0; i < moves.moveCount; ++i)
+        if (!moves.moveEvents[i].fellAsleep) static_cast<PhysicsBody*>(moves.moveEvents[i].userData)->MovedTo(moves.moveEvents[i].transform);
+    // In the world's order, as before: a body's object below another's takes its pose after it.
     for (const auto& body : bodies_) {
-        body->StopAtWalls(movingWalls_);
+        if (!movingWalls_.empty()) body->StopAtWalls(movingWalls_);
         body->PullTransform();
     }
     Deliver();

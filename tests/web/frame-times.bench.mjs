@@ -11,7 +11,7 @@ import path from "node:path";
 
 const [pageFolder, gatefall, benchAssets] = process.argv.slice(2).map((p) => path.resolve(p));
 const kCourses = [{ level: 0, balls: 500 }, { level: 1, balls: 2000 }];
-const kSeconds = 14;     // native game time
+const kSeconds = 30;     // native game time: the 2000-ball tank fills in 25 s
 const kBrowserLimit = 90;  // real seconds the browser gets to fill two windows with every ball
 const kWindow = 60;
 

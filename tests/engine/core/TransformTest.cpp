@@ -23,6 +23,10 @@ glm::mat4 ComposedLocalToWorld(const Transform& t) {
     return t.Parent() ? ComposedLocalToWorld(*t.Parent()) * local : local;
 }
 
+glm::quat ComposedRotation(const Transform& t) {
+    return t.Parent() ? ComposedRotation(*t.Parent()) * t.LocalRotation() : t.LocalRotation();
+}
+
 // Root, Middle under it, Leaf under Middle, and Other beside Root; every pose different, and
 // every level read once, so that each keeps a matrix that a change must not leave behind.
 struct Hierarchy {
@@ -73,6 +77,7 @@ TEST_P(TransformChangeTest, WorldPoseIsTheChainComposedAfresh) {
         const glm::vec3 position = t->Parent() ? glm::vec3(ComposedLocalToWorld(*t->Parent()) * glm::vec4(t->LocalPosition(), 1.0f))
                                                : t->LocalPosition();
         EXPECT_EQ(t->Position(), position);
+        EXPECT_EQ(t->Rotation(), ComposedRotation(*t));
     }
 }
 
@@ -92,6 +97,12 @@ const ChangeCase kChanges[] = {
      [](const Hierarchy& h) {
          h.leaf->SetPosition({1.0f, 1.0f, 0.0f});
          h.root->SetLocalPosition({0.0f, -6.0f, 0.0f});
+     }},
+    {"LeafPlacedAndTurnedInTheWorldThenMiddleTurned",
+     [](const Hierarchy& h) {
+         h.leaf->SetPositionAndRotation({1.0f, 1.0f, 0.0f}, TurnZ(70));
+         (void)h.leaf->Rotation();
+         h.middle->SetLocalRotation(TurnZ(15));
      }},
     {"MiddleMovedUnderOtherKeepingItsPose", [](const Hierarchy& h) { h.middle->SetParent(h.other); }},
     {"MiddleMovedUnderOtherKeepingItsLocalPose", [](const Hierarchy& h) { h.middle->SetParent(h.other, false); }},
@@ -119,6 +130,15 @@ TEST_F(HierarchyTest, WorldPositionSetAfterTheParentTurnedLandsThere) {
     const glm::vec3 read = h.leaf->Position();
     EXPECT_NEAR(read.x, wanted.x, 1e-5f);
     EXPECT_NEAR(read.y, wanted.y, 1e-5f);
+
+    // Both at once, as the physics writes a body's pose back: the same place, and the turn asked.
+    const glm::quat turn = TurnZ(-35);
+    h.root->SetLocalRotation(TurnZ(80));
+    h.leaf->SetPositionAndRotation(wanted, turn);
+    const glm::vec3 placed = h.leaf->Position();
+    EXPECT_NEAR(placed.x, wanted.x, 1e-5f);
+    EXPECT_NEAR(placed.y, wanted.y, 1e-5f);
+    EXPECT_NEAR(h.leaf->EulerZ(), -35.0f, 1e-3f);
 }
 
 }  // namespace
