@@ -26,15 +26,8 @@ uint64_t Fnv1a64(const std::string& text) {
     return hash;
 }
 
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 const nlohmann::json& Runs() {
-    static const nlohmann::json runs = nlohmann::json::parse(ReadFile(std::filesystem::path(GF_TEST_FIXTURES) / "determinism/runs.json"));
+    static const nlohmann::json runs = nlohmann::json::parse(testing_support::ReadFileBytes(std::filesystem::path(GF_TEST_FIXTURES) / "determinism/runs.json"));
     return runs;
 }
 
@@ -52,7 +45,7 @@ std::string PlayThreeLevels() {
         const scenario::RunResult run = scenario::RunGatefall(fmt::format("{}--level {} --script {} --trace {} --data-dir {}", arguments,
                                                                           index, script.string(), trace.string(), data.string()));
         EXPECT_EQ(run.exitCode, 0) << run.out;
-        const std::string text = ReadFile(trace);
+        const std::string text = testing_support::ReadFileBytes(trace);
         EXPECT_NE(text.find(fmt::format("\"LevelStarted\",\"LevelIndex\":{},", index)), std::string::npos)
             << "level " << index << " was not the one played:\n" << text;
         EXPECT_NE(text.find("\"LevelResult\":\"Completed\""), std::string::npos) << "level " << index << " was not won:\n" << text;

@@ -33,6 +33,9 @@ private:
     engine::LogLevel previousLevel_;
 };
 
+// The whole content of a file, byte for byte (empty when it cannot be read).
+std::string ReadFileBytes(const std::filesystem::path& file);
+
 // A folder under the system temp folder that is removed again.
 class TempFolder {
 public:

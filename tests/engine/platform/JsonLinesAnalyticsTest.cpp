@@ -17,17 +17,10 @@ using nlohmann::ordered_json;
 
 namespace {
 
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Every line of the file, each read as JSON; a line that is not fails the test.
 std::vector<ordered_json> Records(const std::filesystem::path& file) {
     std::vector<ordered_json> records;
-    const std::string text = ReadText(file);
+    const std::string text = testing_support::ReadFileBytes(file);
     EXPECT_TRUE(text.empty() || text.back() == '\n') << "the file ends inside a line";
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
@@ -95,7 +88,7 @@ TEST_F(AnalyticsFile, AnInstallIdFileHoldingSomethingElseIsKeptAsideForANewId) {
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
         if (entry.path().filename().string().starts_with(std::string(JsonLinesAnalytics::kInstallIdFileName) + ".unreadable-")) {
             ++aside;
-            EXPECT_EQ(ReadText(entry.path()), "not an id\n");
+            EXPECT_EQ(testing_support::ReadFileBytes(entry.path()), "not an id\n");
         }
     EXPECT_EQ(aside, 1);
 }
@@ -180,7 +173,7 @@ TEST(AnalyticsFileKillTest, AKillAtAnyMomentLeavesOnlyWholeLinesForTheNextStart)
             }
         },
         [&](std::optional<int> last) {
-            const std::string killed = ReadText(file);
+            const std::string killed = testing_support::ReadFileBytes(file);
             const size_t lastLineStart = killed.rfind('\n', killed.empty() ? 0 : killed.size() - 2);
             std::istringstream earlier(killed.substr(0, lastLineStart == std::string::npos ? 0 : lastLineStart + 1));
             for (std::string line; std::getline(earlier, line);)

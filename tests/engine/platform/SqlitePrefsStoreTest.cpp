@@ -23,13 +23,6 @@ using testing_support::TempFolder;
 
 namespace {
 
-std::string ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 // Every entry of the folder whose name starts with prefix but is not exactly it.
 std::vector<std::filesystem::path> SiblingsOf(const std::filesystem::path& folder, const std::string& prefix) {
     std::vector<std::filesystem::path> found;
@@ -179,13 +172,13 @@ TEST_F(SqlitePrefsStoreTest, AnUnusableStoreFileIsMovedAsideAndAFreshStoreStarts
         const auto file = own.Path() / SqlitePrefsStore::FileName;
         c.spoil(file);
         const bool wasFolder = std::filesystem::is_directory(file);
-        const std::string badBytes = wasFolder ? "" : ReadBytes(file);
+        const std::string badBytes = wasFolder ? "" : testing_support::ReadFileBytes(file);
 
         SqlitePrefsStore store(own.Path());
         const auto aside = SiblingsOf(own.Path(), std::string(SqlitePrefsStore::FileName) + ".unreadable-");
         ASSERT_EQ(aside.size(), 1u);
         if (wasFolder) EXPECT_TRUE(std::filesystem::is_directory(aside[0]));
-        else EXPECT_EQ(ReadBytes(aside[0]), badBytes);
+        else EXPECT_EQ(testing_support::ReadFileBytes(aside[0]), badBytes);
         ASSERT_EQ(caseLog.Count(engine::LogLevel::Error), 1u);
         EXPECT_TRUE(caseLog.Contains(aside[0].string(), engine::LogLevel::Error)) << caseLog.Lines()[0].text;
 
@@ -203,7 +196,7 @@ TEST_F(SqlitePrefsStoreTest, TheWriteAheadLogMovesAsideWithItsStore) {
     Open();
     const auto aside = SiblingsOf(folder.Path(), std::string(SqlitePrefsStore::FileName) + ".unreadable-");
     ASSERT_EQ(aside.size(), 2u);
-    EXPECT_EQ(ReadBytes(aside[1]), "frames that belong to the garbage");
+    EXPECT_EQ(testing_support::ReadFileBytes(aside[1]), "frames that belong to the garbage");
     EXPECT_EQ(aside[1].string(), aside[0].string() + "-wal");
 }
 
@@ -233,7 +226,7 @@ TEST(DataFolderTest, AFolderThatCannotBeCreatedOrWrittenIsAnErrorNamingIt) {
             EXPECT_NE(std::string(error.what()).find(folder.string()), std::string::npos) << error.what();
         }
     }
-    EXPECT_EQ(ReadBytes(blocker), "x");
+    EXPECT_EQ(testing_support::ReadFileBytes(blocker), "x");
 }
 
 TEST(DataFolderTest, TheDefaultFolderIsTheGamesPerUserFolder) {
@@ -258,7 +251,7 @@ TEST_F(SqlitePrefsStoreTest, ALookAtTheStoreChangesNothingInTheFolder) {
 
     std::ofstream(StoreFile(), std::ios::binary | std::ios::trunc) << "garbage";
     EXPECT_THROW(SqlitePrefsStore(folder.Path(), SqlitePrefsStore::Access::ReadOnly), DataFolderError);
-    EXPECT_EQ(ReadBytes(StoreFile()), "garbage");
+    EXPECT_EQ(testing_support::ReadFileBytes(StoreFile()), "garbage");
     EXPECT_TRUE(SiblingsOf(folder.Path(), std::string(SqlitePrefsStore::FileName) + ".").empty());
 }
 
@@ -314,7 +307,7 @@ TEST_P(DeniedStoreFile, IsAnErrorNamingItAndNothingIsMoved) {
     store_holder::Kill(StartHolder(folder.Path(), 5));
     const auto denied = std::filesystem::path(StoreFile().string() + GetParam().suffix);
     ASSERT_TRUE(std::filesystem::exists(denied));
-    const std::string bytes = ReadBytes(denied);
+    const std::string bytes = testing_support::ReadFileBytes(denied);
     namespace fs = std::filesystem;
     fs::permissions(folder.Path(), fs::perms::all);
     for (const auto& entry : fs::directory_iterator(folder.Path()))
@@ -339,7 +332,7 @@ TEST_P(DeniedStoreFile, IsAnErrorNamingItAndNothingIsMoved) {
 
     // Given back its permissions, the file has the bytes it had and the progress is all there.
     fs::permissions(denied, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_TRUE(ReadBytes(denied) == bytes) << "the bytes of " << denied << " changed";
+    EXPECT_TRUE(testing_support::ReadFileBytes(denied) == bytes) << "the bytes of " << denied << " changed";
     EXPECT_EQ(Open()->GetInt("Rated", 0), 5);
 }
 
