@@ -4,6 +4,7 @@
 #include "tests/qa/LevelAssets.h"
 #include "tests/support/RuntimeFixture.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -107,7 +108,7 @@ int ExpectFinish(const std::vector<Json>& run, const std::string& decision, cons
 
 TEST_F(LevelValidation, TellsWhichLevelsCanBeWonAndHow) {
     assets.UseLevels(Json::array({"levels/straight-win.json", "levels/minus-lose.json", "levels/door-cut-wins.json"}));
-    const CommandRun run = Validate({"--trace", TraceFile()});
+    const CommandRun run = Validate({"--plays", "0", "--trace", TraceFile()});
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
 
     EXPECT_THAT(Line(run.out, "level 0 "),
@@ -124,10 +125,12 @@ TEST_F(LevelValidation, TellsWhichLevelsCanBeWonAndHow) {
     EXPECT_THAT(door, HasSubstr("[no cut: Failed 0/6 at "));
     EXPECT_THAT(door, HasSubstr("; cut Level/Door/Rope: Completed " + std::to_string(doorLanded) + "/6 at "));
 
-    EXPECT_THAT(run.out, testing::ContainsRegex("\n0 +levels/straight-win.json +yes +6/5 +[0-9.]+s +no cut\n"));
-    EXPECT_THAT(run.out, testing::ContainsRegex("\n1 +levels/minus-lose.json +NO +3/5 +[0-9.]+s +-\n"));
-    EXPECT_THAT(run.out, testing::ContainsRegex("\n2 +levels/door-cut-wins.json +yes +" + std::to_string(doorLanded) +
-                                                "/6 +[0-9.]+s +cut Level/Door/Rope\n"));
+    // Can win, can lose, best landed, time, margins best/worst, timing, no pass rate without
+    // simulated players, winning | losing cuts.
+    EXPECT_THAT(run.out, testing::ContainsRegex("\n0 +levels/straight-win.json +yes +no +6/5 +[0-9.]+s +1.20/1.20 +no +- +- +no cut \\| -\n"));
+    EXPECT_THAT(run.out, testing::ContainsRegex("\n1 +levels/minus-lose.json +NO +yes +3/5 +[0-9.]+s +0.60/0.60 +no +- +- +- \\| no cut\n"));
+    EXPECT_THAT(run.out, testing::ContainsRegex(fmt::format("\n2 +levels/door-cut-wins.json +yes +yes +{}/6 +[0-9.]+s +{:.2f}/0.00 +no +- +- "
+                                                            "+cut Level/Door/Rope \\| no cut\n", doorLanded, doorLanded / 6.0)));
     EXPECT_THAT(run.out, HasSubstr("\n2 of 3 levels can be won\n"));
 
     // One traced run per try: each level without a cut, then the door level with its rope cut.
