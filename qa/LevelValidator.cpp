@@ -65,6 +65,10 @@ const Trial& LevelReport::Best() const {
     return *best;
 }
 
+bool LevelReport::Winnable() const {
+    return Best().result.Won() || std::any_of(timedTrials.begin(), timedTrials.end(), [](const TimedTrial& t) { return t.result.Won(); });
+}
+
 bool LevelReport::CanBeLost() const {
     return std::any_of(trials.begin(), trials.end(), [](const Trial& t) { return !t.result.Won(); }) ||
            std::any_of(timedTrials.begin(), timedTrials.end(), [](const TimedTrial& t) { return !t.result.Won(); });
@@ -97,7 +101,15 @@ double Margin(const AttemptResult& result) { return result.needed > 0 ? static_c
 
 }  // namespace
 
-std::string LevelReport::WinningCuts() const { return CutsThat(trials, true); }
+std::string LevelReport::WinningCuts() const {
+    std::string cuts = CutsThat(trials, true);
+    if (cuts != "-") return cuts;
+    cuts.clear();
+    for (const TimedTrial& timed : timedTrials)
+        if (timed.result.Won() && timed.cut && cuts.find(*timed.cut + " in time") == std::string::npos)
+            cuts += (cuts.empty() ? "" : ", ") + CutName(timed.cut) + " in time";
+    return cuts.empty() ? "-" : cuts;
+}
 std::string LevelReport::LosingCuts() const { return CutsThat(trials, false); }
 
 double LevelReport::BestMargin() const {
@@ -164,7 +176,7 @@ public:
             for (const PieceInView& piece : pieces) report.trials.push_back({piece.path, played[next++]});
             for (const PlayGroup& group : groups[i]) {
                 if (!group.plan.piece) {
-                    report.timedTrials.push_back({std::nullopt, 0, group.players, uncut[i]});
+                    report.timedTrials.push_back({std::nullopt, std::nullopt, group.players, uncut[i]});
                     continue;
                 }
                 report.timedTrials.push_back({pieces[*group.plan.piece].path, CutAfterLid(group.plan), group.players, played[next++]});
@@ -198,7 +210,10 @@ private:
         return groups;
     }
 
-    float CutAfterLid(const PlayPlan& plan) { return static_cast<float>(plan.cutSteps) * Settings().timingStep; }
+    std::optional<float> CutAfterLid(const PlayPlan& plan) {
+        if (plan.cutSteps == PlayPlan::kBeforeLid) return std::nullopt;
+        return static_cast<float>(plan.cutSteps) * Settings().timingStep;
+    }
 
     AttemptSetup Setup(int32_t index, const std::optional<std::string>& cut) const {
         AttemptSetup setup;

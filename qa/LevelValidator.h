@@ -51,11 +51,11 @@ struct Trial {
     AttemptResult result;
 };
 
-// Simulated players whose plays came out alike: the cut and its moment after the lid, how many
-// players played it, and how it went (the run stops once the level is won or lost).
+// Simulated players whose plays came out alike: the cut and its moment after the lid (none: before
+// it), how many players played it, and how it went (the run stops once the level is won or lost).
 struct TimedTrial {
     std::optional<std::string> cut;
-    float cutAfterLid = 0;
+    std::optional<float> cutAfterLid;
     int32_t players = 0;
     AttemptResult result;
 };
@@ -71,16 +71,18 @@ struct LevelReport {
     // What the first screen fails to show; a warning.
     std::vector<std::string> firstScreenFaults;
 
-    // The run the level's line speaks of: the first win, else the run that landed the most balls.
+    // The tried run the level's line speaks of: the first win, else the run that landed the most balls.
     const Trial& Best() const;
-    bool Winnable() const { return Best().result.Won(); }
+    // Some run, tried or simulated, wins.
+    bool Winnable() const;
     // Some run, tried or simulated, does not win.
     bool CanBeLost() const;
     // One tried run wins and one does not: the player's choice decides the level.
     bool AsksForDecision() const;
     // A piece that wins when cut at one moment and does not at another.
     bool TimingMatters() const;
-    // "no cut, cut Level/Left/Rope", or "-" when no run won (lost).
+    // "no cut, cut Level/Left/Rope", or "-" when no tried run won (lost); a piece whose tried cut
+    // loses but whose cut at another moment wins is "cut Level/Left/Rope in time".
     std::string WinningCuts() const;
     std::string LosingCuts() const;
     // Balls landed over balls needed, of the tried run that landed the most and the least.

@@ -48,6 +48,7 @@ PlayPlan SimulatedPlayer::Draw(const std::vector<PieceInView>& pieces) {
     // Every draw takes the same numbers whatever the level offers, so that one play's choices do
     // not shift the next play's.
     const bool cuts = Uniform() >= settings_.noCutChance;
+    const bool first = Uniform() < settings_.cutFirstChance;
     const double pick = Uniform();
     double cutAt = settings_.cutSeconds + settings_.cutSpread * Normal();
     const bool late = Uniform() < settings_.lateChance;
@@ -68,6 +69,8 @@ PlayPlan SimulatedPlayer::Draw(const std::vector<PieceInView>& pieces) {
             break;
         }
     }
-    plan.cutSteps = Steps(std::max(0.0, cutAt) + misses * settings_.retrySeconds);
+    // A player who misses before the lid goes on with the lid and tries again after it.
+    plan.cutSteps = first && misses == 0 ? PlayPlan::kBeforeLid
+                                         : Steps((first ? 0.0 : std::max(0.0, cutAt)) + misses * settings_.retrySeconds);
     return plan;
 }

@@ -19,9 +19,11 @@ struct PieceInView {
     float height = 0;
 };
 
-// What one player does: taps the lid `reactionSteps` steps after the container is full, then cuts
-// the piece (an index into the pieces) `cutSteps` steps after the lid, or cuts nothing.
+// What one player does: taps the lid `reactionSteps` steps after the container is full, and cuts
+// the piece (an index into the pieces) `cutSteps` steps after the lid, before the lid when
+// `cutSteps` is kBeforeLid, or cuts nothing.
 struct PlayPlan {
+    static constexpr int32_t kBeforeLid = -1;
     int32_t reactionSteps = 0;
     std::optional<size_t> piece;
     int32_t cutSteps = 0;

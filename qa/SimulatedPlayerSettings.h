@@ -12,7 +12,8 @@ public:
     static void DeclareFields(engine::Fields<SimulatedPlayerSettings>& f) {
         f("reactionSeconds", &SimulatedPlayerSettings::reactionSeconds)("reactionSpread", &SimulatedPlayerSettings::reactionSpread)
          ("noCutChance", &SimulatedPlayerSettings::noCutChance)("laterPieceWeight", &SimulatedPlayerSettings::laterPieceWeight)
-         ("offScreenWeight", &SimulatedPlayerSettings::offScreenWeight)("cutSeconds", &SimulatedPlayerSettings::cutSeconds)
+         ("offScreenWeight", &SimulatedPlayerSettings::offScreenWeight)("cutFirstChance", &SimulatedPlayerSettings::cutFirstChance)
+         ("cutSeconds", &SimulatedPlayerSettings::cutSeconds)
          ("cutSpread", &SimulatedPlayerSettings::cutSpread)("lateChance", &SimulatedPlayerSettings::lateChance)
          ("lateMinSeconds", &SimulatedPlayerSettings::lateMinSeconds)("lateMaxSeconds", &SimulatedPlayerSettings::lateMaxSeconds)
          ("aimSpread", &SimulatedPlayerSettings::aimSpread)("ropeReach", &SimulatedPlayerSettings::ropeReach)
@@ -31,7 +32,10 @@ public:
     // times as often as the one before it; a piece below the first screen that many times less again.
     float laterPieceWeight = 0.5f;
     float offScreenWeight = 0.5f;
-    // Seconds after the lid opens that the swipe comes: a normal spread around the mean, not before
+    // Share of the cutting players who swipe at the rope before they tap the lid (the hint hand
+    // shows them the rope first): they cut it as soon as it is on screen.
+    float cutFirstChance = 0.3f;
+    // For the others, seconds after the lid opens that the swipe comes: a normal spread around the mean, not before
     // the lid and not before the piece is on screen.
     float cutSeconds = 0.8f;
     float cutSpread = 0.5f;
