@@ -12,6 +12,7 @@
 #include "game/gameplay/BottomLid.h"
 #include "game/gameplay/Finish.h"
 #include "game/gameplay/Start.h"
+#include "game/ui/effects/FirstTimeHint.h"
 #include "game/ui/hud/BallGoalProgressBar.h"
 #include "game/gameplay/RopePart.h"
 #include "game/levels/CustomLevel.h"
@@ -62,6 +63,8 @@ public:
             Step();
         }
         if (setup_.checkFirstScreen) CheckFirstScreen();
+        for (const FirstTimeHint* hint : engine::FindObjectsOfType<FirstTimeHint>())
+            if (hint->action == HintAction::CutRope && hint->IsShowing()) result_.ropeHint = hint->hintId;
         if (!setup_.cutAfterLid) CutWhenOnScreen();
         if (BottomLid* lid = engine::FindObjectOfType<BottomLid>()) player_.Touch(lid->GetGameObject());
         cutDue_ = engine::Time::NowPrecise() + setup_.cutAfterLid.value_or(0.0f) - 1e-9;

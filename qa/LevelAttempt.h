@@ -57,6 +57,9 @@ struct AttemptResult {
     float seconds = 0;
     // The level's cuttable rope pieces, in scene order, as the first screen shows them.
     std::vector<PieceInView> ropeParts;
+    // As the player is about to open the lid, a first-time hint shows how to cut the first of
+    // them: its hintId.
+    std::optional<std::string> ropeHint;
     // With checkFirstScreen: what the level's first screen fails to show (its start container, the
     // goal), one line each.
     std::vector<std::string> firstScreenFaults;

@@ -3,7 +3,10 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/MemoryPrefsStore.h"
+#include "engine/core/Template.h"
+#include "game/levels/CustomLevel.h"
 #include "game/levels/LevelManager.h"
+#include "game/ui/effects/FirstTimeHint.h"
 #include "game/persistence/ScopedPrefsStore.h"
 #include "qa/LayoutCheck.h"
 #include "qa/LevelChart.h"
@@ -16,7 +19,9 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <functional>
 #include <map>
+#include <set>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,7 +80,7 @@ bool LevelReport::CanBeLost() const {
 }
 
 bool LevelReport::AsksForDecision() const {
-    return Winnable() && std::any_of(trials.begin(), trials.end(), [](const Trial& t) { return !t.result.Won(); });
+    return Best().result.Won() && std::any_of(trials.begin(), trials.end(), [](const Trial& t) { return !t.result.Won(); });
 }
 
 bool LevelReport::TimingMatters() const {
@@ -162,7 +167,9 @@ public:
         for (size_t i = 0; i < reports.size(); ++i) {
             const std::vector<PieceInView>& pieces = uncut[i].ropeParts;
             for (const PieceInView& piece : pieces) more.push_back(Setup(reports[i].index, piece.path));
-            groups[i] = Groups(reports[i].index, pieces);
+            // A hint the player was shown in an earlier level is stored as done and not shown again.
+            const bool hinted = uncut[i].ropeHint && !HintsBefore(reports[i].index).count(*uncut[i].ropeHint);
+            groups[i] = Groups(reports[i].index, pieces, hinted);
             for (const PlayGroup& group : groups[i])
                 if (group.plan.piece) more.push_back(Timed(reports[i].index, pieces[*group.plan.piece].path, group.plan));
         }
@@ -195,14 +202,30 @@ private:
         return *settings_;
     }
 
+    // The hintIds of the first-time hints in the designed levels before this one.
+    std::set<std::string> HintsBefore(int32_t index) {
+        if (!designed_) designed_ = DesignedLevels(options_);
+        std::set<std::string> hints;
+        engine::Runtime runtime(options_.runtime);
+        for (int32_t i = 0; i < index && i < static_cast<int32_t>(designed_->size()); ++i) {
+            const auto level = runtime.Assets().Load<CustomLevel>((*designed_)[static_cast<size_t>(i)]);
+            std::function<void(const engine::GameObject&)> visit = [&](const engine::GameObject& object) {
+                if (const auto* hint = object.GetComponent<FirstTimeHint>()) hints.insert(hint->hintId);
+                for (const engine::Transform* child : object.GetTransform().Children()) visit(child->GetGameObject());
+            };
+            visit(level->levelTemplate->Root());
+        }
+        return hints;
+    }
+
     // The level's simulated players, grouped by how their plays end.
-    std::vector<PlayGroup> Groups(int32_t index, const std::vector<PieceInView>& pieces) {
+    std::vector<PlayGroup> Groups(int32_t index, const std::vector<PieceInView>& pieces, bool hinted) {
         std::vector<PlayGroup> groups;
         if (options_.plays <= 0) return groups;
         // Each level has players of its own: validating one level alone gives its figures of the whole pack.
         SimulatedPlayer player(Settings(), options_.runtime.seed * 7919u + static_cast<uint32_t>(index));
         for (int32_t i = 0; i < options_.plays; ++i) {
-            const PlayPlan plan = player.Draw(pieces);
+            const PlayPlan plan = player.Draw(pieces, hinted);
             auto same = std::find_if(groups.begin(), groups.end(), [&](const PlayGroup& g) { return g.plan.SameOutcome(plan); });
             if (same == groups.end()) groups.push_back({plan, 1});
             else ++same->players;
@@ -246,6 +269,7 @@ private:
     const ValidatorOptions& options_;
     PlayPool pool_;
     std::shared_ptr<const SimulatedPlayerSettings> settings_;
+    std::optional<std::vector<std::string>> designed_;
 };
 
 }  // namespace
@@ -311,7 +335,7 @@ public:
         for (const LevelReport& report : reports)
             if (report.index >= kTeachingLevels && !report.AsksForDecision())
                 out_ << fmt::format("warning: level {} ({}) asks for no decision: {}\n", report.index, report.asset,
-                                    report.Winnable() ? "every tried play wins" : "no tried play wins");
+                                    report.Best().result.Won() ? "every tried play wins" : "no tried play wins");
         out_ << std::flush;
     }
 

@@ -26,7 +26,7 @@ Json ResultJson(const AttemptResult& r) {
     Json pieces = Json::array();
     for (const PieceInView& p : r.ropeParts) pieces.push_back({p.path, p.onFirstScreen, p.height});
     return {{"result", r.result ? static_cast<int>(*r.result) : -1}, {"atRest", r.atRest}, {"cutMade", r.cutMade},
-            {"landed", r.landed}, {"needed", r.needed}, {"seconds", r.seconds}, {"pieces", pieces},
+            {"landed", r.landed}, {"needed", r.needed}, {"seconds", r.seconds}, {"pieces", pieces}, {"ropeHint", r.ropeHint ? Json(*r.ropeHint) : Json()},
             {"firstScreen", r.firstScreenFaults}};
 }
 
@@ -39,6 +39,7 @@ AttemptResult ResultFrom(const Json& j) {
     r.needed = j["needed"];
     r.seconds = j["seconds"];
     for (const Json& p : j["pieces"]) r.ropeParts.push_back({p[0], p[1], p[2]});
+    if (!j["ropeHint"].is_null()) r.ropeHint = j["ropeHint"].get<std::string>();
     r.firstScreenFaults = j["firstScreen"].get<std::vector<std::string>>();
     return r;
 }

@@ -42,13 +42,13 @@ std::vector<double> SimulatedPlayer::PieceChances(const std::vector<PieceInView>
     return chances;
 }
 
-PlayPlan SimulatedPlayer::Draw(const std::vector<PieceInView>& pieces) {
+PlayPlan SimulatedPlayer::Draw(const std::vector<PieceInView>& pieces, bool hinted) {
     PlayPlan plan;
     plan.reactionSteps = Steps(std::max<double>(0.2, settings_.reactionSeconds + settings_.reactionSpread * Normal()));
     // Every draw takes the same numbers whatever the level offers, so that one play's choices do
     // not shift the next play's.
-    const bool cuts = Uniform() >= settings_.noCutChance;
-    const bool first = Uniform() < settings_.cutFirstChance;
+    const bool cuts = Uniform() >= (hinted ? settings_.hintedNoCutChance : settings_.noCutChance);
+    const bool first = Uniform() < (hinted ? settings_.hintedCutFirstChance : settings_.cutFirstChance);
     const double pick = Uniform();
     double cutAt = settings_.cutSeconds + settings_.cutSpread * Normal();
     const bool late = Uniform() < settings_.lateChance;
@@ -61,8 +61,8 @@ PlayPlan SimulatedPlayer::Draw(const std::vector<PieceInView>& pieces) {
 
     const std::vector<double> chances = PieceChances(pieces);
     double sum = 0.0;
-    plan.piece = pieces.size() - 1;
-    for (size_t i = 0; i < chances.size(); ++i) {
+    plan.piece = hinted ? 0 : pieces.size() - 1;
+    for (size_t i = 0; i < chances.size() && !hinted; ++i) {
         sum += chances[i];
         if (pick < sum) {
             plan.piece = i;

@@ -38,7 +38,8 @@ class SimulatedPlayer {
 public:
     SimulatedPlayer(const SimulatedPlayerSettings& settings, uint32_t seed);
 
-    PlayPlan Draw(const std::vector<PieceInView>& pieces);
+    // `hinted`: the level's first-time hint shows the first piece being cut.
+    PlayPlan Draw(const std::vector<PieceInView>& pieces, bool hinted);
 
     // The chance that a first look picks each piece, in the pieces' order; they sum to 1 (none
     // for no pieces).

@@ -14,7 +14,7 @@ void RequireRange(engine::LoadContext& context, const char* field, float value, 
 
 void SimulatedPlayerSettings::Validate(engine::LoadContext& context) const {
     engine::LoadPlace fields(context, "fields");
-    for (auto [field, value] : {std::pair{"noCutChance", noCutChance}, {"lateChance", lateChance}, {"cutFirstChance", cutFirstChance},
+    for (auto [field, value] : {std::pair{"noCutChance", noCutChance}, {"lateChance", lateChance}, {"cutFirstChance", cutFirstChance}, {"hintedNoCutChance", hintedNoCutChance}, {"hintedCutFirstChance", hintedCutFirstChance},
                                 {"laterPieceWeight", laterPieceWeight}, {"offScreenWeight", offScreenWeight}})
         RequireRange(context, field, value, 0, 1);
     for (auto [field, value] : {std::pair{"reactionSeconds", reactionSeconds}, {"reactionSpread", reactionSpread},

@@ -3,7 +3,7 @@
 // who looks at the full container a moment before tapping the lid, swipes at the rope they noticed
 // first, a little off in place and time, and now and then late or not at all.
 //   { "type": "SimulatedPlayerSettings",
-//     "fields": { "reactionSeconds": 0.7, "reactionSpread": 0.25, "noCutChance": 0.1, ... } }
+//     "fields": { "reactionSeconds": 0.7, "reactionSpread": 0.25, "noCutChance": 0.05, ... } }
 #include "engine/core/DataAsset.h"
 
 class SimulatedPlayerSettings : public engine::DataAsset {
@@ -13,6 +13,8 @@ public:
         f("reactionSeconds", &SimulatedPlayerSettings::reactionSeconds)("reactionSpread", &SimulatedPlayerSettings::reactionSpread)
          ("noCutChance", &SimulatedPlayerSettings::noCutChance)("laterPieceWeight", &SimulatedPlayerSettings::laterPieceWeight)
          ("offScreenWeight", &SimulatedPlayerSettings::offScreenWeight)("cutFirstChance", &SimulatedPlayerSettings::cutFirstChance)
+         ("hintedNoCutChance", &SimulatedPlayerSettings::hintedNoCutChance)
+         ("hintedCutFirstChance", &SimulatedPlayerSettings::hintedCutFirstChance)
          ("cutSeconds", &SimulatedPlayerSettings::cutSeconds)
          ("cutSpread", &SimulatedPlayerSettings::cutSpread)("lateChance", &SimulatedPlayerSettings::lateChance)
          ("lateMinSeconds", &SimulatedPlayerSettings::lateMinSeconds)("lateMaxSeconds", &SimulatedPlayerSettings::lateMaxSeconds)
@@ -26,7 +28,7 @@ public:
     float reactionSeconds = 0.7f;
     float reactionSpread = 0.25f;
     // Share of plays in which the player cuts nothing.
-    float noCutChance = 0.1f;
+    float noCutChance = 0.05f;
     // The rope pieces are noticed in the order a first look finds them: those on the first screen
     // from the top down, then those below it. Each piece further in that order is picked this many
     // times as often as the one before it; a piece below the first screen that many times less again.
@@ -35,6 +37,10 @@ public:
     // Share of the cutting players who swipe at the rope before they tap the lid (the hint hand
     // shows them the rope first): they cut it as soon as it is on screen.
     float cutFirstChance = 0.3f;
+    // A level whose first-time hint sweeps a hand across a rope shows the player what to do: they
+    // go for that rope, nearly all of them, and most before they tap the lid.
+    float hintedNoCutChance = 0.02f;
+    float hintedCutFirstChance = 0.9f;
     // For the others, seconds after the lid opens that the swipe comes: a normal spread around the mean, not before
     // the lid and not before the piece is on screen.
     float cutSeconds = 0.8f;

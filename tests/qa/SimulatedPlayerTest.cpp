@@ -77,8 +77,8 @@ TEST_P(SimulatedPlayers, WinAsOftenAsPinnedWithTheSeedFixed) {
 
 INSTANTIATE_TEST_SUITE_P(
     FixtureLevels, SimulatedPlayers,
-    testing::Values(PinnedLevel{"levels/easy-cut-wins.json", 164, true, "cut Level/Door/Rope", "no cut"},
-                    PinnedLevel{"levels/late-cut-wins.json", 73, true, "cut Level/Door/Rope in time", "no cut, cut Level/Door/Rope"}),
+    testing::Values(PinnedLevel{"levels/easy-cut-wins.json", 174, true, "cut Level/Door/Rope", "no cut"},
+                    PinnedLevel{"levels/late-cut-wins.json", 75, true, "cut Level/Door/Rope in time", "no cut, cut Level/Door/Rope"}),
     [](const testing::TestParamInfo<PinnedLevel>& info) { return info.index == 0 ? "Easy" : "OnlyALateCut"; });
 
 struct IntervalCase {
