@@ -290,19 +290,38 @@ INSTANTIATE_TEST_SUITE_P(
                                     "the first screen shows neither the cup nor the balls still needed"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The game's own levels, as designed: a change of the physics or the pieces that makes one of them
-// unwinnable shows here.
-TEST(DesignedLevels, EveryOneCanBeWon) {
-    std::string arguments[] = {"gatefall", "validate-levels", "--assets", GF_TEST_ASSETS};
-    char* argv[] = {arguments[0].data(), arguments[1].data(), arguments[2].data(), arguments[3].data()};
+// The game's own levels, as designed, on the curve the pack is made for: a change of the physics,
+// the pieces or the simulated players that makes one of them unwinnable, too hard for the first
+// session, or a level past the third that asks for no decision shows here.
+TEST(DesignedLevels, EveryOneCanBeWonOnTheCurve) {
+    testing_support::TempFolder folder;
+    const std::string json = (folder.Path() / "figures.json").string();
+    std::string arguments[] = {"gatefall", "validate-levels", "--assets", GF_TEST_ASSETS, "--json", json};
+    char* argv[] = {arguments[0].data(), arguments[1].data(), arguments[2].data(), arguments[3].data(), arguments[4].data(),
+                    arguments[5].data()};
     testing::internal::CaptureStdout();
-    const int code = gatefall::RunGame(4, argv);
+    const int code = gatefall::RunGame(6, argv);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, 0) << out;
+    EXPECT_THAT(out, testing::Not(HasSubstr("\nwarning: level "))) << "every level past the third asks for a decision";
     std::smatch summary;
     ASSERT_TRUE(std::regex_search(out, summary, std::regex("\n([0-9]+) of ([0-9]+) levels can be won\n"))) << out;
     EXPECT_EQ(summary[1], summary[2]);
-    EXPECT_GE(std::stoi(summary[2]), 15);
+    EXPECT_GE(std::stoi(summary[2]), 60);
+
+    std::ifstream in(json);
+    const Json figures = Json::parse(in);
+    int hard = 0;
+    for (const Json& level : figures["levels"]) {
+        const int index = level["index"];
+        const double rate = level["passRate"];
+        EXPECT_GE(rate, index < 9 ? 0.9 : 0.15) << level["asset"];
+        if (index >= 9 && rate <= 0.5) ++hard;
+    }
+    // About one level in five after the first session is hard.
+    const int later = static_cast<int>(figures["levels"].size()) - 9;
+    EXPECT_GE(hard * 6, later) << hard << " hard levels of " << later;
+    EXPECT_LE(hard * 4, later) << hard << " hard levels of " << later;
 }
 
 struct BadValidation {
