@@ -186,7 +186,7 @@ DESIGNS = {
     "upper-times-four": {"shape": "two-doors", "balls": 6, "needed": 20, "upper": ("times", 4), "lower": ("times", 2)},
     "upper-over-halves": {"shape": "two-doors", "balls": 8, "needed": 20, "upper": ("times", 3), "lower": ("divide", 2), "upperStop": True},
     "upper-door": {"shape": "two-doors", "balls": 10, "needed": 18, "upper": ("times", 2), "lower": ("divide", 2)},
-    "upper-door-waits": {"shape": "two-doors", "balls": 10, "needed": 18, "upper": ("times", 2), "lower": ("divide", 2), "upperStop": True},
+    "upper-door-waits": {"shape": "two-doors", "balls": 7, "needed": 18, "upper": ("times", 3), "lower": ("minus", 99), "upperStop": True},
     "upper-triple": {"shape": "two-doors", "balls": 8, "needed": 22, "upper": ("times", 3), "lower": ("times", 2)},
     "upper-over-divide": {"shape": "two-doors", "balls": 12, "needed": 20, "upper": ("times", 2), "lower": ("divide", 3), "upperStop": True},
     "upper-and-minus": {"shape": "two-doors", "balls": 14, "needed": 24, "upper": ("times", 2), "lower": ("minus", 6), "last": ("narrow-minus", 99)},
