@@ -155,7 +155,7 @@ public:
         std::vector<LevelReport> reports;
         std::vector<AttemptSetup> first;
         for (const auto& [index, asset] : levels) {
-            reports.push_back({index, asset});
+            reports.push_back(LevelReport{index, asset, {}, {}, {}, {}});
             first.push_back(Setup(index, std::nullopt));
             first.back().checkFirstScreen = true;
         }
