@@ -88,6 +88,9 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
     RuntimeArguments validateRuntime;
     CLI::App* validateLevels = app.add_subcommand("validate-levels", "Play every designed level headless and tell which can be won");
     validateLevels->add_option("--level", validate.level, "Only this level (0-based, as the saved level index)");
+    validateLevels->add_option("--plays", validate.plays, "Simulated first-time players per level (0: only the tried plays)");
+    validateLevels->add_option("--json", validate.json, "Write every level's figures as JSON to FILE");
+    validateLevels->add_option("--plot", validate.plot, "Draw the pass rate and margin along the levels as a PNG to FILE");
     validateLevels->add_flag("--window", validate.window, "Show the runs in a window at the normal frame rate");
     validateLevels->add_option("--trace", validate.trace, "Write every delivered event of every run as a JSON line to FILE (- for standard output)");
     AddRuntimeArguments(*validateLevels, validateRuntime);

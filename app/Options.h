@@ -49,6 +49,9 @@ std::optional<glm::ivec2> ParseWindowSize(const std::string& text);
 
 struct ValidateOptions {
     std::optional<int> level;
+    int plays = 200;
+    std::string json;
+    std::string plot;
     bool window = false;
     std::string trace;
     engine::RuntimeOptions runtime;

@@ -358,7 +358,7 @@ TEST_F(HeadlessRun, FrameTimesSummariseEachWholeWindow) {
 TEST_F(HeadlessRun, OneLevelOutsideTheDesignedOnesNamesTheRealRange) {
     const RunResult run = RunGatefall("validate-levels --level -1");
     EXPECT_EQ(run.exitCode, 2) << run.out;
-    EXPECT_EQ(run.out, "gatefall: --level -1 is not a designed level (0 to 15)\n");
+    EXPECT_EQ(run.out, "gatefall: --level -1 is not a designed level (0 to 61)\n");
 }
 
 // Whatever its script does, a headless run ends at its bound: the paused app's frames count too.
