@@ -48,7 +48,7 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
     PlayOptions& play = command.play;
     RuntimeArguments playRuntime;
     app.add_flag("--headless", play.headless, "Run without a window at a fixed 1/60 s frame");
-    app.add_flag("--developer", play.developer, "Show the developer's controls, such as the settings screen's level slider");
+    app.add_flag("--developer", play.developer, "Switch developer mode on (stored), which shows the developer panel's controls such as the level slider");
     app.add_option("--frames", play.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     app.add_option("--seconds", play.seconds, "Stop after this many seconds of game time")->check(kFiniteSeconds);
     AddRuntimeArguments(app, playRuntime);

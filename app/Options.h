@@ -26,7 +26,7 @@ struct RuntimeArguments {
 
 struct PlayOptions {
     bool headless = false;
-    bool developer = false;  // shows the developer's controls (the settings screen's level slider)
+    bool developer = false;  // switches developer mode on and stores it (the developer panel's level slider shows)
     std::optional<long> frames;
     std::optional<double> seconds;
     engine::RuntimeOptions runtime;
