@@ -25,8 +25,10 @@ void CameraBlink::InitializeVolume() {
 
 void CameraBlink::OnCameraBlinkRequested(const CameraBlinkRequested&) {
     if (!volume) return;
-    volume->weight = 1.0f;
+    // The running fade ends first: completing it after the jump to 1 would set the weight back
+    // to 0, and the new fade would start from nothing.
     animationSequence.Complete();
+    volume->weight = 1.0f;
     animationSequence = engine::tween::NewSequence();
     engine::PostProcessVolume* fading = volume;
     animationSequence

@@ -81,12 +81,13 @@ bool MobilePostprocessingRendererFeature::AddRenderPasses(const engine::Camera& 
     }
     if (switchedOff_ || camera.GetGameObject().Tag() != engine::Camera::kMainCameraTag) return false;
     if (!GameSettings::Default().Get<ScreenEffectsSavable>()->Value()) return false;
+    const engine::PostProcessVolume::Look look = engine::PostProcessVolume::Strongest();
+    if (!settings.AnyEnabled() && look.cover <= 0.0f) return false;
+    // Only frames that draw the effects count: a slow phone with nothing to draw has nothing to save.
     if (longFrames_.Observe(engine::Time::UnscaledDeltaTime())) {
         SwitchOff("the game ran below 40 frames a second for two seconds");
         return false;
     }
-    const engine::PostProcessVolume::Look look = engine::PostProcessVolume::Strongest();
-    if (!settings.AnyEnabled() && look.cover <= 0.0f) return false;
     engine::ShaderGlobals::SetColor("_VolumeColor", glm::vec4(look.color, look.cover));
     engine::ShaderGlobals::SetFloat("_Time", engine::Time::Now());
     return true;
