@@ -28,5 +28,6 @@ void FPSCounter::Update() {
     buffer[static_cast<size_t>(bufferIndex)] = step > 0.0f ? 1.0f / step : 0.0f;
     if (!text) return;
     const float average = std::accumulate(buffer.begin(), buffer.end(), 0.0f) / static_cast<float>(buffer.size());
-    text->SetText(TextFormat::Format(formatString, static_cast<int32_t>(std::trunc(average))));
+    // Rounded, not truncated: a steady 60 frames a second measures 59.99999 in float seconds.
+    text->SetText(TextFormat::Format(formatString, static_cast<int32_t>(std::lround(average))));
 }

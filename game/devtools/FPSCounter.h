@@ -1,6 +1,6 @@
 #pragma once
 // The frame rate on a text label: the label's authored text with {0} replaced by the average
-// frame rate of the last `bufferLength` frames (real time), truncated. Slots not yet written count
+// frame rate of the last `bufferLength` frames (real time), rounded. Slots not yet written count
 // as 0, so the value rises over the first frames. Asks the platform for 60 frames a second.
 #include "engine/core/Component.h"
 #include "engine/core/References.h"
