@@ -31,6 +31,18 @@ void AddScreenEffects(engine::Runtime& runtime, engine::RenderSystem& render) {
     render.SetFeature(feature);
 }
 
+void UseScreenEffects(engine::Runtime& runtime, const std::string& mode) {
+    auto* render = runtime.GetSystem<engine::RenderSystem>();
+    if (!render || !render->Feature() || mode == "shipped") return;
+    if (mode == "off") {
+        render->SetFeature(nullptr);
+        return;
+    }
+    auto& feature = static_cast<MobilePostprocessingRendererFeature&>(*render->Feature());
+    feature.settings.EnableEvery();
+    feature.ReloadMaterialProperties();
+}
+
 void AddLocalAdNetwork(engine::Runtime& runtime) {
     constexpr const char* kSettings = "ads/local-ad-network.json";
     std::shared_ptr<const engine::LocalAdNetworkSettings> settings;

@@ -32,6 +32,7 @@ struct PlayOptions {
     engine::RuntimeOptions runtime;
     std::optional<int> level;  // stored as the saved level index before the game starts
     std::optional<int> frameTimes;  // frames a frame-time summary
+    std::string screenEffects = "shipped";  // "shipped", "all" (every effect on) or "off"
     std::string dataDir;  // empty: SDL's per-user folder
     std::string trace;    // "-" for standard output
     std::string script;

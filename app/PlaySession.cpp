@@ -299,6 +299,7 @@ int RunPlay(const PlayOptions& options) {
                 &runtime.AddSystem<ScriptRunner>(std::move(*script), options.script, session->scriptTarget);
         }
         AddGameSystems(runtime);
+        UseScreenEffects(runtime, options.screenEffects);
         AddLocalAdNetwork(runtime);
         if (!options.trace.empty()) session->trace = std::make_unique<TraceWriter>(options.trace);
         if (options.safeArea) engine::ScreenSafeArea::Set(*options.safeArea);

@@ -34,6 +34,8 @@ struct MobilePostprocessingSettings {
     // Clamps every object's parameters, warning once per field (`warned` remembers which) with
     // `asset` and the field's path under "settings".
     void ClampToRange(const std::string& asset, std::set<std::string>& warned);
+    // Every effect on, each with its own parameters (the blur with at least one iteration).
+    void EnableEvery();
     // Some effect changes the picture: a keyword effect, the blur or the bloom is on.
     bool AnyEnabled() const;
 };
