@@ -52,20 +52,21 @@ uniform float _ScreenOutlineThreshold;
 uniform vec4 _VolumeColor;  // the flash of the strongest volume; alpha is its cover
 
 void main() {
-    vec3 c;
+    // Every fetch here runs for each pixel of the screen: the centre's is shared by the effects.
+    vec3 centre = texture(_MainTex, uv).rgb;
+    vec3 c = centre;
 #ifdef USE_ABERRATION
     // Red and blue pulled apart along the line from the centre, strongest at the edges.
     vec2 shift = (uv - 0.5) * _AberrationOffset * 2.0;
-    c = vec3(texture(_MainTex, uv + shift).r, texture(_MainTex, uv).g, texture(_MainTex, uv - shift).b);
-#else
-    c = texture(_MainTex, uv).rgb;
+    c = vec3(texture(_MainTex, uv + shift).r, centre.g, texture(_MainTex, uv - shift).b);
 #endif
 #ifdef USE_SCREEN_OUTLINE
     // The world is drawn flat in sorting order, so the outline follows the picture's edges: a
-    // change of brightness across the offset larger than the threshold.
+    // change of brightness across the offset (a fraction of the height) larger than the threshold.
     vec2 o = vec2(-_ScreenOutlineOffset) * vec2(_MainTex_TexelSize.w * _MainTex_TexelSize.x, 1.0);
-    float dx = luminance(texture(_MainTex, uv + vec2(o.x, 0.0)).rgb) - luminance(texture(_MainTex, uv - vec2(o.x, 0.0)).rgb);
-    float dy = luminance(texture(_MainTex, uv + vec2(0.0, o.y)).rgb) - luminance(texture(_MainTex, uv - vec2(0.0, o.y)).rgb);
+    float here = luminance(centre);
+    float dx = luminance(texture(_MainTex, uv + vec2(o.x, 0.0)).rgb) - here;
+    float dy = luminance(texture(_MainTex, uv + vec2(0.0, o.y)).rgb) - here;
     float edge = step(_ScreenOutlineThreshold, abs(dx) + abs(dy));
     c = mix(c, _ScreenOutlineColor.rgb, edge * _ScreenOutlineColor.a);
 #endif

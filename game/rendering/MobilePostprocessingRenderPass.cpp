@@ -13,6 +13,7 @@ constexpr int kBlurPass = 3;
 constexpr const char* kBloomTex = "_BloomTex";
 constexpr const char* kTempRT1 = "_TempRT1";
 constexpr const char* kTempRT2 = "_BloomTemp2";
+constexpr const char* kBlurTemp = "_BlurTemp";
 
 }  // namespace
 
@@ -31,30 +32,35 @@ void MobilePostprocessingRenderPass::LeaveBloomOut() {
 }
 
 bool MobilePostprocessingRenderPass::Execute(engine::CameraImage& image) {
-    if (!Blur(image)) return false;
-    if (!Bloom(image)) return false;
-    engine::RenderTarget& copy = image.colour;
-    if (!postprocessMaterial->Draw(kCompositePass, copy.texture, copy.size, image.destination, image.size)) return false;
+    const engine::RenderTarget* picture = &image.colour;
+    if (!Blur(image, picture)) return false;
+    if (!Bloom(image, *picture)) return false;
+    if (!postprocessMaterial->Draw(kCompositePass, picture->texture, picture->size, image.destination, image.size)) return false;
     ++image.draws;
     return true;
 }
 
-bool MobilePostprocessingRenderPass::Blur(engine::CameraImage& image) {
+bool MobilePostprocessingRenderPass::Blur(engine::CameraImage& image, const engine::RenderTarget*& picture) {
     const BlurSettings& blur = settings.blurSettings;
     if (!blur.enabled || blur.iterations < 1) return true;
-    engine::RenderTarget& copy = image.colour;
-    engine::RenderTarget* temp = image.pool.Get(kTempRT1, image.size / std::max(blur.downsample, 1), engine::TargetFormat::Rgba8);
-    if (!temp) return true;  // RGBA8 is core GL ES 3: only a lost context gets here
-    for (int i = 0; i < blur.iterations; ++i) {
-        if (!postprocessMaterial->Draw(kBlurPass, copy.texture, copy.size, temp->framebuffer, temp->size)) return false;
-        if (!postprocessMaterial->Draw(kBlurPass, temp->texture, temp->size, copy.framebuffer, copy.size)) return false;
-        image.draws += 2;
+    const glm::ivec2 size = image.size / std::max(blur.downsample, 1);
+    engine::RenderTarget* first = image.pool.Get(kTempRT1, size, engine::TargetFormat::Rgba8);
+    engine::RenderTarget* second = image.pool.Get(kBlurTemp, size, engine::TargetFormat::Rgba8);
+    if (!first || !second) return true;  // RGBA8 is core GL ES 3: only a lost context gets here
+    // Every round stays at the reduced size, and what follows reads the blurred picture from
+    // there: writing it back to the full-size copy would cost a full-screen draw a round.
+    const engine::RenderTarget* from = &image.colour;
+    for (int i = 0; i < 2 * blur.iterations; ++i) {
+        engine::RenderTarget* to = i % 2 ? second : first;
+        if (!postprocessMaterial->Draw(kBlurPass, from->texture, from->size, to->framebuffer, to->size)) return false;
+        ++image.draws;
+        from = to;
     }
-    image.pool.Release(kTempRT1);
+    picture = from;
     return true;
 }
 
-bool MobilePostprocessingRenderPass::Bloom(engine::CameraImage& image) {
+bool MobilePostprocessingRenderPass::Bloom(engine::CameraImage& image, const engine::RenderTarget& picture) {
     const BloomSettings& bloom = settings.bloomSettings;
     if (!bloom.enabled || bloomLeftOut_ || image.size.x <= 64 || image.size.y <= 64) {
         // Nothing glows this frame, whatever the keyword says.
@@ -74,13 +80,12 @@ bool MobilePostprocessingRenderPass::Bloom(engine::CameraImage& image) {
         engine::ShaderGlobals::SetTexture(kBloomTex, 0);
         return true;
     }
-    const engine::RenderTarget& copy = image.colour;
     auto draw = [&](int pass, const engine::RenderTarget& from, const engine::RenderTarget& to) {
         if (!postprocessMaterial->Draw(pass, from.texture, from.size, to.framebuffer, to.size)) return false;
         ++image.draws;
         return true;
     };
-    if (!draw(kBloomPrefilterPass, copy, *bloomTex) || !draw(kBloomResamplePass, *bloomTex, *temp1)) return false;
+    if (!draw(kBloomPrefilterPass, picture, *bloomTex) || !draw(kBloomResamplePass, *bloomTex, *temp1)) return false;
     if (temp2 && (!draw(kBloomResamplePass, *temp1, *temp2) || !draw(kBloomResamplePass, *temp2, *temp1))) return false;
     if (!draw(kBloomResamplePass, *temp1, *bloomTex)) return false;
     engine::ShaderGlobals::SetTexture(kBloomTex, bloomTex->texture);

@@ -1,6 +1,8 @@
 // Frame times with every screen effect on against none, at 540 x 960 on the first level, in the
 // browser and in the native build in the same run. Each run prints a summary every 60 frames
-// (--frame-times); the median of the windows' p50s and the worst window's p99 count.
+// (--frame-times, the CPU's share); the median of the windows' p50s and the worst window's p99
+// count. In the browser also the time from one displayed frame to the next, which holds the GPU's
+// share too. (Natively, bench/ScreenEffectsBench.cpp waits for the GPU each frame.)
 //   node tests/web/screen-effects.bench.mjs build/web build/release/app/gatefall
 import { launchBrowser, kPhone, PageTrace, servePage } from "./Browser.mjs";
 import { spawnSync } from "node:child_process";
@@ -42,15 +44,35 @@ async function browserRun(browser, url, mode) {
   await page.goto(`${url}?screen-effects=${mode}&seed=1&frame-times=${kWindow}`);
   const deadline = Date.now() + 60 * 1000;
   while (Date.now() < deadline && summaries(trace.lines).length < kWindows) await page.waitForTimeout(500);
+  // The game's own summary holds the CPU's share; WebGL draws later, in the browser's GPU
+  // process. The time from one displayed frame to the next holds both.
+  const intervals = await page.evaluate(() => new Promise((resolve) => {
+    const out = [];
+    let last = performance.now();
+    const end = last + 5000;
+    const step = (t) => {
+      out.push(t - last);
+      last = t;
+      if (t < end) requestAnimationFrame(step); else resolve(out);
+    };
+    requestAnimationFrame(step);
+  }));
   await context.close();
-  return trace.lines;
+  return { lines: trace.lines, intervals };
+}
+
+function intervalFigures(intervals) {
+  const sorted = [...intervals].slice(1).sort((a, b) => a - b);
+  const at = (f) => sorted[Math.min(sorted.length - 1, Math.floor(f * sorted.length))];
+  return { frames: sorted.length, p50: at(0.5), p99: at(0.99) };
 }
 
 const server = await servePage(pageFolder);
 const browser = await launchBrowser();
 const results = {};
 for (const mode of ["off", "all"]) {
-  results[mode] = { native: figures(summaries(nativeRun(mode))), web: figures(summaries(await browserRun(browser, server.url, mode))) };
+  const web = await browserRun(browser, server.url, mode);
+  results[mode] = { native: figures(summaries(nativeRun(mode))), web: figures(summaries(web.lines)), webFrames: intervalFigures(web.intervals) };
 }
 await browser.close();
 server.close();
@@ -61,5 +83,9 @@ for (const where of ["native", "web"]) {
   console.log(`${where}: effects off ${show(off)}; every effect ${show(all)}` +
     (off && all ? `; p50 +${(all.p50 - off.p50).toFixed(2)} ms, ratio ${(all.p50 / off.p50).toFixed(2)}x` : ""));
   if (!off || !all) failed = true;
+}
+for (const mode of ["off", "all"]) {
+  const f = results[mode].webFrames;
+  console.log(`web, displayed frame to frame, effects ${mode}: p50 ${f.p50.toFixed(2)} ms, p99 ${f.p99.toFixed(2)} ms (${f.frames} frames)`);
 }
 process.exit(failed ? 1 : 0);

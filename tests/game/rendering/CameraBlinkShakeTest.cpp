@@ -93,6 +93,8 @@ struct ShakeCase {
     float lastsAbout;  // seconds
 };
 
+void PrintTo(const ShakeCase& c, std::ostream* out) { *out << c.name; }
+
 class Shakes : public CameraEffects, public testing::WithParamInterface<ShakeCase> {
 protected:
     void TearDown() override {

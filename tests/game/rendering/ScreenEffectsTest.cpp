@@ -128,7 +128,7 @@ protected:
         engine::CameraImage image{*camera, *scene, screen->framebuffer, size, pool};
         EXPECT_TRUE(pass.Execute(image));
         Run run{image.draws, {}};
-        for (const char* name : {"_BloomTex", "_TempRT1", "_BloomTemp2"})
+        for (const char* name : {"_BloomTex", "_TempRT1", "_BloomTemp2", "_BlurTemp"})
             if (const engine::RenderTarget* target = pool.Held(name)) run.held[name] = target->size;
         return run;
     }
@@ -152,7 +152,11 @@ TEST_F(ChainTest, DrawsAndPictureSizesFollowTheSettings) {
     const ChainCase cases[] = {
         {"keyword effects only: the composite", phone, [](auto& s) { s.vignetteSettings.enabled = true; }, 1, {}},
         {"blur on with no iteration: no blur", phone, [](auto& s) { s.blurSettings.enabled = true, s.blurSettings.iterations = 0; }, 1, {}},
-        {"two blur iterations: four blur draws", phone, [](auto& s) { s.blurSettings.enabled = true, s.blurSettings.iterations = 2; }, 5, {}},
+        {"two blur iterations: four blur draws", phone, [](auto& s) { s.blurSettings.enabled = true, s.blurSettings.iterations = 2; }, 5,
+         {{"_TempRT1", {270, 480}}, {"_BlurTemp", {270, 480}}}},
+        {"blur and bloom: the bloom starts from the blurred picture", phone,
+         [](auto& s) { s.blurSettings.enabled = true, s.bloomSettings.enabled = true, s.bloomSettings.quality = BloomSettings::BloomQuality::Low; }, 6,
+         {{"_BloomTex", {270, 480}}, {"_TempRT1", {67, 120}}, {"_BlurTemp", {270, 480}}}},
         {"low bloom", phone, bloom(Q::Low), 4, {{"_BloomTex", {270, 480}}, {"_TempRT1", {67, 120}}}},
         {"medium bloom", phone, bloom(Q::Medium), 6, {{"_BloomTex", {270, 480}}, {"_TempRT1", {135, 240}}, {"_BloomTemp2", {67, 120}}}},
         {"high bloom", phone, bloom(Q::High), 6, {{"_BloomTex", {540, 960}}, {"_TempRT1", {270, 480}}, {"_BloomTemp2", {135, 240}}}},
