@@ -1,7 +1,7 @@
 // The frame at 540 x 960 with every screen effect on (blur, medium bloom, aberration, colour
 // adjustment, vignette, grain, outline, with the shipped parameters) against none, in one run:
 // a level's world of walls and 500 balls, drawn and waited for (glFinish: on Mesa's llvmpipe the
-// GPU is the CPU as well), each frame timed. Reports the frames' p50 and p99.
+// GPU is the CPU as well), each frame timed; and the shipped look. Reports the frames' p50 and p99.
 // Goal: every effect on within 16.7 ms a frame at p99, and at most 2 ms more than none at p50.
 #include "app/GameSystems.h"
 #include "app/GameTypes.h"
@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ShapeRenderer.h"
 #include "game/persistence/Prefs.h"
+#include "game/rendering/MobilePostprocessingRendererFeature.h"
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
@@ -48,7 +49,15 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[std::min(values.size() - 1, static_cast<size_t>(fraction * static_cast<double>(values.size())))];
 }
 
-// state.range(0): 0 no effect, 1 every effect.
+// The settings object of one effect, by number (for the cost of each alone).
+PostprocessSettings& Effect(MobilePostprocessingSettings& s, int64_t index) {
+    PostprocessSettings* all[] = {&s.blurSettings, &s.bloomSettings, &s.chromaticAbberationSettings, &s.adjustmentsSettings,
+                                  &s.vignetteSettings, &s.grainSettings, &s.outlineSettings};
+    return *all[index];
+}
+
+// state.range(0): 0 no effect, 1 every effect, 2 the shipped look, 3 to 9 one effect alone (blur,
+// bloom, aberration, adjustment, vignette, grain, outline).
 void BM_ScreenEffects_Frame540x960(benchmark::State& state) {
     engine::Log::SetLevel(engine::LogLevel::Warning);
     gatefall::RegisterAllTypes();
@@ -63,7 +72,13 @@ void BM_ScreenEffects_Frame540x960(benchmark::State& state) {
         AddWorld(runtime.ActiveScene());
         auto& render = runtime.AddSystem<engine::RenderSystem>();
         gatefall::AddScreenEffects(runtime, render);
-        gatefall::UseScreenEffects(runtime, state.range(0) ? "all" : "off");
+        const char* modes[] = {"off", "all", "shipped"};
+        gatefall::UseScreenEffects(runtime, modes[std::min<int64_t>(state.range(0), 2)]);
+        if (state.range(0) >= 3) {
+            auto& feature = static_cast<MobilePostprocessingRendererFeature&>(*render.Feature());
+            for (int64_t i = 0; i < 7; ++i) Effect(feature.settings, i).enabled = i == state.range(0) - 3;
+            feature.ReloadMaterialProperties();
+        }
         for (int i = 0; i < 3; ++i) {  // the first frames build the shader variants and the pictures
             runtime.Frame(1.0f / 60.0f);
             glFinish();
@@ -81,6 +96,6 @@ void BM_ScreenEffects_Frame540x960(benchmark::State& state) {
     }
     Prefs::UseStore(nullptr);
 }
-BENCHMARK(BM_ScreenEffects_Frame540x960)->ArgName("everyEffect")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+BENCHMARK(BM_ScreenEffects_Frame540x960)->ArgName("effects")->DenseRange(0, 9)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
 
 }  // namespace
