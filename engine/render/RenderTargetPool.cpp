@@ -32,11 +32,15 @@ bool MakeTarget(RenderTarget& target) {
 
 }  // namespace
 
+namespace {
+void DeleteTarget(const RenderTarget& target) {
+    glDeleteFramebuffers(1, &target.framebuffer);
+    glDeleteTextures(1, &target.texture);
+}
+}  // namespace
+
 RenderTargetPool::~RenderTargetPool() {
-    for (const auto& slot : slots_) {
-        glDeleteFramebuffers(1, &slot->target.framebuffer);
-        glDeleteTextures(1, &slot->target.texture);
-    }
+    for (const auto& slot : slots_) DeleteTarget(slot->target);
 }
 
 RenderTarget* RenderTargetPool::Get(const std::string& name, glm::ivec2 size, TargetFormat format) {
@@ -45,6 +49,7 @@ RenderTarget* RenderTargetPool::Get(const std::string& name, glm::ivec2 size, Ta
     for (const auto& slot : slots_) {
         if (slot->holder.empty() && slot->target.size == size && slot->target.format == format) {
             slot->holder = name;
+            slot->used = true;
             return &slot->target;
         }
     }
@@ -53,6 +58,7 @@ RenderTarget* RenderTargetPool::Get(const std::string& name, glm::ivec2 size, Ta
     slot->target.format = format;
     if (!MakeTarget(slot->target)) return nullptr;
     slot->holder = name;
+    slot->used = true;
     slots_.push_back(std::move(slot));
     return &slots_.back()->target;
 }
@@ -69,7 +75,14 @@ void RenderTargetPool::Release(const std::string& name) {
 }
 
 void RenderTargetPool::ReleaseAll() {
-    for (const auto& slot : slots_) slot->holder.clear();
+    std::erase_if(slots_, [](const std::unique_ptr<Slot>& slot) {
+        if (!slot->used) DeleteTarget(slot->target);
+        return !slot->used;
+    });
+    for (const auto& slot : slots_) {
+        slot->holder.clear();
+        slot->used = false;
+    }
 }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 // Temporary pictures for full-screen passes, taken by name and size for one frame and given back.
 // A target given back is kept and handed out again to the next request of the same size and
-// format, so a steady frame allocates nothing. Targets are colour only (no depth), bilinear and
-// clamped at the edges. Needs a current GL context.
+// format, so a steady frame allocates nothing; one that a whole frame did not ask for (the sizes
+// before a resize, an effect switched off) is freed at the frame's end. Targets are colour only
+// (no depth), bilinear and clamped at the edges. Needs a current GL context.
 //
 //   RenderTarget* bloom = pool.Get("_BloomTex", {135, 240}, TargetFormat::HalfFloat);
 //   ...
@@ -39,6 +40,7 @@ public:
     RenderTarget* Held(const std::string& name) const;
     // Gives back what `name` holds; nothing when it holds nothing.
     void Release(const std::string& name);
+    // The frame's end: everything is given back, and what the frame did not use is freed.
     void ReleaseAll();
 
     // Targets made so far (held or free): a steady frame does not add to them.
@@ -48,6 +50,7 @@ private:
     struct Slot {
         RenderTarget target;
         std::string holder;  // empty: free
+        bool used = false;   // handed out since the last ReleaseAll
     };
     std::vector<std::unique_ptr<Slot>> slots_;
 };
