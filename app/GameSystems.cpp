@@ -41,6 +41,8 @@ void UseScreenEffects(engine::Runtime& runtime, const std::string& mode) {
     auto& feature = static_cast<MobilePostprocessingRendererFeature&>(*render->Feature());
     feature.settings.EnableEvery();
     feature.ReloadMaterialProperties();
+    // A run that asks for every effect measures them: slow frames do not switch them off.
+    feature.switchOffWhenSlow = false;
 }
 
 void AddLocalAdNetwork(engine::Runtime& runtime) {

@@ -12,7 +12,7 @@ void AddGameSystems(engine::Runtime& runtime);
 // the run draws and the file exists. Throws ContentError for a bad file.
 void AddScreenEffects(engine::Runtime& runtime, engine::RenderSystem& render);
 // For one run (the --screen-effects option): "shipped" leaves them, "all" switches every effect
-// on with its shipped parameters, "off" draws none.
+// on with its shipped parameters and keeps them on however slow the frames, "off" draws none.
 void UseScreenEffects(engine::Runtime& runtime, const std::string& mode);
 
 // The ad network a desktop build shows ads from, configured by assets/ads/local-ad-network.json

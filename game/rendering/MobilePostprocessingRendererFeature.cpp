@@ -84,7 +84,7 @@ bool MobilePostprocessingRendererFeature::AddRenderPasses(const engine::Camera& 
     const engine::PostProcessVolume::Look look = engine::PostProcessVolume::Strongest();
     if (!settings.AnyEnabled() && look.cover <= 0.0f) return false;
     // Only frames that draw the effects count: a slow phone with nothing to draw has nothing to save.
-    if (longFrames_.Observe(engine::Time::UnscaledDeltaTime())) {
+    if (switchOffWhenSlow && longFrames_.Observe(engine::Time::UnscaledDeltaTime())) {
         SwitchOff("the game ran below 40 frames a second for two seconds");
         return false;
     }

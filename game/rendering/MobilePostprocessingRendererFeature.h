@@ -37,6 +37,9 @@ public:
     // The feature created last; the developer panel's tuning values go there.
     static MobilePostprocessingRendererFeature* instance;
 
+    // Off: the effects stay on however long the frames run (a measurement of what they cost).
+    bool switchOffWhenSlow = true;
+
     ~MobilePostprocessingRendererFeature() override;
 
     // Needs the asset store; compiles nothing yet (the first frame does).

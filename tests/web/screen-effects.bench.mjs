@@ -1,4 +1,4 @@
-// Frame times with every screen effect on against none, at 540 x 960 on the first level, in the
+// Frame times with every screen effect on, and with the shipped look, against none, at 540 x 960 on the first level, in the
 // browser and in the native build in the same run. Each run prints a summary every 60 frames
 // (--frame-times, the CPU's share); the median of the windows' p50s and the worst window's p99
 // count. In the browser also the time from one displayed frame to the next, which holds the GPU's
@@ -70,21 +70,24 @@ function intervalFigures(intervals) {
 const server = await servePage(pageFolder);
 const browser = await launchBrowser();
 const results = {};
-for (const mode of ["off", "all"]) {
+for (const mode of ["off", "shipped", "all"]) {
   const web = await browserRun(browser, server.url, mode);
-  results[mode] = { native: figures(summaries(nativeRun(mode))), web: figures(summaries(web.lines)), webFrames: intervalFigures(web.intervals) };
+  results[mode] = { native: figures(summaries(nativeRun(mode))), web: figures(summaries(web.lines)), webFrames: intervalFigures(web.intervals), webLines: web.lines };
 }
 await browser.close();
 server.close();
 const show = (f) => (f ? `p50 ${f.p50.toFixed(2)} ms, p99 ${f.p99.toFixed(2)} ms (${f.windows} windows)` : "no figures");
 let failed = false;
 for (const where of ["native", "web"]) {
-  const off = results.off[where], all = results.all[where];
-  console.log(`${where}: effects off ${show(off)}; every effect ${show(all)}` +
-    (off && all ? `; p50 +${(all.p50 - off.p50).toFixed(2)} ms, ratio ${(all.p50 / off.p50).toFixed(2)}x` : ""));
-  if (!off || !all) failed = true;
+  const off = results.off[where], shipped = results.shipped[where], all = results.all[where];
+  console.log(`${where}: effects off ${show(off)}; shipped ${show(shipped)}; every effect ${show(all)}` +
+    (off && all ? `; every effect p50 +${(all.p50 - off.p50).toFixed(2)} ms, ratio ${(all.p50 / off.p50).toFixed(2)}x` : ""));
+  if (!off || !shipped || !all) failed = true;
 }
-for (const mode of ["off", "all"]) {
+// A context that leaves a pass out says so.
+for (const mode of ["shipped", "all"])
+  for (const line of new Set(results[mode].webLines.filter((l) => l.includes("[PostProcessing]")))) console.log(`web, ${mode}: ${line}`);
+for (const mode of ["off", "shipped", "all"]) {
   const f = results[mode].webFrames;
   console.log(`web, displayed frame to frame, effects ${mode}: p50 ${f.p50.toFixed(2)} ms, p99 ${f.p99.toFixed(2)} ms (${f.frames} frames)`);
 }
