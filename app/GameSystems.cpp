@@ -38,11 +38,12 @@ void UseScreenEffects(engine::Runtime& runtime, const std::string& mode) {
         render->SetFeature(nullptr);
         return;
     }
-    auto& feature = static_cast<MobilePostprocessingRendererFeature&>(*render->Feature());
-    feature.settings.EnableEvery();
-    feature.ReloadMaterialProperties();
+    auto* feature = dynamic_cast<MobilePostprocessingRendererFeature*>(render->Feature().get());
+    if (!feature) return;
+    feature->settings.EnableEvery();
+    feature->ReloadMaterialProperties();
     // A run that asks for every effect measures them: slow frames do not switch them off.
-    feature.switchOffWhenSlow = false;
+    feature->switchOffWhenSlow = false;
 }
 
 void AddLocalAdNetwork(engine::Runtime& runtime) {
