@@ -48,7 +48,7 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
     PlayOptions& play = command.play;
     RuntimeArguments playRuntime;
     app.add_flag("--headless", play.headless, "Run without a window at a fixed 1/60 s frame");
-    app.add_flag("--developer", play.developer, "Show the developer's controls, such as the settings screen's level slider");
+    app.add_flag("--developer", play.developer, "Switch developer mode on (stored), which shows the developer panel's controls such as the level slider");
     app.add_option("--frames", play.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     app.add_option("--seconds", play.seconds, "Stop after this many seconds of game time")->check(kFiniteSeconds);
     AddRuntimeArguments(app, playRuntime);
@@ -57,6 +57,9 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
         ->check(CLI::Range(0, LevelIndex::kLast));
     app.add_option("--frame-times", play.frameTimes, "Every N frames, a line with the balls in play and the frame times")
         ->check(CLI::PositiveNumber);
+    app.add_option("--screen-effects", play.screenEffects,
+                   "The screen effects as shipped, every one of them on (all) or none (off), for this run only")
+        ->check(CLI::IsMember({"shipped", "all", "off"}));
     app.add_option("--data-dir", play.dataDir, "Folder of the stored progress and settings");
     app.add_option("--trace", play.trace, "Write every delivered event as a JSON line to FILE (- for standard output)");
     app.add_option("--script", play.script, "Replay the timed actions of a JSON script");

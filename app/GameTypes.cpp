@@ -2,11 +2,13 @@
 
 #include "engine/ads/AdsTypes.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/core/CoreTypes.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UITypes.h"
 #include "game/audio/AudioTypes.h"
+#include "game/devtools/DevtoolsTypes.h"
 #include "game/ads/AdsTypes.h"
 #include "game/analytics/AnalyticsTypes.h"
 #include "game/gameplay/GameplayTypes.h"
@@ -18,11 +20,13 @@
 #include "game/ui/hud/HudTypes.h"
 #include "game/meta/MetaTypes.h"
 #include "game/ui/panels/PanelTypes.h"
+#include "game/rendering/RenderingTypes.h"
 #include "game/util/UtilTypes.h"
 
 namespace gatefall {
 
 void RegisterAllTypes() {
+    engine::RegisterCoreTypes();
     engine::RegisterAdsTypes();
     engine::RegisterAudioTypes();
     engine::RegisterPhysicsTypes();
@@ -41,6 +45,8 @@ void RegisterAllTypes() {
     RegisterAdsTypes();
     RegisterMetaTypes();
     RegisterPanelTypes();
+    RegisterRenderingTypes();
+    RegisterDevtoolsTypes();
 }
 
 }  // namespace gatefall
