@@ -24,7 +24,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/RunLoop.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/SdlUrlOpener.h"
+#include "engine/platform/SystemUrlOpener.h"
 #include "engine/platform/SocialSdk.h"
 #include "engine/platform/SqlitePrefsStore.h"
 #include "engine/render/Camera.h"
@@ -245,8 +245,8 @@ int RunPlay(const PlayOptions& options) {
     RegisterAllTypes();
     engine::Application::SetVersion(GF_VERSION);
     engine::Application::SetDeveloperRun(options.developer);
-    // A headless run has no browser: a link pressed there logs that it could not be opened.
-    engine::Application::SetUrlOpener(options.headless ? nullptr : std::make_shared<engine::SdlUrlOpener>());
+    // The desktop opener logs what it would open (and the trace shows it); the browser's opens a tab.
+    engine::Application::SetUrlOpener(std::make_shared<engine::SystemUrlOpener>());
     if (!options.language.empty())
         engine::LocaleProvider::Use(std::make_shared<engine::FixedLocaleProvider>(options.language));
     auto session = std::make_shared<Session>(options);
