@@ -17,11 +17,17 @@ bool Collectible::IsUnlocked() const {
 }
 
 void Collectible::Unlock() {
+    StoreUnlock();
+    AnnounceUnlock();
+}
+
+void Collectible::StoreUnlock() {
     const std::string id = UniqueId();
     GameState::Default().Get<CollectionSavable>()->Unlock(id);
     GameState::Default().Get<LastUnlockedCollectibleSavable>()->SetValue(id);
-    CollectibleUnlocked{engine::Ref<Collectible>(this)}.Invoke();
 }
+
+void Collectible::AnnounceUnlock() { CollectibleUnlocked{engine::Ref<Collectible>(this)}.Invoke(); }
 
 std::string ObjectId(const Collectible& collectible) { return collectible.UniqueId(); }
 CollectibleType CollectibleTypeOf(const Collectible& collectible) { return collectible.Type(); }

@@ -37,6 +37,11 @@ public:
     // Stores the id (if new) and the last unlocked id, then raises CollectibleUnlocked; raised on
     // every call, so callers pick only locked collectibles.
     void Unlock();
+    // The two halves of Unlock, for an unlock that is stored at once and shown later (the random
+    // unlock's selection): the stored id and last unlocked id ...
+    void StoreUnlock();
+    // ... and CollectibleUnlocked.
+    void AnnounceUnlock();
 
 private:
     engine::TemplateRef runtimePreview;
