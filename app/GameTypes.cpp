@@ -14,6 +14,7 @@
 #include "game/input/InputTypes.h"
 #include "game/levels/LevelTypes.h"
 #include "game/localization/LocalizationTypes.h"
+#include "game/ui/collection/CollectionTypes.h"
 #include "game/ui/effects/EffectsTypes.h"
 #include "game/ui/hud/HudTypes.h"
 #include "game/meta/MetaTypes.h"
@@ -41,6 +42,7 @@ void RegisterAllTypes() {
     RegisterAdsTypes();
     RegisterMetaTypes();
     RegisterPanelTypes();
+    RegisterCollectionTypes();
 }
 
 }  // namespace gatefall

@@ -1,0 +1,22 @@
+#pragma once
+// A tab of the collection screen: its toggle turning on shows the section of its type. The
+// currency tab starts on; the scene makes the tabs' toggles exclude one another.
+#include "engine/core/Component.h"
+#include "engine/core/References.h"
+#include "engine/ui/Toggle.h"
+#include "game/events/MetaEvents.h"
+
+class CollectionTab : public engine::Component {
+    GF_TYPE(CollectionTab, engine::Component)
+public:
+    static void DeclareFields(engine::Fields<CollectionTab>& f) { f("type", &CollectionTab::type); }
+
+    CollectibleType type = CollectibleType::None;
+
+    void Awake() override;
+
+    engine::Toggle* GetToggle() const { return toggle.Get(); }
+
+private:
+    engine::Ref<engine::Toggle> toggle;
+};
