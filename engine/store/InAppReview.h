@@ -3,7 +3,7 @@
 // game. Both are asynchronous; the caller keeps the operation and waits until it is done.
 //
 //   auto request = engine::InAppReview::Current()->RequestReviewFlow();
-//   co_await engine::WaitUntil{[request] { return request->done; }};
+//   while (!request->done) co_await engine::NextFrame{};
 //   if (!request->failed) launch = engine::InAppReview::Current()->LaunchReviewFlow(*request->flow);
 #include <cstdint>
 #include <memory>

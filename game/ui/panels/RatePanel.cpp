@@ -67,7 +67,7 @@ engine::Routine RatePanel::Prepare(bool launchWhenPrepared) {
     }
     preparing_ = true;
     const auto request = reviewManager->RequestReviewFlow();
-    co_await engine::WaitUntil{[request] { return request->done; }};
+    while (!request->done) co_await engine::NextFrame{};
     preparing_ = false;
     if (request->failed || !request->flow) co_return;
     playReviewInfo = request->flow;
@@ -81,7 +81,7 @@ engine::Routine RatePanel::Launch() {
     // The flow is spent: a later request prepares a new one first.
     playReviewInfo.reset();
     systemReviewAPIRequestPrepared = false;
-    co_await engine::WaitUntil{[launch] { return launch->done; }};
+    while (!launch->done) co_await engine::NextFrame{};
 }
 
 void RatePanel::Show(bool shouldAnimate) {
