@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "game/economy/Wallet.h"
 #include "game/events/MetaEvents.h"
 #include "game/meta/Collectible.h"
@@ -83,18 +84,15 @@ std::vector<Collectible*> UnlockRandomCollectibleButton::GenerateJumps(const std
     return jumps;
 }
 
-// The i-th jump is featured at T(i - 1) = ((i - 1) / (L - 1))^2 x D: quick at first, slower to the end at D.
+// The i-th jump is featured at T(i - 1) = ((i - 1) / (L - 1))^2 x D: quick at first, slower to the
+// end at D. Each wait runs to its time from the start, so that frame steps do not add up.
 engine::Routine UnlockRandomCollectibleButton::Jumps(std::vector<Collectible*> jumps) {
     const size_t count = jumps.size();
-    const auto at = [&](size_t i) {
-        const float share = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 1.0f;
-        return share * share * animationDuration;
-    };
-    float before = 0.0f;
+    const float start = engine::Time::Now();
     for (size_t i = 0; i < count; ++i) {
         CollectionElementFeatured{engine::Ref<Collectible>(jumps[i])}.Invoke();
-        const float wait = at(i) - before;
-        before = at(i);
+        const float share = count > 1 ? static_cast<float>(i) / static_cast<float>(count - 1) : 1.0f;
+        const float wait = start + share * share * animationDuration - engine::Time::Now();
         if (wait > 0.0f) co_await engine::WaitForSeconds{wait};
         else co_await engine::NextFrame{};
     }
