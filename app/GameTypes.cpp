@@ -2,6 +2,7 @@
 
 #include "engine/ads/AdsTypes.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/core/CoreTypes.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
@@ -24,6 +25,7 @@
 namespace gatefall {
 
 void RegisterAllTypes() {
+    engine::RegisterCoreTypes();
     engine::RegisterAdsTypes();
     engine::RegisterAudioTypes();
     engine::RegisterPhysicsTypes();

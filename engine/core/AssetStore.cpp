@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/References.h"
+#include "engine/core/Theme.h"
 
 #include <algorithm>
 #include <fstream>
@@ -111,6 +112,19 @@ std::vector<std::shared_ptr<DataAsset>> AssetStore::LoadAllOfType(const TypeInfo
     return out;
 }
 
+const std::vector<std::shared_ptr<Theme>>& AssetStore::Themes() {
+    if (!themes_) {
+        std::vector<std::shared_ptr<Theme>> found;
+        // Unlike LoadAll, a broken theme stops the load that names it: every screen depends on it.
+        for (const std::string& path : List("", ".json")) {
+            const std::optional<std::string>& named = DeclaredType(path);
+            if (named && *named == Theme::StaticType().Name()) found.push_back(Load<Theme>(path));
+        }
+        themes_ = std::move(found);
+    }
+    return *themes_;
+}
+
 const std::optional<std::string>& AssetStore::DeclaredType(const std::string& path) {
     auto [it, added] = declaredTypes_.try_emplace(path);
     if (!added) return it->second;
@@ -143,6 +157,7 @@ void AssetStore::Clear() {
     assets_.clear();
     templates_.clear();
     declaredTypes_.clear();
+    themes_.reset();
 }
 
 void FieldCodec<TemplateRef>::Load(const Json& v, TemplateRef& out, LoadContext& c) {

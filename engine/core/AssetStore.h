@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class Theme;
+
 class AssetStore {
 public:
     explicit AssetStore(std::filesystem::path root);
@@ -33,6 +35,10 @@ public:
 
     TemplateRef LoadTemplate(const std::string& path);
 
+    // Every Theme of the store (one in a sound store), found on first use and kept: scene files
+    // name its values in many fields, and each search reads the whole folder.
+    const std::vector<std::shared_ptr<Theme>>& Themes();
+
     bool Exists(const std::string& path) const;
     std::string ReadText(const std::string& path) const;
     // Parses a JSON file; a syntax error names the file, line and column.
@@ -47,6 +53,7 @@ private:
     std::map<std::string, std::shared_ptr<DataAsset>> assets_;
     std::map<std::string, TemplateRef> templates_;
     std::set<std::string> loading_;
+    std::optional<std::vector<std::shared_ptr<Theme>>> themes_;
     // The class each JSON file not loaded yet names in its "type" (none: not a data asset, or
     // unreadable, reported once), so that each LoadAll reads the store's files only once.
     std::map<std::string, std::optional<std::string>> declaredTypes_;

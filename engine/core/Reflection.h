@@ -285,6 +285,28 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
+// Named values (a theme's palette): a JSON object whose keys are the names.
+template <class T>
+struct FieldCodec<std::map<std::string, T>> {
+    static void Load(const Json& v, std::map<std::string, T>& out, LoadContext& c) {
+        if (!v.is_object()) detail::WrongKind(c, "an object of named values", v);
+        out.clear();
+        for (const auto& [name, item] : v.items()) {
+            LoadPlace place(c, name);
+            FieldCodec<T>::Load(item, out[name], c);
+        }
+    }
+    static Json Dump(const std::map<std::string, T>& v) {
+        Json o = Json::object();
+        for (const auto& [name, item] : v) o[name] = FieldCodec<T>::Dump(item);
+        return o;
+    }
+    static void Clone(const std::map<std::string, T>& source, std::map<std::string, T>& target, CloneContext& c) {
+        target.clear();
+        for (const auto& [name, item] : source) FieldCodec<T>::Clone(item, target[name], c);
+    }
+};
+
 // Plain structs that declare their own fields (ranges, curve keys): loaded as nested JSON objects.
 template <class T>
 concept ReflectedStruct = requires(Fields<T>& f) { T::DeclareFields(f); } && !std::is_base_of_v<Object, T>;

@@ -1,5 +1,6 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/References.h"
+#include "engine/core/Theme.h"
 
 #include <algorithm>
 
@@ -11,7 +12,8 @@ namespace {
 // instance, a listed component of a type the instance already has overrides that component's
 // fields; other listed components are added. Likewise a listed child without a template, named as
 // one of the template's own children, changes that child (its place, its components' fields, its
-// children); other listed children are added.
+// children); other listed children are added. A field may name a theme value ("@color.accent",
+// Theme.h) instead of writing it.
 class ObjectLoader {
 public:
     ObjectLoader(Scene& scene, AssetStore& assets, LoadContext& context) : scene_(scene), assets_(assets), context_(context) {}
@@ -155,7 +157,7 @@ private:
             }
             if (entry.contains("fields")) {
                 LoadPlace at(context_, "fields");
-                LoadFields(*type, component, entry["fields"], context_);
+                LoadFields(*type, component, ResolveThemeNames(entry["fields"], context_), context_);
                 component->CheckLoadedFields(context_);
             }
         }

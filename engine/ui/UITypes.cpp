@@ -1,5 +1,6 @@
 #include "engine/ui/UITypes.h"
 
+#include "engine/core/CoreTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,6 +18,8 @@
 namespace engine {
 
 void RegisterUITypes() {
+    // The controls' files name their colours and sizes in the theme.
+    RegisterCoreTypes();
     TypeRegistry::Add<Canvas>();
     TypeRegistry::Add<CanvasScaler>();
     TypeRegistry::Add<RectTransform>();
