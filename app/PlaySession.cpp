@@ -24,7 +24,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/RunLoop.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/FixedClock.h"
 #include "engine/platform/SystemUrlOpener.h"
+#include "engine/store/LocalReviewService.h"
 #include "engine/platform/SocialSdk.h"
 #include "engine/platform/SqlitePrefsStore.h"
 #include "engine/render/Camera.h"
@@ -179,6 +181,7 @@ struct Session {
         engine::AnalyticsSdk::Use(nullptr);
         engine::AttributionSdk::Use(nullptr);
         engine::SocialSdk::Use(nullptr);
+        engine::InAppReview::Use(nullptr);
         engine::Haptics::Use(nullptr);
         Prefs::UseStore(nullptr);
     }
@@ -249,6 +252,7 @@ int RunPlay(const PlayOptions& options) {
     engine::Application::SetUrlOpener(std::make_shared<engine::SystemUrlOpener>());
     if (!options.language.empty())
         engine::LocaleProvider::Use(std::make_shared<engine::FixedLocaleProvider>(options.language));
+    engine::Clock::Use(options.clock ? std::make_shared<engine::FixedClock>(*options.clock) : nullptr);
     auto session = std::make_shared<Session>(options);
     if (options.frameTimes) session->frameTimes.emplace(*options.frameTimes);
     try {
@@ -298,6 +302,9 @@ int RunPlay(const PlayOptions& options) {
         }
         AddGameSystems(runtime);
         AddLocalAdNetwork(runtime);
+        // Off a phone the store's in-app review is a stand-in that shows a small card.
+        engine::InAppReview::Use(std::make_shared<engine::LocalReviewService>(
+            runtime, engine::LocalReviewService::Settings{.failRequests = options.reviewFails}));
         if (!options.trace.empty()) session->trace = std::make_unique<TraceWriter>(options.trace);
         if (options.safeArea) engine::ScreenSafeArea::Set(*options.safeArea);
         engine::Scene& scene = runtime.LoadScene(options.scene);

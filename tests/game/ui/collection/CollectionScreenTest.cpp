@@ -59,7 +59,9 @@ TEST_F(CollectionScreenTest, TabsSwitchSectionsEachFeaturingItsFirstCollectible)
     tabs[Type::RewardProgress]->SetIsOn(true);
     EXPECT_TRUE(sections[Type::RewardProgress]->GetGameObject().ActiveSelf());
     EXPECT_FALSE(sections[Type::Currency]->GetGameObject().ActiveSelf());
-    tabs[Type::Currency]->SetIsOn(false);  // turning off raises nothing
+    EXPECT_FALSE(tabs[Type::Currency]->IsOn()) << "the tabs exclude one another";
+    tabs[Type::RewardProgress]->SetIsOn(false);  // the tab that is on stays on, and raises nothing
+    EXPECT_TRUE(tabs[Type::RewardProgress]->IsOn());
     tabs[Type::None]->SetIsOn(true);
     EXPECT_THAT(Trace({"CollectionSectionChanged"}),
                 ElementsAre("CollectionSectionChanged {Type:RewardProgress}", "CollectionSectionChanged {Type:None}"));
