@@ -17,7 +17,7 @@ public:
         const fs::path game(GF_TEST_ASSETS);
         fs::copy(game / "templates", Path() / "templates", fs::copy_options::recursive);
         // What the main scene's feedback, sound and screen objects read.
-        for (const char* scenePart : {"feedback", "audio", "variables"})
+        for (const char* scenePart : {"feedback", "audio", "variables", "ui", "screens"})
             fs::copy(game / scenePart, Path() / scenePart, fs::copy_options::recursive);
         fs::create_directories(Path() / "levels");
         fs::copy(game / "levels" / "parts", Path() / "levels" / "parts", fs::copy_options::recursive);
