@@ -1,6 +1,7 @@
 #include "game/meta/Collectible.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/ShapePicture.h"
 #include "game/persistence/CollectionSavable.h"
 #include "game/persistence/GameState.h"
 #include "game/persistence/LastUnlockedCollectibleSavable.h"
@@ -10,6 +11,11 @@ std::string Collectible::UniqueId() const {
     const std::string tag = InstanceTag;
     for (size_t at = id.find(tag); at != std::string::npos; at = id.find(tag, at)) id.erase(at, tag.size());
     return id;
+}
+
+void Collectible::ShowPreview(engine::ShapePicture& picture) const {
+    picture.SetPicture(preview);
+    picture.SetRendered(runtimePreview);
 }
 
 bool Collectible::IsUnlocked() const {
@@ -23,11 +29,15 @@ void Collectible::Unlock() {
 
 void Collectible::StoreUnlock() {
     const std::string id = UniqueId();
+    announcementDue_ = true;
     GameState::Default().Get<CollectionSavable>()->Unlock(id);
     GameState::Default().Get<LastUnlockedCollectibleSavable>()->SetValue(id);
 }
 
-void Collectible::AnnounceUnlock() { CollectibleUnlocked{engine::Ref<Collectible>(this)}.Invoke(); }
+void Collectible::AnnounceUnlock() {
+    announcementDue_ = false;
+    CollectibleUnlocked{engine::Ref<Collectible>(this)}.Invoke();
+}
 
 std::string ObjectId(const Collectible& collectible) { return collectible.UniqueId(); }
 CollectibleType CollectibleTypeOf(const Collectible& collectible) { return collectible.Type(); }

@@ -22,9 +22,9 @@ void CollectionElement::UpdatePreview() {
         return;
     }
     GetGameObject().SetActive(true);
-    const bool unlocked = collectible->IsUnlocked();
+    const bool unlocked = collectible->ShowsAsUnlocked();
     if (engine::ShapePicture* picture = previewImage.Get()) {
-        picture->SetPicture(collectible->Preview());
+        collectible->ShowPreview(*picture);
         picture->color = unlocked ? glm::vec4(1.0f) : lockedColor;
     }
     if (engine::GameObject* lock = lockIcon.Get()) lock->SetActive(!unlocked);
