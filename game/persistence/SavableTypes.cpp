@@ -1,6 +1,7 @@
 #include "game/persistence/SavableTypes.h"
 
 #include "game/persistence/AudioSettingSavable.h"
+#include "game/persistence/BallSkinSavable.h"
 #include "game/persistence/CollectionSavable.h"
 #include "game/persistence/CurrencySavable.h"
 #include "game/persistence/DeveloperModeSavable.h"
@@ -34,6 +35,7 @@ const std::vector<SavableType>& SavableTypes::All() {
         GF_SAVABLE_TYPE(VibrationsSettingSavable),
         GF_SAVABLE_TYPE(DeveloperModeSavable),
         GF_SAVABLE_TYPE(FakeAdsSavable),
+        GF_SAVABLE_TYPE(BallSkinSavable),
     };
     return types;
 }

@@ -43,7 +43,7 @@ protected:
     }
 
     // A store with the policy accepted, the saved level, the balance and the unlocked collectibles.
-    void Store(int32_t level, int32_t currency, const std::vector<std::string>& unlocked = {}) const {
+    void Store(int32_t level, int32_t currency, const std::vector<std::string>& unlocked = {}, const std::string& skin = "") const {
         std::filesystem::create_directories(Data());
         engine::SqlitePrefsStore store(Data());
         nlohmann::ordered_json ids = nlohmann::ordered_json::object();
@@ -51,8 +51,9 @@ protected:
         store.SetString("DefaultGameState",
                         fmt::format(R"([{{"$type": "LevelIndexSavable, Gatefall", "Value": {}}}, {{"$type": "CurrencySavable, Gatefall", "Value": {}}},
                                        {{"$type": "PolicyAcceptedSavable, Gatefall", "Value": true}},
-                                       {{"$type": "CollectionSavable, Gatefall", "Dictionary": {}}}])",
-                                    level, currency, ids.dump()));
+                                       {{"$type": "CollectionSavable, Gatefall", "Dictionary": {}}},
+                                       {{"$type": "BallSkinSavable, Gatefall", "Value": "{}"}}])",
+                                    level, currency, ids.dump(), skin));
         store.Flush();
     }
     std::filesystem::path Data() const { return folder.Path() / "data"; }
@@ -142,6 +143,20 @@ TEST_F(MetaFlows, WithOneBallLeftItIsUnlockedAtOnceAndWithNoneLeftTheButtonSells
                             "CollectibleUnlocked NightBall", "CollectionElementFeatured NightBall"));
     EXPECT_THAT(Play(kOpenAndUnlock, kUnlockFlow), ElementsAre("CollectionElementFeatured MintBall"))
         << "nothing left: no coins taken, nothing unlocked";
+}
+
+TEST_F(MetaFlows, AChosenBallPlaysTheLevelExactlyAsTheGamesOwnBall) {
+    const std::string script = std::string("[") + kWinLevel + "]";
+    const auto whole = [&](const std::string& skin) {
+        std::filesystem::remove_all(Data());
+        Store(0, 0, {"CoralBall"}, skin);
+        Play(script, {});
+        return testing_support::ReadFileBytes(folder.Path() / "trace.jsonl");
+    };
+    const std::string plain = whole("");
+    const std::string worn = whole("CoralBall");
+    EXPECT_NE(plain.find("\"LevelResult\":\"Completed\""), std::string::npos);
+    EXPECT_EQ(worn, plain) << "the same events at the same frames, to the last ball";
 }
 
 TEST_F(MetaFlows, EachStartOnASetDayTracesTheFirstSessionOfTheDayAndTheRunOfDays) {

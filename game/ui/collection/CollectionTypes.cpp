@@ -8,6 +8,7 @@
 #include "game/ui/collection/CollectionTab.h"
 #include "game/ui/collection/ShopButtonNotification.h"
 #include "game/ui/collection/UnlockRandomCollectibleButton.h"
+#include "game/ui/collection/UseCollectibleButton.h"
 
 void RegisterCollectionTypes() {
     engine::TypeRegistry::Add<CollectionElement>();
@@ -17,4 +18,5 @@ void RegisterCollectionTypes() {
     engine::TypeRegistry::Add<UnlockRandomCollectibleButton>();
     engine::TypeRegistry::Add<CollectibleUnlockedToast>();
     engine::TypeRegistry::Add<ShopButtonNotification>();
+    engine::TypeRegistry::Add<UseCollectibleButton>();
 }

@@ -5,6 +5,9 @@
 #include "game/events/InputEvents.h"
 #include "game/events/LevelEvents.h"
 #include "game/events/PanelEvents.h"
+#include "game/meta/BallSkin.h"
+#include "game/persistence/BallSkinSavable.h"
+#include "game/ui/collection/UseCollectibleButton.h"
 #include "tests/game/ui/collection/CollectionFixture.h"
 
 #include <gmock/gmock.h>
@@ -29,7 +32,7 @@ TEST_F(CollectionScreenTest, TheFirstOpeningFillsEverySectionAndFeaturesTheFirst
     EXPECT_THAT(Featured(), ElementsAre("MintBall"));
     EXPECT_EQ(FeaturedOf(*featured), "MintBall");
     EXPECT_TRUE(featured->lockIcon->ActiveSelf()) << "the featured element shows the lock too";
-    EXPECT_EQ(featured->previewImage->Picture(), Find("MintBall")->Preview());
+    EXPECT_EQ(featured->previewImage->Picture(), Find("MintBall")->AuthoredPreview());
     EXPECT_EQ(featured->previewImage->color, featured->lockedColor);
     EXPECT_EQ(sections[Type::Currency]->titleText->text, "Shop") << "the translation of CollectionSectionCurrency";
 
@@ -102,6 +105,32 @@ TEST_F(CollectionScreenTest, TheBackKeyWhileShownAsksForHomeWhichClosesTheScreen
     Seconds(0.5f);
     EXPECT_THAT(Trace({"BackToHomeRequested"}), ElementsAre("BackToHomeRequested"));
     EXPECT_FALSE(panel->IsShown());
+}
+
+TEST_F(CollectionScreenTest, UseIsOfferedForAnUnlockedFeaturedBallAndMarksItInUse) {
+    MakeScreen({{Type::None, 2}, {Type::Currency, 3}});
+    UseCollectibleButton* use = nullptr;
+    engine::GameObject* inUse = nullptr;
+    Build("Use", [&](engine::GameObject& o) {
+        o.AddComponent<engine::Button>();
+        use = o.AddComponent<UseCollectibleButton>();
+        inUse = ActiveScene().CreateGameObject("InUse");
+        use->inUseMark = inUse;
+    }, &panel->content->GetTransform());
+    CollectionPanelRequested{}.Invoke();
+    EXPECT_FALSE(use->GetGameObject().ActiveSelf()) << "the featured MintBall is locked";
+    EXPECT_FALSE(inUse->ActiveSelf());
+
+    tabs[Type::None]->SetIsOn(true);  // features ClassicBall
+    ASSERT_TRUE(use->GetGameObject().ActiveSelf());
+    use->GetGameObject().GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(GameState::Default().Get<BallSkinSavable>()->Value(), "ClassicBall");
+    EXPECT_FALSE(use->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(inUse->ActiveSelf());
+
+    sections[Type::None]->elements[1]->GetGameObject().GetComponent<engine::Button>()->Press();  // SkyBall
+    EXPECT_TRUE(use->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(inUse->ActiveSelf()) << "the featured one is not the one in use";
 }
 
 }  // namespace

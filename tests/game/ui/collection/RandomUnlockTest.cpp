@@ -151,6 +151,24 @@ TEST_F(RandomUnlockTest, WithOneLeftItIsUnlockedAtOnceAndWithNoneLeftNothingIsSo
     EXPECT_THAT(Trace({"CurrencyChanged", "CollectibleUnlocked", "CollectionElementFeatured"}), IsEmpty());
 }
 
+TEST_F(RandomUnlockTest, TheJumpsShowEveryBallLockedUntilTheDrawnOneIsAnnounced) {
+    MakeScreen({{Type::Currency, 3}});
+    CollectionPanelRequested{}.Invoke();
+    SetBalance(kPrice);
+    MakeButton();
+    pressable->Press();
+    const std::string chosen = *Stored().begin();
+    bool lockSeen = false;
+    for (int frame = 0; frame < 200 && !lockSeen; ++frame) {
+        Frames(1);
+        if (FeaturedOf(*featured) == chosen) lockSeen = featured->lockIcon->ActiveSelf();
+    }
+    EXPECT_TRUE(lockSeen) << "featured during the jumps, the drawn ball still shows its lock";
+    EXPECT_THAT(Slots(Type::Currency), testing::Each(testing::EndsWith("*")));
+    Seconds(4.0f);
+    EXPECT_FALSE(featured->lockIcon->ActiveSelf()) << chosen << " announced and featured unlocked";
+}
+
 TEST_F(RandomUnlockTest, ASecondPressDuringTheJumpsBuysNothing) {
     SetBalance(kPrice * 2);
     MakeButton();
