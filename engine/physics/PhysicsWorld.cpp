@@ -332,11 +332,13 @@ void PhysicsWorld::Step(float dt) {
 
 std::vector<b2ShapeId> PhysicsWorld::TriggerShapes() const {
     std::vector<b2ShapeId> shapes;
-    for (const auto& body : bodies_)
+    for (const auto& body : bodies_) {
+        if (!body->HasSensorShapes()) continue;
         for (const Collider* collider : body->Colliders())
             if (collider->isTrigger)
                 for (const b2ShapeId shape : collider->shapes_)
                     if (b2Shape_IsSensor(shape)) shapes.push_back(shape);
+    }
     return shapes;
 }
 
