@@ -324,7 +324,7 @@ void PhysicsBody::PushTransform(float maxSpeed, bool keepStart) {
     if (!unmoved) syncedZ_ = transform_.Position().z;
     const glm::vec2 position = unmoved ? syncedPosition_ : TransformPosition();
     const glm::quat rotation = unmoved ? syncedRotation_ : transform_.Rotation();
-    if (position != syncedPosition_ || rotation != syncedRotation_) {
+    if (!unmoved && (position != syncedPosition_ || rotation != syncedRotation_)) {
         // Game code moved the object: the body jumps there, and what rested on it must notice.
         if (CheckPose(transform_, position, TransformAngle())) b2Body_SetTransform(body_, ToB2(position), RotOf(TransformAngle()));
         syncedPosition_ = position;
