@@ -102,7 +102,13 @@ void ContactRecorder::CompareTriggers(const TriggerMap& now, std::vector<std::pa
 std::vector<ContactRecorder::Event> ContactRecorder::TakeEvents() {
     std::vector<Event> taken;
     taken.swap(events_);
+    events_.swap(spare_);
     return taken;
+}
+
+void ContactRecorder::Recycle(std::vector<Event>&& delivered) {
+    delivered.clear();
+    spare_ = std::move(delivered);
 }
 
 void ContactRecorder::Begin(b2ShapeId shapeA, b2ShapeId shapeB, bool trigger, const b2Manifold* manifold) {
