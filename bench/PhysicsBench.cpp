@@ -120,10 +120,12 @@ StepTimes RunWorld(int balls, int* gatePasses) {
     return times;
 }
 
-// What the engine adds to Box2D, done by hand: the enters of balls into gates are counted from
-// Box2D's sensor events (which miss a ball whose centre is within 0.0005 of a gate's edge: the
-// engine finds overlaps itself, and counts a few more), the top speed is capped before each step
-// and the poses are read after it.
+// What the engine adds to Box2D, done by hand with what a game needs from each step: the enters of
+// balls into gates are counted from Box2D's sensor events (which miss a ball whose centre is within
+// 0.0005 of a gate's edge: the engine finds overlaps itself, and counts a few more), the top speed
+// is capped before each step, every contact begun has its approach speed looked up (as a ball's
+// impact sound needs it), and the poses of the bodies that moved are read from the move events.
+// The bodies turn fast as the engine's do.
 StepTimes RunRaw(int balls, int* gatePasses) {
     b2WorldDef worldDef = b2DefaultWorldDef();
     worldDef.gravity = {0, kGravity};
@@ -139,12 +141,16 @@ StepTimes RunRaw(int balls, int* gatePasses) {
         const b2Polygon box = b2MakeBox(slab.size.x / 2, slab.size.y / 2);
         b2CreatePolygonShape(b2CreateBody(world, &def), &shape, &box);
     }
+    const std::vector<glm::vec2> starts = BallStarts(balls);
     std::vector<b2BodyId> bodies;
-    for (const glm::vec2 at : BallStarts(balls)) {
+    std::vector<b2Transform> poses(starts.size());
+    for (const glm::vec2 at : starts) {
         b2BodyDef def = b2DefaultBodyDef();
         def.type = b2_dynamicBody;
         def.position = {at.x, at.y};
+        def.userData = &poses[bodies.size()];
         def.angularDamping = 0.05f;
+        def.allowFastRotation = true;
         b2ShapeDef shape = b2DefaultShapeDef();
         shape.material.friction = 0.4f;
         shape.density = 1 / (B2_PI * kRadius * kRadius);  // a mass of 1, as the Rigidbody2D sets
@@ -155,23 +161,37 @@ StepTimes RunRaw(int balls, int* gatePasses) {
         b2CreateCircleShape(body, &shape, &circle);
         bodies.push_back(body);
     }
-    std::vector<b2Transform> poses(bodies.size());
+    std::vector<b2ContactData> contacts;
     const float cap = engine::PhysicsWorld::kDefaultMaxSpeed;
     int passed = 0;
+    float approach = 0;  // the fastest impact, kept so that the look-ups are not optimised away
     const auto step = [&] {
-        for (const b2BodyId body : bodies) {
-            if (!b2Body_IsAwake(body)) continue;
+        for (const b2BodyId body : bodies) {  // a sleeping body reports no speed
             const b2Vec2 v = b2Body_GetLinearVelocity(body);
             if (b2LengthSquared(v) > cap * cap) b2Body_SetLinearVelocity(body, b2MulSV(cap / b2Length(v), v));
         }
         b2World_Step(world, kStep, 4);
         passed += b2World_GetSensorEvents(world).beginCount;
-        for (size_t i = 0; i < bodies.size(); ++i) poses[i] = b2Body_GetTransform(bodies[i]);
+        const b2ContactEvents begun = b2World_GetContactEvents(world);
+        for (int i = 0; i < begun.beginCount; ++i) {
+            const b2ContactBeginTouchEvent& e = begun.beginEvents[i];
+            const b2ShapeId ball = b2Body_GetType(b2Shape_GetBody(e.shapeIdA)) == b2_dynamicBody ? e.shapeIdA : e.shapeIdB;
+            contacts.resize(static_cast<size_t>(b2Shape_GetContactCapacity(ball)));
+            const int count = b2Shape_GetContactData(ball, contacts.data(), static_cast<int>(contacts.size()));
+            for (int c = 0; c < count; ++c)
+                if (B2_ID_EQUALS(contacts[c].shapeIdA, e.shapeIdA) && B2_ID_EQUALS(contacts[c].shapeIdB, e.shapeIdB))
+                    for (int p = 0; p < contacts[c].manifold.pointCount; ++p)
+                        approach = std::max(approach, -contacts[c].manifold.points[p].normalVelocity);
+        }
+        const b2BodyEvents moves = b2World_GetBodyEvents(world);
+        for (int i = 0; i < moves.moveCount; ++i) *static_cast<b2Transform*>(moves.moveEvents[i].userData) = moves.moveEvents[i].transform;
     };
     for (int i = 0; i < kWarmUpSteps; ++i) step();
     StepTimes times;
     for (int i = 0; i < kTimedSteps; ++i) times.ms.push_back(TimeOne(step));
     *gatePasses = passed;
+    benchmark::DoNotOptimize(approach);
+    benchmark::DoNotOptimize(poses.data());
     b2DestroyWorld(world);
     return times;
 }

@@ -17,14 +17,20 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace {
 
 constexpr int kBalls = 2000;
 
-// A level's worth of world: a camera, the course walls, four labelled gates and the balls.
+enum class Rims { None, UnderEachBall };
+
+// A level's worth of world: a camera, the course walls, four labelled gates and the balls, each
+// ball with its darker rim drawn under it when asked (a child one sorting order lower, as the
+// game's balls have).
 class BallScene {
 public:
-    BallScene() : runtime_({.assets = GF_BENCH_ASSETS}) {
+    explicit BallScene(Rims rims = Rims::None) : runtime_({.assets = GF_BENCH_ASSETS}) {
         engine::Scene& scene = runtime_.ActiveScene();
         engine::GameObject* camera = scene.CreateGameObject("Main Camera");
         camera->SetTag(engine::Camera::kMainCameraTag);
@@ -44,10 +50,21 @@ public:
             auto* ball = Shape(scene, {(i % 50) * 0.1f - 2.45f, (i / 50) * 0.24f - 4.8f}, engine::ShapeKind::Circle);
             ball->radius = 0.05f;
             ball->sortingOrder = 1;
+            balls_.push_back(&ball->GetTransform());
+            if (rims == Rims::None) continue;
+            engine::GameObject* rim = scene.CreateGameObject("rim", &ball->GetTransform());
+            auto* shape = rim->AddComponent<engine::ShapeRenderer>();
+            shape->radius = 0.06f;
+            shape->color = {0.4f, 0.25f, 0.0f, 1.0f};
         }
         runtime_.Frame(1.0f / 60.0f);
     }
     engine::Runtime& Rt() { return runtime_; }
+    // Every ball a little to one side and back again on the next call, as a physics step moves them.
+    void MoveBalls() {
+        const float dx = (moves_++ % 2) ? -0.01f : 0.01f;
+        for (engine::Transform* ball : balls_) ball->SetPosition(ball->Position() + glm::vec3(dx, 0, 0));
+    }
 
 private:
     static engine::ShapeRenderer* Shape(engine::Scene& scene, glm::vec2 at, engine::ShapeKind kind) {
@@ -58,6 +75,8 @@ private:
         return shape;
     }
     engine::Runtime runtime_;
+    std::vector<engine::Transform*> balls_;
+    int moves_ = 0;
 };
 
 void BM_RenderBaseline_ReadBallTransforms(benchmark::State& state) {
@@ -85,6 +104,30 @@ void BM_Render_BuildFrame2000Balls(benchmark::State& state) {
     state.counters["vertices"] = static_cast<double>(list.Vertices().size());
 }
 BENCHMARK(BM_Render_BuildFrame2000Balls)->Unit(benchmark::kMicrosecond);
+
+// The game's frame after a physics step: every ball and its rim moved, each drawn in its sorting
+// order. Baseline: the moves alone.
+void BM_RenderBaseline_Move2000BallsWithRims(benchmark::State& state) {
+    engine::Log::SetLevel(engine::LogLevel::Warning);
+    BallScene scene(Rims::UnderEachBall);
+    for (auto _ : state) scene.MoveBalls();
+}
+BENCHMARK(BM_RenderBaseline_Move2000BallsWithRims)->Unit(benchmark::kMicrosecond);
+
+void BM_Render_MoveAndBuildFrame2000BallsWithRims(benchmark::State& state) {
+    engine::Log::SetLevel(engine::LogLevel::Warning);
+    BallScene scene(Rims::UnderEachBall);
+    engine::FrameBuilder builder;
+    engine::DrawList list;
+    const engine::Camera* camera = engine::Camera::Main();
+    for (auto _ : state) {
+        scene.MoveBalls();
+        builder.Build(*camera, engine::Font::Default(), list);
+        benchmark::DoNotOptimize(list.Vertices().data());
+    }
+    state.counters["vertices"] = static_cast<double>(list.Vertices().size());
+}
+BENCHMARK(BM_Render_MoveAndBuildFrame2000BallsWithRims)->Unit(benchmark::kMicrosecond);
 
 // Draws the scene's frame `state` times, each followed by `afterFrame`.
 template <typename AfterFrame>

@@ -74,39 +74,25 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(current);
 }
 
-const glm::mat4& Transform::LocalToWorld() const {
-    if (worldStale_) {
-        // Translate * rotate * scale, written out: the rotation's columns scaled, the position last.
-        glm::mat4 local = glm::mat4_cast(localRotation_);
-        local[0] *= localScale_.x;
-        local[1] *= localScale_.y;
-        local[2] *= localScale_.z;
-        local[3] = glm::vec4(localPosition_, 1.0f);
-        localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
-        worldRotation_ = parent_ ? parent_->worldRotation_ * localRotation_ : localRotation_;
-        worldStale_ = false;
-    }
+const glm::mat4& Transform::RefreshWorld() const {
+    // Translate * rotate * scale, written out: the rotation's columns scaled, the position last.
+    glm::mat4 local = glm::mat4_cast(localRotation_);
+    local[0] *= localScale_.x;
+    local[1] *= localScale_.y;
+    local[2] *= localScale_.z;
+    local[3] = glm::vec4(localPosition_, 1.0f);
+    localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
+    worldRotation_ = parent_ ? parent_->worldRotation_ * localRotation_ : localRotation_;
+    worldStale_ = false;
     return localToWorld_;
 }
 
-const glm::mat4& Transform::WorldToLocal() const {
-    if (inverseStale_) {
-        worldToLocal_ = glm::inverse(LocalToWorld());
-        inverseStale_ = false;
-    }
+const glm::mat4& Transform::RefreshInverse() const {
+    worldToLocal_ = glm::inverse(LocalToWorld());
+    inverseWorldRotation_ = glm::inverse(worldRotation_);
+    inverseStale_ = false;
     return worldToLocal_;
 }
-
-glm::vec3 Transform::Position() const {
-    return parent_ ? glm::vec3(parent_->LocalToWorld() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
-}
-
-const glm::quat& Transform::WorldRotation() const {
-    LocalToWorld();
-    return worldRotation_;
-}
-
-glm::quat Transform::Rotation() const { return parent_ ? parent_->WorldRotation() * localRotation_ : localRotation_; }
 
 glm::vec3 Transform::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
 
@@ -116,14 +102,14 @@ void Transform::SetPosition(const glm::vec3& world) {
 }
 
 void Transform::SetRotation(const glm::quat& world) {
-    localRotation_ = parent_ ? glm::inverse(parent_->WorldRotation()) * world : world;
+    localRotation_ = parent_ ? parent_->InverseWorldRotation() * world : world;
     Moved();
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& world, const glm::quat& rotation) {
     if (parent_) {
         localPosition_ = glm::vec3(parent_->WorldToLocal() * glm::vec4(world, 1.0f));
-        localRotation_ = glm::inverse(parent_->WorldRotation()) * rotation;
+        localRotation_ = parent_->InverseWorldRotation() * rotation;
     } else {
         localPosition_ = world;
         localRotation_ = rotation;

@@ -48,9 +48,12 @@ public:
         Moved();
     }
 
-    const glm::mat4& LocalToWorld() const;
-    glm::vec3 Position() const;
-    glm::quat Rotation() const;
+    // Inline: every renderer and body reads these each frame, and the kept matrices are nearly always fresh.
+    const glm::mat4& LocalToWorld() const { return worldStale_ ? RefreshWorld() : localToWorld_; }
+    glm::vec3 Position() const {
+        return parent_ ? glm::vec3(parent_->LocalToWorld() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
+    }
+    glm::quat Rotation() const { return parent_ ? parent_->WorldRotation() * localRotation_ : localRotation_; }
     glm::vec3 LossyScale() const;
     void SetPosition(const glm::vec3& world);
     void SetRotation(const glm::quat& world);
@@ -69,22 +72,35 @@ private:
     // The kept world matrices of this object and everything below it are out of date. A stale
     // object's children are always stale too, so the walk stops at the first stale one.
     void Moved();
-    const glm::mat4& WorldToLocal() const;
+    const glm::mat4& RefreshWorld() const;
+    const glm::mat4& WorldToLocal() const { return inverseStale_ ? RefreshInverse() : worldToLocal_; }
+    // Kept with the inverse matrix: children placed in the world (balls after each step) each
+    // turn by it.
+    const glm::quat& InverseWorldRotation() const {
+        WorldToLocal();
+        return inverseWorldRotation_;
+    }
+    const glm::mat4& RefreshInverse() const;
     // Kept with the world matrix: the children's world rotations each start from it.
-    const glm::quat& WorldRotation() const;
+    const glm::quat& WorldRotation() const {
+        LocalToWorld();
+        return worldRotation_;
+    }
 
+    // What a ball's pose written after every step touches comes first.
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint32_t moves_ = 0;
+    mutable bool worldStale_ = true;
+    mutable bool inverseStale_ = true;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 localToWorld_{1.0f};
     mutable glm::mat4 worldToLocal_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    mutable bool worldStale_ = true;
-    mutable bool inverseStale_ = true;
-    uint32_t moves_ = 0;
+    mutable glm::quat inverseWorldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace engine

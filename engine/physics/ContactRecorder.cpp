@@ -50,18 +50,26 @@ std::vector<b2ShapeId> ContactRecorder::OverlapsOf(b2WorldId world, b2ShapeId tr
         b2ShapeId trigger;
         b2BodyId body;
         b2Transform pose;
+        bool dynamic;  // the trigger's body: then every other shape counts, as EitherDynamic says
+        // The trigger's box grown by far more than the overlap test's tolerance: a shape whose own
+        // box lies outside it cannot touch the trigger, and is passed over without the exact test.
+        b2AABB reach;
         std::vector<b2ShapeId> found;
         static bool Found(b2ShapeId other, void* context) {
             auto& q = *static_cast<Query*>(context);
             const b2BodyId otherBody = b2Shape_GetBody(other);
-            if (B2_ID_EQUALS(otherBody, q.body) || !EitherDynamic(q.trigger, other)) return true;
+            if (B2_ID_EQUALS(otherBody, q.body) || (!q.dynamic && b2Body_GetType(otherBody) != b2_dynamicBody)) return true;
+            if (!b2AABB_Overlaps(q.reach, b2Shape_GetAABB(other))) return true;
             if (ShapesOverlap(q.trigger, q.pose, other, b2Body_GetTransform(otherBody))) q.found.push_back(other);
             return true;
         }
     };
     const b2BodyId body = b2Shape_GetBody(trigger);
-    Query query{trigger, body, b2Body_GetTransform(body), {}};
-    b2World_OverlapAABB(world, b2Shape_GetAABB(trigger), b2DefaultQueryFilter(), &Query::Found, &query);
+    const b2AABB box = b2Shape_GetAABB(trigger);
+    constexpr float kGrow = kLinearSlop / 5;
+    const b2AABB reach{{box.lowerBound.x - kGrow, box.lowerBound.y - kGrow}, {box.upperBound.x + kGrow, box.upperBound.y + kGrow}};
+    Query query{trigger, body, b2Body_GetTransform(body), b2Body_GetType(body) == b2_dynamicBody, reach, {}};
+    b2World_OverlapAABB(world, box, b2DefaultQueryFilter(), &Query::Found, &query);
     std::sort(query.found.begin(), query.found.end(), [](b2ShapeId a, b2ShapeId b) { return KeyOf(a) < KeyOf(b); });
     return query.found;
 }
@@ -94,7 +102,13 @@ void ContactRecorder::CompareTriggers(const TriggerMap& now, std::vector<std::pa
 std::vector<ContactRecorder::Event> ContactRecorder::TakeEvents() {
     std::vector<Event> taken;
     taken.swap(events_);
+    events_.swap(spare_);
     return taken;
+}
+
+void ContactRecorder::Recycle(std::vector<Event>&& delivered) {
+    delivered.clear();
+    spare_ = std::move(delivered);
 }
 
 void ContactRecorder::Begin(b2ShapeId shapeA, b2ShapeId shapeB, bool trigger, const b2Manifold* manifold) {

@@ -44,6 +44,9 @@ public:
     void Record(b2WorldId world, const std::vector<b2ShapeId>& triggers);
     // Events of the last step, in the order Box2D reported them; the recorder forgets them.
     std::vector<Event> TakeEvents();
+    // Hands back the taken events once delivered: their buffer records a later step's, so that
+    // steps after steps allocate none.
+    void Recycle(std::vector<Event>&& delivered);
 
 private:
     struct PairKey {
@@ -86,6 +89,7 @@ private:
     TriggerMap triggers_;  // what each trigger shape overlapped after the last step
     std::vector<Ending> ending_;
     std::vector<Event> events_;
+    std::vector<Event> spare_;  // a delivered step's buffer, empty
     std::vector<b2ContactData> contactData_;  // Impact's buffer, kept between steps
 };
 

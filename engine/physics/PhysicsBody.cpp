@@ -145,7 +145,7 @@ glm::quat TurnAboutZ(b2Rot r) {
 }  // namespace
 
 PhysicsBody::PhysicsBody(b2WorldId world, Transform& transform, Rigidbody2D* rigidbody)
-    : world_(world), transform_(transform), rigidbody_(rigidbody) {
+    : transform_(transform), rigidbody_(rigidbody), world_(world) {
     syncedPosition_ = TransformPosition();
     syncedZ_ = transform_.Position().z;
     syncedRotation_ = transform_.Rotation();
@@ -201,6 +201,7 @@ void PhysicsBody::Attach(Collider& collider) {
     frames_.push_back(FrameOf(collider));
     collider.body_ = this;
     BuildShapes(collider, frames_.back());
+    SurveyColliders();
     UpdateMass();
     if (type_ == b2_dynamicBody && !collider.isTrigger) PartFromCoincidentBodies();
 }
@@ -238,6 +239,7 @@ void PhysicsBody::Detach(Collider& collider) {
     frames_.erase(frames_.begin() + (it - colliders_.begin()));
     colliders_.erase(it);
     collider.body_ = nullptr;
+    SurveyColliders();
     UpdateMass();
 }
 
@@ -248,7 +250,22 @@ void PhysicsBody::RebuildShapes(Collider& collider) {
     frame = FrameOf(collider);
     DestroyShapes(collider);
     BuildShapes(collider, frame);
+    SurveyColliders();
     UpdateMass();
+}
+
+void PhysicsBody::SurveyColliders() {
+    collidersOnOwnObject_ = true;
+    hasSensorShapes_ = false;
+    swept_.clear();
+    for (const Collider* collider : colliders_) {
+        if (&collider->GetTransform() != &transform_) collidersOnOwnObject_ = false;
+        for (const b2ShapeId shape : collider->shapes_) {
+            if (b2Shape_IsSensor(shape)) hasSensorShapes_ = true;
+            SweptShape entry{collider, {0, 0}, 0};
+            if (SweptPoint(shape, &entry.point, &entry.reach)) swept_.push_back(entry);
+        }
+    }
 }
 
 void PhysicsBody::BuildShapes(Collider& collider, const ShapeFrame& frame) {
@@ -307,7 +324,7 @@ void PhysicsBody::PushTransform(float maxSpeed, bool keepStart) {
     if (!unmoved) syncedZ_ = transform_.Position().z;
     const glm::vec2 position = unmoved ? syncedPosition_ : TransformPosition();
     const glm::quat rotation = unmoved ? syncedRotation_ : transform_.Rotation();
-    if (position != syncedPosition_ || rotation != syncedRotation_) {
+    if (!unmoved && (position != syncedPosition_ || rotation != syncedRotation_)) {
         // Game code moved the object: the body jumps there, and what rested on it must notice.
         if (CheckPose(transform_, position, TransformAngle())) b2Body_SetTransform(body_, ToB2(position), RotOf(TransformAngle()));
         syncedPosition_ = position;
@@ -320,17 +337,19 @@ void PhysicsBody::PushTransform(float maxSpeed, bool keepStart) {
                 for (const b2ShapeId shape : collider->shapes_) WakeDynamicBodiesOver(world_, shape);
         }
     }
-    for (size_t i = 0; i < colliders_.size(); ++i) {
-        if (unmoved && &colliders_[i]->GetTransform() == &transform_) continue;  // nor scaled
-        if (!FrameOf(*colliders_[i]).SameAs(frames_[i])) RebuildShapes(*colliders_[i]);
-    }
+    // Colliders on objects below may move or scale on their own; those on the body's object only with it.
+    if (!unmoved || !collidersOnOwnObject_)
+        for (size_t i = 0; i < colliders_.size(); ++i) {
+            if (unmoved && &colliders_[i]->GetTransform() == &transform_) continue;
+            if (!FrameOf(*colliders_[i]).SameAs(frames_[i])) RebuildShapes(*colliders_[i]);
+        }
     syncedMoves_ = transform_.MoveCount();
 
     if (type_ != b2_dynamicBody) return;
     if (keepStart) stepStart_ = b2Body_GetTransform(body_);
-    if (!b2Body_IsAwake(body_)) return;
     const float limit = rigidbody_ && rigidbody_->maxSpeed > 0 ? rigidbody_->maxSpeed : maxSpeed;
     if (limit <= 0) return;
+    // A sleeping body reports no speed, and keeps none to cap.
     const b2Vec2 velocity = b2Body_GetLinearVelocity(body_);
     const float speedSquared = b2LengthSquared(velocity);
     if (speedSquared > limit * limit) b2Body_SetLinearVelocity(body_, b2MulSV(limit / std::sqrt(speedSquared), velocity));
@@ -341,46 +360,43 @@ bool PhysicsBody::IsMovingWall() const {
 }
 
 void PhysicsBody::StopAtWalls(const std::vector<const PhysicsBody*>& movingWalls) {
-    if (movingWalls.empty() || type_ != b2_dynamicBody || !b2Body_IsAwake(body_)) return;
+    // A dynamic body is awake after the step exactly when Box2D reported its move.
+    if (movingWalls.empty() || type_ != b2_dynamicBody || !moved_) return;
     const bool continuous = IsContinuous();
-    const b2Transform now = b2Body_GetTransform(body_);
+    const b2Transform now = stepEnd_;
     WallHit first;
     b2Vec2 stop{0, 0};
-    for (const Collider* collider : colliders_) {
-        if (collider->isTrigger) continue;
-        for (const b2ShapeId shape : collider->shapes_) {
-            b2Vec2 local;
-            float reach = 0;
-            if (!SweptPoint(shape, &local, &reach)) continue;
-            const b2Vec2 from = b2TransformPoint(stepStart_, local), to = b2TransformPoint(now, local);
-            if (b2DistanceSquared(from, to) <= reach * reach) continue;
-            const b2Vec2 path = b2Sub(to, from);
-            WallHit hit;
-            if (continuous) {
-                AnyBodyCast cast{body_, {}};
-                b2World_CastRay(world_, from, path, b2DefaultQueryFilter(), &AnyBodyCast::Found, &cast);
-                hit = cast.hit;
-            } else {
-                // The few moving walls one by one: cheaper than a cast through every ball.
-                const b2AABB swept{b2Min(from, to), b2Max(from, to)};
-                const b2RayCastInput ray{from, path, 1.0f};
-                for (const PhysicsBody* wall : movingWalls) {
-                    if (wall == this || HingedWithoutCollision(body_, wall->body_)) continue;
-                    for (const Collider* wallCollider : wall->colliders_)
-                        for (const b2ShapeId wallShape : wallCollider->shapes_) {
-                            if (!b2AABB_Overlaps(swept, b2Shape_GetAABB(wallShape))) continue;
-                            const b2CastOutput out = b2Shape_RayCast(wallShape, &ray);
-                            if (out.hit) hit.Take(wallShape, out.point, out.normal, out.fraction);
-                        }
-                }
+    for (const SweptShape& shape : swept_) {
+        if (shape.collider->isTrigger) continue;
+        const float reach = shape.reach;
+        const b2Vec2 from = b2TransformPoint(stepStart_, shape.point), to = b2TransformPoint(now, shape.point);
+        if (b2DistanceSquared(from, to) <= reach * reach) continue;
+        const b2Vec2 path = b2Sub(to, from);
+        WallHit hit;
+        if (continuous) {
+            AnyBodyCast cast{body_, {}};
+            b2World_CastRay(world_, from, path, b2DefaultQueryFilter(), &AnyBodyCast::Found, &cast);
+            hit = cast.hit;
+        } else {
+            // The few moving walls one by one: cheaper than a cast through every ball.
+            const b2AABB swept{b2Min(from, to), b2Max(from, to)};
+            const b2RayCastInput ray{from, path, 1.0f};
+            for (const PhysicsBody* wall : movingWalls) {
+                if (wall == this || HingedWithoutCollision(body_, wall->body_)) continue;
+                for (const Collider* wallCollider : wall->colliders_)
+                    for (const b2ShapeId wallShape : wallCollider->shapes_) {
+                        if (!b2AABB_Overlaps(swept, b2Shape_GetAABB(wallShape))) continue;
+                        const b2CastOutput out = b2Shape_RayCast(wallShape, &ray);
+                        if (out.hit) hit.Take(wallShape, out.point, out.normal, out.fraction);
+                    }
             }
-            if (hit.fraction > 1 || hit.fraction >= first.fraction) continue;
-            first = hit;
-            // Against the surface with its speed kept: the next step meets the wall as Box2D would
-            // have, bounce, impact and all. A deeper overlap would be pushed out only slowly by
-            // Box2D's soft contacts, with the ball on the wrong side half the time.
-            stop = b2Sub(b2MulAdd(hit.point, reach + 3 * kLinearSlop, hit.normal), to);
         }
+        if (hit.fraction > 1 || hit.fraction >= first.fraction) continue;
+        first = hit;
+        // Against the surface with its speed kept: the next step meets the wall as Box2D would
+        // have, bounce, impact and all. A deeper overlap would be pushed out only slowly by
+        // Box2D's soft contacts, with the ball on the wrong side half the time.
+        stop = b2Sub(b2MulAdd(hit.point, reach + 3 * kLinearSlop, hit.normal), to);
     }
     if (first.fraction <= 1) {
         b2Body_SetTransform(body_, b2Add(now.p, stop), now.q);

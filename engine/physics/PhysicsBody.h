@@ -29,6 +29,9 @@ public:
     Transform& GetTransform() const { return transform_; }
     Rigidbody2D* Owner() const { return rigidbody_; }
     const std::vector<Collider*>& Colliders() const { return colliders_; }
+    // Whether a shape of the body is a Box2D sensor (a trigger's): only those bodies are searched
+    // for the world's trigger shapes after a step.
+    bool HasSensorShapes() const { return hasSensorShapes_; }
     // Kept from passing through dynamic bodies, and they through it (a rope piece).
     bool IsContinuous() const;
 
@@ -71,24 +74,39 @@ private:
     // Box2D 2.4 pushed the later one), and on until the spot is its own.
     void PartFromCoincidentBodies();
     void DestroyShapes(Collider& collider);
+    // After colliders or shapes change: what each step would otherwise find by visiting every
+    // collider of every ball (whether all lie on the body's own object, whether any is a sensor).
+    void SurveyColliders();
     glm::vec2 TransformPosition() const;
     float TransformAngle() const;
 
-    b2WorldId world_;
+    // What every step reads and writes for each ball comes first, to share as few cache lines as can be.
     Transform& transform_;
     Rigidbody2D* rigidbody_;
     b2BodyId body_ = b2_nullBodyId;
     b2BodyType type_ = b2_staticBody;  // as last given to Box2D (asked for several times per step)
-    std::vector<Collider*> colliders_;
-    std::vector<ShapeFrame> frames_;  // the frame each collider's shapes were built in
+    bool moved_ = false;
+    bool collidersOnOwnObject_ = true;
+    bool hasSensorShapes_ = false;
+    uint32_t syncedMoves_ = 0;  // the transform's MoveCount then (reads of an unmoved one are skipped)
     // The transform's pose when body and transform last agreed.
+    float syncedZ_ = 0.0f;
     glm::vec2 syncedPosition_{0.0f};
     glm::quat syncedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    float syncedZ_ = 0.0f;
-    uint32_t syncedMoves_ = 0;  // the transform's MoveCount then (reads of an unmoved one are skipped)
-    b2Transform stepStart_;  // the body's pose as the step began
-    b2Transform stepEnd_;    // and as it ended, when it moved
-    bool moved_ = false;
+    b2Transform stepEnd_;    // the body's pose as the step ended, when it moved
+    b2Transform stepStart_;  // and as it began
+
+    b2WorldId world_;
+    std::vector<Collider*> colliders_;
+    std::vector<ShapeFrame> frames_;  // the frame each collider's shapes were built in
+    // The point of each shape whose path StopAtWalls follows, in the body's frame, and how far it
+    // may move in a step unlooked; kept from the shapes' last build.
+    struct SweptShape {
+        const Collider* collider;
+        b2Vec2 point;
+        float reach;
+    };
+    std::vector<SweptShape> swept_;
 };
 
 }  // namespace engine

@@ -318,7 +318,8 @@ void PhysicsWorld::Step(float dt) {
         if (body->IsMovingWall()) movingWalls_.push_back(body.get());
     for (const auto& body : bodies_) body->PushTransform(maxSpeed_, !movingWalls_.empty());
     b2World_Step(world_, dt, subSteps_);
-    contacts_->Record(world_, TriggerShapes());
+    FindTriggerShapes();
+    contacts_->Record(world_, triggerShapes_);
     const b2BodyEvents moves = b2World_GetBodyEvents(world_);
     for (int i = 0; i < moves.moveCount; ++i)
         if (!moves.moveEvents[i].fellAsleep) static_cast<PhysicsBody*>(moves.moveEvents[i].userData)->MovedTo(moves.moveEvents[i].transform);
@@ -330,18 +331,20 @@ void PhysicsWorld::Step(float dt) {
     Deliver();
 }
 
-std::vector<b2ShapeId> PhysicsWorld::TriggerShapes() const {
-    std::vector<b2ShapeId> shapes;
-    for (const auto& body : bodies_)
+void PhysicsWorld::FindTriggerShapes() {
+    std::vector<b2ShapeId>& shapes = triggerShapes_;
+    shapes.clear();
+    for (const auto& body : bodies_) {
+        if (!body->HasSensorShapes()) continue;
         for (const Collider* collider : body->Colliders())
             if (collider->isTrigger)
                 for (const b2ShapeId shape : collider->shapes_)
                     if (b2Shape_IsSensor(shape)) shapes.push_back(shape);
-    return shapes;
+    }
 }
 
 void PhysicsWorld::Deliver() {
-    const std::vector<ContactRecorder::Event> events = contacts_->TakeEvents();
+    std::vector<ContactRecorder::Event> events = contacts_->TakeEvents();
     // Both parties must still be in the world when their turn comes: a receiver may have removed one.
     const auto bothInWorld = [](const ContactRecorder::Event& e) {
         const Collider* a = e.a.Get();
@@ -369,6 +372,7 @@ void PhysicsWorld::Deliver() {
             }
         }
     }
+    contacts_->Recycle(std::move(events));
 }
 
 // ---- queries ----

@@ -120,7 +120,8 @@ private:
     void FormPendingJoints();
     enum class Forming { Formed, Waiting, Never };
     Forming TryForm(HingeJoint2D& joint);
-    std::vector<b2ShapeId> TriggerShapes() const;
+    // The trigger shapes in the world now, into triggerShapes_.
+    void FindTriggerShapes();
     void Deliver();
 
     b2WorldId world_;
@@ -130,6 +131,7 @@ private:
     std::vector<Collider*> pendingAttach_;
     std::vector<HingeJoint2D*> pendingJoints_;
     std::vector<const PhysicsBody*> movingWalls_;  // this step's kinematic and Continuous bodies
+    std::vector<b2ShapeId> triggerShapes_;  // kept between steps, as its buffer is
     uint64_t nextSerial_ = 1;
     float maxSpeed_ = kDefaultMaxSpeed;
     int subSteps_ = 4;

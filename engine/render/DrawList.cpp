@@ -72,7 +72,16 @@ uint32_t DrawList::BatchIndexCount(size_t i) const {
 }
 
 void DrawList::AddQuadIndices(uint32_t first) {
-    indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    // Written in place: a frame adds a quad for each of thousands of balls.
+    const size_t at = indices_.size();
+    indices_.resize(at + 6);
+    uint32_t* out = indices_.data() + at;
+    out[0] = first;
+    out[1] = first + 1;
+    out[2] = first + 2;
+    out[3] = first;
+    out[4] = first + 2;
+    out[5] = first + 3;
 }
 
 void DrawList::AddGradientQuad(const glm::vec2 corners[4], const glm::vec4 colors[4]) {
@@ -175,16 +184,16 @@ void DrawList::AddRoundedBox(const glm::mat3& toWorld, glm::vec2 centre, glm::ve
     const glm::vec2 normal{-axis.y, axis.x};
     const glm::vec2 extent = halfSize + margin;
     static constexpr glm::vec2 kCorners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-    uint8_t packed[4];
-    Pack(color, packed);
+    // The four corners differ only in where they lie.
+    DrawVertex v;
+    Pack(color, v.color);
+    v.shape = {halfSize.x, halfSize.y, radius};
+    v.kind = DrawVertex::RoundedBox;
     for (const glm::vec2& corner : kCorners) {
         const glm::vec2 inShape = corner * extent;
-        DrawVertex& v = vertices_.emplace_back();
         v.position = Apply(toWorld, centre + axis * inShape.x + normal * inShape.y);
         v.local = inShape;
-        std::copy_n(packed, 4, v.color);
-        v.shape = {halfSize.x, halfSize.y, radius};
-        v.kind = DrawVertex::RoundedBox;
+        vertices_.push_back(v);
     }
     AddQuadIndices(first);
 }

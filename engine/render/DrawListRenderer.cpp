@@ -34,14 +34,11 @@ ShaderProgram LoadWorldShader() {
     }
 }
 
-// Grows a GL buffer to at least `bytes`, doubling, and orphans it so the upload never waits for the GPU.
-void Upload(GLenum target, GLuint buffer, size_t& capacity, const void* data, size_t bytes) {
+// A new store of the frame's size, filled in the same call: the driver never waits for the GPU to
+// finish with the last frame's, and a browser neither clears a store first nor copies twice.
+void Upload(GLenum target, GLuint buffer, const void* data, size_t bytes) {
     glBindBuffer(target, buffer);
-    if (bytes > capacity) {
-        capacity = std::max(bytes, capacity * 2);
-    }
-    glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+    glBufferData(target, static_cast<GLsizeiptr>(bytes), data, GL_STREAM_DRAW);
 }
 
 }  // namespace
@@ -113,10 +110,8 @@ int DrawListRenderer::Draw(const DrawList& list, const glm::mat4& viewProjection
     glUseProgram(program_.Id());
     glUniformMatrix4fv(viewProjectionUniform_, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glBindVertexArray(vertexArray_);
-    Upload(GL_ARRAY_BUFFER, vertexBuffer_, vertexCapacity_, list.Vertices().data(),
-           list.Vertices().size() * sizeof(DrawVertex));
-    Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, indexCapacity_, list.Indices().data(),
-           list.Indices().size() * sizeof(uint32_t));
+    Upload(GL_ARRAY_BUFFER, vertexBuffer_, list.Vertices().data(), list.Vertices().size() * sizeof(DrawVertex));
+    Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_, list.Indices().data(), list.Indices().size() * sizeof(uint32_t));
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

@@ -31,7 +31,6 @@ private:
     ShaderProgram program_;
     int viewProjectionUniform_ = -1;
     uint32_t vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, atlasTexture_ = 0;
-    size_t vertexCapacity_ = 0, indexCapacity_ = 0;
     uint64_t atlasVersion_ = 0;
 };
 

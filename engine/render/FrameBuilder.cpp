@@ -22,10 +22,18 @@ size_t FrameBuilder::Build(const Camera& camera, Font* font, DrawList& out) {
     context.worldUnitsPerPixel = camera.WorldUnitsPerPixel();
     context.font = font;
 
-    order_.clear();
-    for (Renderer* renderer : Renderer::ActiveRenderers())
-        order_.push_back({{renderer->sortingOrder, renderer->EnableSequence()}, renderer});
-    std::sort(order_.begin(), order_.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    // Thousands of balls stay in play from one frame to the next: the last frame's order is kept
+    // while the same renderers are active, and sorted again only when a sorting order or an
+    // enabling has changed it. The keys are read afresh either way.
+    const std::vector<Renderer*>& active = Renderer::ActiveRenderers();
+    if (active != members_) {
+        members_ = active;
+        order_.clear();
+        for (Renderer* renderer : active) order_.push_back({{}, renderer});
+    }
+    for (auto& [key, renderer] : order_) key = {renderer->sortingOrder, renderer->EnableSequence()};
+    const auto byKey = [](const auto& x, const auto& y) { return x.first < y.first; };
+    if (!std::is_sorted(order_.begin(), order_.end(), byKey)) std::sort(order_.begin(), order_.end(), byKey);
     for (const auto& [key, renderer] : order_) renderer->Draw(out, context);
     return order_.size();
 }

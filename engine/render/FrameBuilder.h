@@ -21,7 +21,8 @@ public:
 private:
     void AddBackground(const Camera& camera, DrawList& out) const;
 
-    std::vector<std::pair<std::pair<int32_t, uint64_t>, Renderer*>> order_;
+    std::vector<std::pair<std::pair<int32_t, uint64_t>, Renderer*>> order_;  // in drawing order
+    std::vector<Renderer*> members_;  // the active renderers, as they stood when order_ was filled
 };
 
 }  // namespace engine

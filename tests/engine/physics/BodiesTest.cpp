@@ -143,6 +143,35 @@ TEST_F(BodiesTest, ScaleAppliesToShapesAndFollowsChanges) {
     EXPECT_TRUE(atDisc->heard.empty());
 }
 
+// A collider on a child object moves with the body, and also on its own: a paddle slid or stretched
+// along a resting arm takes its new place at the next step.
+TEST_F(BodiesTest, ColliderOnAChildFollowsItsOwnMovesWhileTheBodyRests) {
+    struct Case {
+        const char* name;
+        void (*change)(Transform& paddle);
+        glm::vec2 nowInside, nowOutside;
+    };
+    const Case cases[] = {
+        {"slid", [](Transform& paddle) { paddle.SetLocalPosition({2, 0, 0}); }, {2, 0}, {1, 0}},
+        {"stretched", [](Transform& paddle) { paddle.SetLocalScale({4, 1, 1}); }, {1.35f, 0}, {1, 0.15f}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        GameObject* arm = Make("Arm", {0, 0});
+        arm->AddComponent<Rigidbody2D>()->bodyType = RigidbodyType2D::Kinematic;
+        GameObject* paddle = Make("Paddle", {1, 0}, &arm->GetTransform());
+        auto* box = paddle->AddComponent<BoxCollider2D>();
+        box->size = {0.2f, 0.2f};
+        Steps(1);
+        ASSERT_TRUE(box->OverlapPoint({1, 0}));
+        test.change(paddle->GetTransform());
+        Steps(1);
+        EXPECT_TRUE(box->OverlapPoint(test.nowInside));
+        EXPECT_FALSE(box->OverlapPoint(test.nowOutside));
+        ActiveScene().DestroyImmediate(*arm);
+    }
+}
+
 TEST_F(BodiesTest, SpeedIsCappedByTheWorldOrTheBody) {
     world.SetGravity({0, 0});
     world.SetMaxSpeed(10);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace engine;
 
 namespace {
@@ -49,6 +51,40 @@ TEST_F(FrameBuilderTest, BackgroundThenRenderersBySortingOrderThenByEnabling) {
     EXPECT_EQ(RedOfQuad(2), 102);
     EXPECT_EQ(RedOfQuad(3), 153);
     EXPECT_EQ(RedOfQuad(4), 51);
+}
+
+// The next frame keeps the last one's order only while nothing changed it. A renderer enabled again
+// in the slot it left looks, in the list of active renderers, as if nothing happened.
+TEST_F(FrameBuilderTest, NextFrameFollowsChangedOrdersAndEnablings) {
+    struct Case {
+        const char* name;
+        void (*change)(ShapeRenderer& b, ShapeRenderer& c, ShapeRenderer& d);
+        std::array<uint8_t, 3> reds;  // of the quads after the background, in drawing order
+    };
+    const Case cases[] = {
+        {"nothing", [](ShapeRenderer&, ShapeRenderer&, ShapeRenderer&) {}, {102, 153, 204}},
+        {"a sorting order raised", [](ShapeRenderer& b, ShapeRenderer&, ShapeRenderer&) { b.sortingOrder = 2; }, {153, 204, 102}},
+        {"the last one enabled again in its slot",
+         [](ShapeRenderer&, ShapeRenderer& c, ShapeRenderer&) {
+             c.SetEnabled(false);
+             c.SetEnabled(true);
+         },
+         {102, 204, 153}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ShapeRenderer* a = Ball({0, 0}, 1, {0.2f, 0, 0, 1});
+        ShapeRenderer* b = Ball({0, 0}, 1, {0.4f, 0, 0, 1});
+        ShapeRenderer* c = Ball({0, 0}, 1, {0.6f, 0, 0, 1});
+        ShapeRenderer* d = Ball({0, 0}, 1, {0.8f, 0, 0, 1});
+        a->SetEnabled(false);  // the last one, d, takes its slot: c is last now
+        builder.Build(*camera, nullptr, list);
+        test.change(*b, *c, *d);
+        builder.Build(*camera, nullptr, list);
+        ASSERT_EQ(list.Vertices().size(), 4u * 4);
+        EXPECT_EQ((std::array<uint8_t, 3>{RedOfQuad(1), RedOfQuad(2), RedOfQuad(3)}), test.reds);
+        for (ShapeRenderer* ball : {a, b, c, d}) ActiveScene().DestroyImmediate(ball->GetGameObject());
+    }
 }
 
 TEST_F(FrameBuilderTest, OutOfViewAndInactiveRenderersAddNothing) {
