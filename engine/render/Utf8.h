@@ -11,6 +11,9 @@ public:
     static constexpr uint32_t kReplacement = 0xFFFD;
     // Bad or cut-off sequences come out as one U+FFFD each, so text is never lost silently.
     static std::vector<uint32_t> Decode(std::string_view text);
+    // The code point that starts at byte `at` (below text.size()), moving `at` past it; a bad
+    // sequence gives U+FFFD and moves one byte.
+    static uint32_t Next(std::string_view text, size_t& at);
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
-#include "engine/render/Utf8.h"
 #include "engine/ui/UIFonts.h"
 
 #include <algorithm>
@@ -23,10 +22,14 @@ int Row(TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
 
 const TextLayout::Result& Text::LayoutFor(const UIRect& rect) {
     Font* face = UIFonts::Get(font);
-    TextLayout::Key key{text, face, fontSize, lineSpacing, rect.size.x, rect.size.y, wrap, bestFit, minSize, maxSize};
-    if (!(key == layoutKey_)) {
-        layout_ = face ? TextLayout::Layout(*face, key) : TextLayout::Result{};
-        layoutKey_ = std::move(key);
+    const TextLayout::Key& k = layoutKey_;
+    // Compared in place: a long text is not copied every frame to find that nothing changed.
+    const bool same = k.text == text && k.font == face && k.fontSize == fontSize && k.lineSpacing == lineSpacing &&
+                      k.width == rect.size.x && k.height == rect.size.y && k.wrap == wrap && k.bestFit == bestFit &&
+                      k.minSize == minSize && k.maxSize == maxSize;
+    if (!same) {
+        layoutKey_ = {text, face, fontSize, lineSpacing, rect.size.x, rect.size.y, wrap, bestFit, minSize, maxSize};
+        layout_ = face ? TextLayout::Layout(*face, layoutKey_) : TextLayout::Result{};
     }
     return layout_;
 }
@@ -56,18 +59,13 @@ void Text::Draw(DrawList& list, const UIDrawState& state) {
             const TextLayout::Line& line = layout.lines[i];
             // Each line's capitals sit in the middle of its line box.
             const float baseline = blockTop - (static_cast<float>(i) + 0.5f) * lineHeight - face->CapHeight() * size * 0.5f + offset.y;
-            float pen = (column == 0 ? r.min.x : column == 1 ? r.Center().x - line.width * 0.5f : r.Max().x - line.width) + offset.x;
-            uint32_t previous = 0;
-            for (uint32_t c : Utf8::Decode(line.text)) {
-                if (previous) pen += face->Kerning(previous, c) * size;
-                const Font::Glyph& g = face->GetGlyph(c);
-                if (g.size.x > 0) {
-                    const glm::vec2 topLeft{pen + g.offset.x * size, baseline + g.offset.y * size};
-                    list.AddGlyph(state.toScreen, {topLeft.x, topLeft.y - g.size.y * size}, {topLeft.x + g.size.x * size, topLeft.y},
-                                  g.uvMin, g.uvMax, color, bolder);
-                }
-                pen += g.advance * size;
-                previous = c;
+            const float start = (column == 0 ? r.min.x : column == 1 ? r.Center().x - line.width * 0.5f : r.Max().x - line.width) + offset.x;
+            for (const TextLayout::PlacedGlyph& placed : line.glyphs) {
+                const Font::Glyph& g = *placed.glyph;
+                if (g.size.x <= 0) continue;
+                const glm::vec2 topLeft{start + placed.x + g.offset.x * size, baseline + g.offset.y * size};
+                list.AddGlyph(state.toScreen, {topLeft.x, topLeft.y - g.size.y * size}, {topLeft.x + g.size.x * size, topLeft.y},
+                              g.uvMin, g.uvMax, color, bolder);
             }
         }
     };

@@ -1,9 +1,10 @@
 #include "engine/ui/TextLayout.h"
 
-#include "engine/render/Font.h"
+#include "engine/render/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -12,60 +13,86 @@ namespace {
 // Slack for widths that equal the box up to rounding.
 constexpr float kTolerance = 0.01f;
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+// One character of a paragraph, measured once.
+struct Measured {
+    size_t byte;                   // where it starts in the paragraph
+    const Font::Glyph* glyph;
+    float pen, end;                // where it is drawn and where the next starts, em from the paragraph's start
+    bool space;
+};
 
 class LineBreaker {
 public:
-    LineBreaker(Font& font, float fontSize, float maxWidth, std::vector<TextLayout::Line>& out)
-        : font_(font), fontSize_(fontSize), maxWidth_(maxWidth), out_(out) {}
+    LineBreaker(Font& font, float fontSize, std::vector<TextLayout::Line>& out)
+        : font_(font), fontSize_(fontSize), out_(out) {}
 
-    float Width(std::string_view text) const { return font_.MeasureWidth(text) * fontSize_; }
-
-    void Paragraph(std::string_view paragraph) {
-        std::string current;
-        size_t start = 0;
-        while (start <= paragraph.size()) {
-            size_t end = paragraph.find(' ', start);
-            if (end == std::string_view::npos) end = paragraph.size();
-            const std::string_view word = paragraph.substr(start, end - start);
-            std::string candidate = current.empty() ? std::string(word) : current + " " + std::string(word);
-            if (Width(candidate) <= maxWidth_ + kTolerance) {
-                current = std::move(candidate);
-            } else {
-                if (!current.empty()) Push(current);
-                current = BreakLongWord(word);
-            }
-            start = end + 1;
+    // `maxWidth` < 0: the whole paragraph is one line.
+    void Paragraph(std::string_view paragraph, float maxWidth) {
+        Measure(paragraph);
+        const size_t count = chars_.size();
+        if (maxWidth < 0 || count == 0) {
+            Push(paragraph, 0, count);
+            return;
         }
-        Push(current);
+        const float limit = (maxWidth + kTolerance) / fontSize_;
+        size_t start = 0;
+        std::optional<size_t> lastSpace;  // the first space of the line's last run of spaces, where it can break
+        for (size_t i = 0; i < count; ++i) {
+            if (chars_[i].space) {
+                // Spaces may hang past the edge: they are where lines break.
+                if (i > start && !chars_[i - 1].space) lastSpace = i;
+                continue;
+            }
+            while (i > start && chars_[i].end - chars_[start].pen > limit) {
+                if (lastSpace) {
+                    Push(paragraph, start, *lastSpace);
+                    start = *lastSpace + 1;
+                    while (start < i && chars_[start].space) ++start;
+                    lastSpace.reset();
+                } else {
+                    // A word wider than the whole width breaks before the letter that does not fit.
+                    Push(paragraph, start, i);
+                    start = i;
+                }
+            }
+        }
+        Push(paragraph, start, count);
     }
 
 private:
-    // Lines of a word wider than the whole width, cut between letters; returns the rest.
-    std::string BreakLongWord(std::string_view word) {
-        std::string line;
-        for (size_t i = 0; i < word.size();) {
-            size_t next = i + 1;
-            while (next < word.size() && IsContinuationByte(word[next])) ++next;
-            const std::string_view letter = word.substr(i, next - i);
-            if (!line.empty() && Width(line + std::string(letter)) > maxWidth_ + kTolerance) {
-                Push(line);
-                line.clear();
-            }
-            line += letter;
-            i = next;
+    void Measure(std::string_view paragraph) {
+        chars_.clear();
+        float pen = 0;
+        uint32_t previous = 0;
+        for (size_t at = 0; at < paragraph.size();) {
+            const size_t byte = at;
+            const uint32_t c = Utf8::Next(paragraph, at);
+            if (previous) pen += font_.Kerning(previous, c);
+            const Font::Glyph& glyph = font_.GetGlyph(c);
+            chars_.push_back({byte, &glyph, pen, pen + glyph.advance, c == ' '});
+            pen += glyph.advance;
+            previous = c;
         }
-        return line;
     }
 
-    void Push(const std::string& text) {
-        const float width = Width(text);
-        out_.push_back({text, width});
+    // The characters [first, last) of the paragraph as one line.
+    void Push(std::string_view paragraph, size_t first, size_t last) {
+        TextLayout::Line line;
+        if (first < last) {
+            const size_t from = chars_[first].byte, to = last < chars_.size() ? chars_[last].byte : paragraph.size();
+            line.text = std::string(paragraph.substr(from, to - from));
+            const float origin = chars_[first].pen;
+            line.width = (chars_[last - 1].end - origin) * fontSize_;
+            line.glyphs.reserve(last - first);
+            for (size_t k = first; k < last; ++k) line.glyphs.push_back({chars_[k].glyph, (chars_[k].pen - origin) * fontSize_});
+        }
+        out_.push_back(std::move(line));
     }
 
     Font& font_;
-    float fontSize_, maxWidth_;
+    float fontSize_;
     std::vector<TextLayout::Line>& out_;
+    std::vector<Measured> chars_;
 };
 
 }  // namespace
@@ -74,15 +101,11 @@ TextLayout::Result TextLayout::Wrap(Font& font, const std::string& text, float f
                                     bool wrap) {
     Result result;
     result.fontSize = fontSize;
-    LineBreaker breaker(font, fontSize, maxWidth, result.lines);
-    size_t start = 0;
-    while (true) {
+    LineBreaker breaker(font, fontSize, result.lines);
+    for (size_t start = 0;;) {
         const size_t end = text.find('\n', start);
         const std::string_view paragraph = std::string_view(text).substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (wrap && maxWidth >= 0)
-            breaker.Paragraph(paragraph);
-        else
-            result.lines.push_back({std::string(paragraph), breaker.Width(paragraph)});
+        breaker.Paragraph(paragraph, wrap ? maxWidth : -1);
         if (end == std::string::npos) break;
         start = end + 1;
     }

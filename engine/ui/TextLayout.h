@@ -1,7 +1,13 @@
 #pragma once
 // Lays UTF-8 text out in a rectangle: lines broken at spaces to fit a width (a word longer than
-// the width breaks between letters), explicit "\n" breaks, and the best-fit size search.
+// the width breaks between letters), explicit "\n" breaks, and the best-fit size search. Each line
+// keeps its glyphs with their pen positions, so drawing a laid-out text measures nothing again.
 // Pure CPU over a Font's metrics, so that tests and benchmarks need no GL.
+//
+// Cost: one pass over the text per layout (each character is measured once, and a line is cut
+// from positions already known), and best fit lays out once per halving of the size range, so a
+// 50 KB text or a 100 000-letter word lays out in milliseconds and is drawn from the cache after.
+#include "engine/render/Font.h"
 #include "engine/ui/UIRect.h"
 
 #include <string>
@@ -9,13 +15,16 @@
 
 namespace engine {
 
-class Font;
-
 class TextLayout {
 public:
+    struct PlacedGlyph {
+        const Font::Glyph* glyph = nullptr;  // kept by its font for the whole run
+        float x = 0;                         // pen position from the line's start, canvas units
+    };
     struct Line {
         std::string text;
         float width = 0;  // canvas units at the laid-out size
+        std::vector<PlacedGlyph> glyphs;
     };
     struct Result {
         std::vector<Line> lines;

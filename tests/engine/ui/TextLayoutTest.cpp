@@ -2,6 +2,7 @@
 // the box breaks between letters, best fit finds the largest size that fits, and characters the
 // body face lacks (Cyrillic) come from the fallback face instead of boxes.
 #include "engine/render/Font.h"
+#include "engine/render/Utf8.h"
 #include "engine/ui/IconSet.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFonts.h"
@@ -56,8 +57,24 @@ INSTANTIATE_TEST_SUITE_P(
                              {"drop the balls", "into the cup"}},
                     WrapCase{"KeepsExplicitBreaks", "LEVEL\n3", "LEVEL 3 LEVEL", {"LEVEL", "3"}},
                     WrapCase{"BreaksAWordWiderThanTheBox", "WWWWWWWWWW", "WWWW", {"WWWW", "WWWW", "WW"}},
+                    WrapCase{"ALongWordAfterAShortOneStartsItsOwnLine", "a WWWWWW", "WWWW", {"a", "WWWW", "WW"}},
+                    WrapCase{"SpacesAtTheBreakAreDropped", "tap   to   tap", "tap", {"tap", "to", "tap"}},
                     WrapCase{"CyrillicBreaksLikeLatin", "Нажми чтобы играть", "Нажми чтобы", {"Нажми чтобы", "играть"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Drawing places the glyphs the layout measured: each line starts at its first glyph and ends
+// where its last one does, whichever line of the paragraph it is.
+TEST_F(TextLayoutTest, EachLineKeepsItsGlyphsWhereItMeasuredThem) {
+    const TextLayout::Result r = TextLayout::Wrap(*body, "Нажми AV drop the balls\nWAVE", 40, 1, Width("Нажми AV", 40), true);
+    ASSERT_THAT(Texts(r), ElementsAre("Нажми AV", "drop the", "balls", "WAVE"));
+    for (const TextLayout::Line& line : r.lines) {
+        ASSERT_EQ(line.glyphs.size(), Utf8::Decode(line.text).size()) << line.text;
+        EXPECT_FLOAT_EQ(line.glyphs.front().x, 0) << line.text;
+        EXPECT_NEAR(line.width, Width(line.text, 40), 0.01f) << line.text;
+        EXPECT_NEAR(line.glyphs.back().x + line.glyphs.back().glyph->advance * 40, line.width, 0.01f) << line.text;
+        for (size_t i = 1; i < line.glyphs.size(); ++i) EXPECT_GT(line.glyphs[i].x, line.glyphs[i - 1].x) << line.text;
+    }
+}
 
 TEST_F(TextLayoutTest, WithoutWrappingEachParagraphStaysOnOneLine) {
     const TextLayout::Result r = TextLayout::Wrap(*body, "a long line of text\nnext", 40, 1, 10, false);

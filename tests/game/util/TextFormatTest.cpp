@@ -34,8 +34,23 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"LoneOpeningBrace", "Level {", "Level {", true},
                     FormatCase{"LoneClosingBrace", "Level } {0}", "Level } {0}", true},
                     FormatCase{"PlaceholderWithoutArgument", "Level {2}", "Level {2}", true},
-                    FormatCase{"UnclosedPlaceholder", "Level {0", "Level {0", true}),
+                    FormatCase{"UnclosedPlaceholder", "Level {0", "Level {0", true},
+                    FormatCase{"WidthAtTheBound", "{0:>64}|", std::string(63, ' ') + "3|", false},
+                    FormatCase{"FillDigitIsNoWidth", "{0:0>3}", "003", false},
+                    FormatCase{"PrecisionAtTheBound", "{1:.64}", "Gatefall", false},
+                    FormatCase{"HugeWidth", "Level {0:2147483647}", "Level {0:2147483647}", true},
+                    FormatCase{"WidthJustOverTheBound", "Level {0:65}", "Level {0:65}", true},
+                    FormatCase{"WidthWithLeadingZeros", "{0:0000000000000000000070}", "{0:0000000000000000000070}", true},
+                    FormatCase{"HugePrecision", "{1:.1000000}", "{1:.1000000}", true},
+                    FormatCase{"WidthFromAnArgument", "{1:{0}}", "{1:{0}}", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextFormatBounds, NamesWhatIsTooLarge) {
+    EXPECT_EQ(TextFormat::CheckBounds("Level {0:>8} {1:.2f}"), std::nullopt);
+    EXPECT_EQ(TextFormat::CheckBounds("{{0:99999}} is no placeholder"), std::nullopt);
+    EXPECT_EQ(TextFormat::CheckBounds("{0} {1:.100f}"), "a precision of 100 (at most 64)");
+    EXPECT_EQ(TextFormat::CheckBounds("{0:*^2147483647}"), "a width of 2147483647 (at most 64)");
+}
 
 TEST(TextFormatWarnings, ABrokenTextWarnsOnceHoweverOftenItIsShown) {
     testing_support::LogCapture log;
