@@ -1,15 +1,21 @@
 #pragma once
-// Lays UTF-8 text out in a rectangle: lines broken at spaces to fit a width (a word longer than
-// the width breaks between letters), explicit "\n" breaks, and the best-fit size search. Each line
-// keeps its glyphs with their pen positions, so drawing a laid-out text measures nothing again.
-// Pure CPU over a Font's metrics, so that tests and benchmarks need no GL.
+// Lays UTF-8 text out in a rectangle: lines broken where the language allows (after a word's
+// spaces, between ideographs, never inside a number or a letter with its marks) to fit a width,
+// a word longer than the width cut between characters, explicit "\n" breaks, and the best-fit
+// size search. Each paragraph reads in the direction of its first letter (Arabic right to left,
+// with numbers and Latin names inside it in their own order); each run is shaped in the first
+// font of the face's chain that has its characters. Each line keeps its glyphs with their pen
+// positions, so drawing a laid-out text measures nothing again. Pure CPU over a Font's metrics,
+// so that tests and benchmarks need no GL.
 //
-// Cost: one pass over the text per layout (each character is measured once, and a line is cut
-// from positions already known), and best fit lays out once per halving of the size range, so a
-// 50 KB text or a 100 000-letter word lays out in milliseconds and is drawn from the cache after.
+// Cost: a paragraph is shaped once to measure it and each line once more to place it, a line is
+// cut from running sums of those widths, and best fit lays out once per halving of the size
+// range, so a 50 KB text or a 100 000-letter word lays out in milliseconds and is drawn from the
+// cache after.
 #include "engine/render/Font.h"
 #include "engine/ui/UIRect.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,18 +25,20 @@ class TextLayout {
 public:
     struct PlacedGlyph {
         const Font::Glyph* glyph = nullptr;  // kept by its font for the whole run
-        float x = 0;                         // pen position from the line's start, canvas units
+        float x = 0, y = 0;                  // from the line's start on its baseline, canvas units, y up
     };
     struct Line {
-        std::string text;
-        float width = 0;  // canvas units at the laid-out size
-        std::vector<PlacedGlyph> glyphs;
+        std::string text;  // in reading order, without the spaces where it broke
+        float width = 0;   // canvas units at the laid-out size
+        std::vector<PlacedGlyph> glyphs;  // left to right as shown
+        bool rightToLeft = false;         // its paragraph reads right to left
     };
     struct Result {
         std::vector<Line> lines;
         float fontSize = 0;  // the size used (best fit may pick another than asked)
         float height = 0;    // all lines, canvas units
         bool fits = true;    // the block fits the rectangle
+        std::vector<uint32_t> missing;  // characters no font of the face's chain has (drawn as its box)
     };
     // What a layout depends on, so that a label lays out again only when one of these changes.
     struct Key {

@@ -27,7 +27,8 @@ protected:
         body = UIFonts::Get(FontStyle::Body);
         ASSERT_NE(body, nullptr);
     }
-    float Width(const std::string& text, float size) { return body->MeasureWidth(text) * size; }
+    // One line as the layout shapes it.
+    float Width(const std::string& text, float size) { return TextLayout::Wrap(*body, text, size, 1, -1, false).lines.front().width; }
     Font* body = nullptr;
 };
 
