@@ -33,7 +33,7 @@
 #include "engine/ui/ScreenSafeArea.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UIFonts.h"
+#include "engine/ui/CanvasFonts.h"
 #include "engine/ui/UISystem.h"
 #include "game/gameplay/GameManager.h"
 #include "game/persistence/GameState.h"
@@ -301,8 +301,8 @@ int RunPlay(const PlayOptions& options) {
         if (!options.trace.empty()) session->trace = std::make_unique<TraceWriter>(options.trace);
         if (options.safeArea) engine::ScreenSafeArea::Set(*options.safeArea);
         engine::Scene& scene = runtime.LoadScene(options.scene);
-        engine::UIFonts::CheckUsedBy(scene);
-        if (draws) engine::UIFonts::Prepare(scene);
+        engine::CanvasFonts::CheckUsedBy(scene);
+        if (draws) engine::CanvasFonts::Prepare(scene);
     } catch (const engine::ContentError& error) {
         std::cerr << "gatefall: " << error.what() << "\n";
         return 2;

@@ -3,6 +3,7 @@
 // body face lacks (Cyrillic) come from the fallback face instead of boxes.
 #include "engine/render/Font.h"
 #include "engine/render/Utf8.h"
+#include "engine/ui/FontSet.h"
 #include "engine/ui/IconSet.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFonts.h"
@@ -77,6 +78,49 @@ TEST_F(TextLayoutTest, EachLineKeepsItsGlyphsWhereItMeasuredThem) {
     }
 }
 
+TEST_F(TextLayoutTest, LinesBreakWhereTheLanguageAllows) {
+    const struct {
+        const char* what;
+        std::string text, widest;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a seven-digit balance stays whole", "Coins 1,234,567", "Coins 1,234", {"Coins", "1,234,567"}},
+        {"Japanese breaks between its characters", "ボールを落として", "ボールを落", {"ボールを落", "として"}},
+        {"a letter keeps its accent", "e\u0301e\u0301e\u0301e\u0301", "e\u0301e\u0301", {"e\u0301e\u0301", "e\u0301e\u0301"}},
+    };
+    for (const auto& c : cases) {
+        const TextLayout::Result r = TextLayout::Wrap(*body, c.text, 40, 1, Width(c.widest, 40) + 1, true);
+        EXPECT_EQ(Texts(r), c.lines) << c.what;
+        EXPECT_THAT(r.missing, testing::ElementsAre()) << c.what;
+    }
+}
+
+// Arabic reads from the right, its letters joined: a letter drawn next to another takes another
+// form (another glyph) than alone, and the first letter of the text is the rightmost glyph.
+TEST_F(TextLayoutTest, ArabicIsJoinedAndRightToLeftWithItsNumberInOrder) {
+    const auto line = [&](const std::string& text) { return TextLayout::Wrap(*body, text, 40, 1, -1, false).lines.front(); };
+    const TextLayout::Line alone = line("ب");
+    const TextLayout::Line joined = line("بب");
+    ASSERT_EQ(joined.glyphs.size(), 2u);
+    EXPECT_TRUE(joined.rightToLeft);
+    EXPECT_NE(joined.glyphs[0].glyph, alone.glyphs[0].glyph) << "the final form";
+    EXPECT_NE(joined.glyphs[1].glyph, alone.glyphs[0].glyph) << "the initial form";
+    // "Level 12": the digits stay 1 then 2, left of the word.
+    const TextLayout::Line level = line("المستوى 12");
+    const TextLayout::Line one = line("1"), two = line("2");
+    ASSERT_GE(level.glyphs.size(), 3u);
+    EXPECT_EQ(level.glyphs[0].glyph, one.glyphs[0].glyph);
+    EXPECT_EQ(level.glyphs[1].glyph, two.glyphs[0].glyph);
+    EXPECT_THAT(line("المستوى 12").text, "المستوى 12") << "the text stays in reading order";
+}
+
+TEST_F(TextLayoutTest, ACharacterNoFontHasIsDrawnAsTheBoxAndListedOnce) {
+    const TextLayout::Result r = TextLayout::Wrap(*body, "a\U0010FFFDb\U0010FFFD", 40, 1, -1, false);
+    EXPECT_THAT(r.missing, testing::ElementsAre(0x10FFFDu));
+    ASSERT_EQ(r.lines.front().glyphs.size(), 4u);
+    EXPECT_EQ(r.lines.front().glyphs[1].glyph, &body->GlyphAt(0)) << "the face's own missing-glyph box";
+}
+
 TEST_F(TextLayoutTest, WithoutWrappingEachParagraphStaysOnOneLine) {
     const TextLayout::Result r = TextLayout::Wrap(*body, "a long line of text\nnext", 40, 1, 10, false);
     EXPECT_THAT(Texts(r), ElementsAre("a long line of text", "next"));
@@ -147,7 +191,7 @@ TEST_F(TextLayoutTest, EveryNamedIconIsInTheShippedIconFont) {
 }
 
 TEST_F(TextLayoutTest, TheBodyFaceItselfLacksCyrillicSoTheFallbackMatters) {
-    const auto bodyAlone = Font::Load(std::filesystem::path(GF_TEST_ASSETS) / UIFonts::FileOf(FontStyle::Body));
+    const auto bodyAlone = Font::Load(std::filesystem::path(GF_TEST_ASSETS) / UIFonts::FaceOf(FontStyle::Body)->file);
     ASSERT_NE(bodyAlone, nullptr);
     EXPECT_FALSE(bodyAlone->HasGlyph(0x416));
     EXPECT_TRUE(bodyAlone->HasGlyph('A'));
