@@ -17,6 +17,8 @@
 #include "engine/platform/DataFolderError.h"
 #include "engine/platform/DeviceHaptics.h"
 #include "engine/platform/FixedLocaleProvider.h"
+#include "engine/platform/LanguageNames.h"
+#include "engine/platform/NumberFormat.h"
 #include "engine/platform/AnalyticsSdk.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AttributionSdk.h"
@@ -247,8 +249,12 @@ int RunPlay(const PlayOptions& options) {
     engine::Application::SetDeveloperRun(options.developer);
     // A headless run has no browser: a link pressed there logs that it could not be opened.
     engine::Application::SetUrlOpener(options.headless ? nullptr : std::make_shared<engine::SdlUrlOpener>());
-    if (!options.language.empty())
+    if (!options.language.empty()) {
         engine::LocaleProvider::Use(std::make_shared<engine::FixedLocaleProvider>(options.language));
+        // A device set to the language writes its numbers that way too.
+        if (const std::string_view culture = engine::LanguageNames::CultureOf(options.language); !culture.empty())
+            engine::NumberFormat::SetCulture(culture);
+    }
     auto session = std::make_shared<Session>(options);
     if (options.frameTimes) session->frameTimes.emplace(*options.frameTimes);
     try {

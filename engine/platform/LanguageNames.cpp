@@ -50,6 +50,15 @@ const std::vector<std::string_view>& LanguageNames::All() {
     return names;
 }
 
+std::string_view LanguageNames::CultureOf(std::string_view name) {
+    if (name == "Arabic") return "ar-u-nu-latn";
+    if (name == "Chinese" || name == "ChineseSimplified") return "zh-Hans";
+    if (name == "ChineseTraditional") return "zh-Hant";
+    for (const auto& [iso, known] : kByCode)
+        if (known == name) return iso;
+    return {};
+}
+
 bool LanguageNames::IsKnown(std::string_view name) {
     const auto& all = All();
     return std::find(all.begin(), all.end(), name) != all.end();

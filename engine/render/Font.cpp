@@ -116,6 +116,8 @@ Font* Font::FontFor(uint32_t codepoint) {
 
 float Font::EmPerUnit() const { return impl_->scale / kBakeLineHeight; }
 
+float Font::DesignEm() const { return EmPerUnit() / stbtt_ScaleForMappingEmToPixels(&impl_->info, 1.0f); }
+
 const std::vector<unsigned char>& Font::Data() const { return impl_->data; }
 
 Font::Field Font::Bake(int glyphIndex) const {

@@ -55,6 +55,10 @@ public:
     Font* FontFor(uint32_t codepoint);
     // Em units per unit of the font's design grid.
     float EmPerUnit() const;
+    // The font's design em in em units. Fonts differ in how tall a line is against it (a script
+    // with marks above and below needs a taller line), so a fallback's glyphs are scaled by the
+    // ratio of the two fonts' design ems to match the letters of the face they stand in for.
+    float DesignEm() const;
     // The font file's bytes, for a shaper.
     const std::vector<unsigned char>& Data() const;
     // Where a shaper keeps what it made of this font; it dies with the font.

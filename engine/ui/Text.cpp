@@ -63,8 +63,9 @@ void Text::Draw(DrawList& list, const UIDrawState& state) {
             for (const TextLayout::PlacedGlyph& placed : line.glyphs) {
                 const Font::Glyph& g = *placed.glyph;
                 if (g.size.x <= 0) continue;
-                const glm::vec2 topLeft{start + placed.x + g.offset.x * size, baseline + placed.y + g.offset.y * size};
-                list.AddGlyph(state.toScreen, {topLeft.x, topLeft.y - g.size.y * size}, {topLeft.x + g.size.x * size, topLeft.y},
+                const float em = size * placed.scale;
+                const glm::vec2 topLeft{start + placed.x + g.offset.x * em, baseline + placed.y + g.offset.y * em};
+                list.AddGlyph(state.toScreen, {topLeft.x, topLeft.y - g.size.y * em}, {topLeft.x + g.size.x * em, topLeft.y},
                               g.uvMin, g.uvMax, color, bolder);
             }
         }

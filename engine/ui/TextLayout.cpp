@@ -79,7 +79,8 @@ private:
             for (const Item& item : Items(paragraph, run.start, run.end)) {
                 shaped_.clear();
                 TextShaper::Shape(*item.font, paragraph, item.start, item.end, run.rightToLeft, shaped_);
-                for (const TextShaper::Glyph& g : shaped_) advanceBefore_[g.cluster + 1] += g.advance;
+                const float scale = ScaleOf(*item.font);
+                for (const TextShaper::Glyph& g : shaped_) advanceBefore_[g.cluster + 1] += g.advance * scale;
             }
         for (size_t i = 1; i < advanceBefore_.size(); ++i) advanceBefore_[i] += advanceBefore_[i - 1];
     }
@@ -96,6 +97,7 @@ private:
         for (; nextCharacter_ < characters_.size() && characters_[nextCharacter_] <= end; ++nextCharacter_) {
             const size_t at = characters_[nextCharacter_];
             if (Width(paragraph, start, at) > limit && lastFit > start) {
+                out_.cutWords = true;
                 Push(paragraph, start, lastFit);
                 start = lastFit;
                 if (Width(paragraph, start, end) <= limit) return start;
@@ -104,6 +106,8 @@ private:
         }
         return start;
     }
+
+    float ScaleOf(const Font& font) const { return &font == &font_ ? 1.0f : font_.DesignEm() / font.DesignEm(); }
 
     struct Item {
         size_t start, end;
@@ -143,9 +147,11 @@ private:
             for (const Item& item : items) {
                 shaped_.clear();
                 TextShaper::Shape(*item.font, text, item.start, item.end, run.rightToLeft, shaped_);
+                const float scale = ScaleOf(*item.font);
                 for (const TextShaper::Glyph& g : shaped_) {
-                    line.glyphs.push_back({&item.font->GlyphAt(g.index), (pen + g.x) * fontSize_, g.y * fontSize_});
-                    pen += g.advance;
+                    line.glyphs.push_back(
+                        {&item.font->GlyphAt(g.index), (pen + g.x * scale) * fontSize_, g.y * scale * fontSize_, scale});
+                    pen += g.advance * scale;
                 }
             }
         }
@@ -184,7 +190,7 @@ TextLayout::Result TextLayout::Wrap(Font& font, const std::string& text, float f
 
 namespace {
 bool Fits(const TextLayout::Result& r, glm::vec2 box) {
-    if (r.height > box.y + kTolerance) return false;
+    if (r.cutWords || r.height > box.y + kTolerance) return false;
     return std::all_of(r.lines.begin(), r.lines.end(), [&](const TextLayout::Line& l) { return l.width <= box.x + kTolerance; });
 }
 }  // namespace

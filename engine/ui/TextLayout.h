@@ -26,6 +26,7 @@ public:
     struct PlacedGlyph {
         const Font::Glyph* glyph = nullptr;  // kept by its font for the whole run
         float x = 0, y = 0;                  // from the line's start on its baseline, canvas units, y up
+        float scale = 1;                     // of a fallback font's glyph, to match the face's letters
     };
     struct Line {
         std::string text;  // in reading order, without the spaces where it broke
@@ -37,7 +38,8 @@ public:
         std::vector<Line> lines;
         float fontSize = 0;  // the size used (best fit may pick another than asked)
         float height = 0;    // all lines, canvas units
-        bool fits = true;    // the block fits the rectangle
+        bool fits = true;    // the block fits the rectangle, and no word had to be cut between its characters
+        bool cutWords = false;  // a word wider than the width was cut between characters
         std::vector<uint32_t> missing;  // characters no font of the face's chain has (drawn as its box)
     };
     // What a layout depends on, so that a label lays out again only when one of these changes.
@@ -53,7 +55,8 @@ public:
     // Breaks `text` into lines at `fontSize`; `maxWidth` < 0 or `wrap` false keeps each paragraph on one line.
     static Result Wrap(Font& font, const std::string& text, float fontSize, float lineSpacing, float maxWidth, bool wrap);
     // The largest whole size from `minSize` to `maxSize` at which the wrapped text fits `box`
-    // (the smallest, marked not fitting, when none does).
+    // without cutting a word (the smallest, marked not fitting, when none does): a balance of
+    // seven digits gets smaller rather than broken.
     static Result BestFit(Font& font, const std::string& text, float minSize, float maxSize, float lineSpacing,
                           glm::vec2 box, bool wrap);
     static Result Layout(Font& font, const Key& key);

@@ -115,6 +115,11 @@ std::string LocalizationManager::GetCurrentLanguage() {
     return languages[currentLanguage].Name;
 }
 
+bool LocalizationManager::IsRightToLeft() {
+    const std::string current = GetCurrentLanguage();
+    return current == "Arabic" || current == "Hebrew";
+}
+
 std::vector<std::string> LocalizationManager::GetSupportedLanguages() {
     TryInitialize();
     std::vector<std::string> names;

@@ -24,6 +24,9 @@ public:
     // Localize(key) read as a JSON array of strings; otherwise (or for an empty array) the key alone.
     static std::vector<std::string> LocalizeArray(const std::string& key);
     static std::string GetCurrentLanguage();
+    // Whether the current language reads right to left (Arabic, Hebrew): screens mirror their
+    // way back and their bars.
+    static bool IsRightToLeft();
     static std::vector<std::string> GetSupportedLanguages();
     // Makes languages[index] current (for this run only) and raises LocalizationChanged. Does not
     // load the tables: the index comes from GetSupportedLanguages, which has.

@@ -73,7 +73,7 @@ TEST_F(TextLayoutTest, EachLineKeepsItsGlyphsWhereItMeasuredThem) {
         ASSERT_EQ(line.glyphs.size(), Utf8::Decode(line.text).size()) << line.text;
         EXPECT_FLOAT_EQ(line.glyphs.front().x, 0) << line.text;
         EXPECT_NEAR(line.width, Width(line.text, 40), 0.01f) << line.text;
-        EXPECT_NEAR(line.glyphs.back().x + line.glyphs.back().glyph->advance * 40, line.width, 0.01f) << line.text;
+        EXPECT_NEAR(line.glyphs.back().x + line.glyphs.back().glyph->advance * line.glyphs.back().scale * 40, line.width, 0.01f) << line.text;
         for (size_t i = 1; i < line.glyphs.size(); ++i) EXPECT_GT(line.glyphs[i].x, line.glyphs[i - 1].x) << line.text;
     }
 }
@@ -135,6 +135,16 @@ TEST_F(TextLayoutTest, BestFitPicksTheLargestSizeThatFits) {
     EXPECT_GE(r.fontSize, 57);
     const int next = static_cast<int>(r.fontSize) + 1;
     EXPECT_FALSE(TextLayout::BestFit(*body, text, next, next, 1.1f, box, true).fits) << "size " << next << " fits too";
+}
+
+TEST_F(TextLayoutTest, BestFitMakesANumberSmallerRatherThanCutIt) {
+    const glm::vec2 box{Width("1,234", 40), 200};  // room for two lines of the first half
+    const TextLayout::Result r = TextLayout::BestFit(*body, "1,234,567", 10, 40, 1, box, true);
+    EXPECT_TRUE(r.fits);
+    EXPECT_FALSE(r.cutWords);
+    EXPECT_THAT(Texts(r), ElementsAre("1,234,567"));
+    EXPECT_LT(r.fontSize, 40);
+    EXPECT_TRUE(TextLayout::Wrap(*body, "1,234,567", 40, 1, box.x, true).cutWords) << "at the largest size it is cut";
 }
 
 TEST_F(TextLayoutTest, BestFitThatCannotFitTakesTheSmallestSize) {
