@@ -239,6 +239,15 @@ stage_assets() {
     pyftsubset /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf --output-file="$stage/fonts/DejaVuSans-Bold.ttf" \
       --unicodes='U+0020-007E' --layout-features='*' --no-hinting --desubroutinize
   fi
+  # The fonts of scripts only some languages use stay out of the first download: they are served
+  # beside the page, for the game to fetch when a language needs them.
+  mkdir -p "$out/fonts"
+  local script_font
+  for script_font in $(python3 -c 'import json, sys
+for face in json.load(open(sys.argv[1]))["fields"]["faces"]:
+    print("\n".join(face.get("scriptFallbacks", [])))' "$stage/fonts/font-set.json" | sort -u); do
+    [ -f "$stage/$script_font" ] && mv "$stage/$script_font" "$out/$script_font"
+  done
   # Every character the game's own texts (scenes, tables) use, printable ASCII and Latin-1 for
   # numbers and names, punctuation, the currency signs and the private-use area of icon fonts.
   find "$stage" \( -name '*.json' -o -name '*.tsv' -o -name '*.txt' \) -exec cat {} + >"$root/build/web-game/glyphs.txt"
