@@ -225,6 +225,9 @@ stage_assets() {
   local stage=$root/build/web-game/assets
   rm -rf "$stage"
   cp -r "$root/assets" "$stage"
+  # The designers' notes and the demonstration scenes, which a page has no way to open, stay home.
+  find "$stage" -name '*.md' -delete
+  rm -f "$stage/scenes/demo.json" "$stage/scenes/ui-demo.json"
   local wav
   while IFS= read -r -d '' wav; do
     # Quality 0 (about 64 kbit/s): the music and the ambient loop are most of the sound's download,

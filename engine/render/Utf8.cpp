@@ -33,4 +33,18 @@ std::vector<uint32_t> Utf8::Decode(std::string_view text) {
     return out;
 }
 
+std::string Utf8::Sanitized(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const size_t start = at;
+        const uint32_t c = Next(text, at);
+        if (c == kReplacement && text.substr(start, at - start) != "\xEF\xBF\xBD")
+            out += "\xEF\xBF\xBD";
+        else
+            out.append(text.substr(start, at - start));
+    }
+    return out;
+}
+
 }  // namespace engine

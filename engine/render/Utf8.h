@@ -1,6 +1,7 @@
 #pragma once
 // UTF-8 text to code points, for laying out text.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,9 @@ public:
     // The code point that starts at byte `at` (below text.size()), moving `at` past it; a bad
     // sequence gives U+FFFD and moves one byte.
     static uint32_t Next(std::string_view text, size_t& at);
+    // The text with each bad byte written as U+FFFD, so that every library reading it (shaping,
+    // breaking, bidi) sees the same characters; valid text comes back unchanged.
+    static std::string Sanitized(std::string_view text);
 };
 
 }  // namespace engine

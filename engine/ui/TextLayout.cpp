@@ -14,6 +14,9 @@ namespace {
 
 // Slack for widths that equal the box up to rounding.
 constexpr float kTolerance = 0.01f;
+// How far, in em, the width of a piece shaped inside its paragraph can be from its width shaped
+// on its own.
+constexpr float kShapingSlack = 0.25f;
 
 bool IsMark(uint32_t c) {
     // Combining marks, joiners and variation selectors belong to the letter before them.
@@ -54,20 +57,18 @@ public:
         characters_ = TextSegmenter::CharacterStarts(paragraph);
         nextCharacter_ = 0;
         size_t start = 0;
-        std::optional<size_t> fits;  // the last break at which the current line still fits
+        fitting_.clear();  // the breaks after `start` at which the line fits
         const std::vector<size_t> breaks = TextSegmenter::LineBreaks(paragraph);
         for (size_t k = 0; k < breaks.size();) {
-            if (Width(paragraph, start, breaks[k]) <= limit) {
-                fits = breaks[k++];
-            } else if (fits) {
-                Push(paragraph, start, *fits);
-                start = *fits;
-                fits.reset();
+            if (PieceFits(paragraph, start, breaks[k], limit)) {
+                fitting_.push_back(breaks[k++]);
+            } else if (!fitting_.empty()) {
+                start = PushFitting(paragraph, start, limit);
             } else {
                 start = CutBetweenCharacters(paragraph, start, breaks[k], limit);
             }
         }
-        if (start < paragraph.size()) Push(paragraph, start, paragraph.size());
+        while (start < paragraph.size()) start = fitting_.empty() ? PushAll(paragraph, start) : PushFitting(paragraph, start, limit);
     }
 
 private:
@@ -89,20 +90,47 @@ private:
         return advanceBefore_[TrimmedEnd(paragraph, start, end)] - advanceBefore_[start];
     }
 
+    // Whether [start, end) fits on one line. Near the limit the piece is shaped on its own: at its
+    // ends it can be wider or narrower than inside the paragraph (a joined letter takes its final
+    // form, a kerning pair across the break is gone).
+    bool PieceFits(std::string_view paragraph, size_t start, size_t end, float limit) {
+        const float width = Width(paragraph, start, end);
+        if (width > limit + kShapingSlack) return false;
+        if (width < limit - kShapingSlack) return true;
+        return LineWidth(paragraph.substr(start, end - start)) <= limit;
+    }
+
+    // Ends the line at the last fitting break, or an earlier one where the line shaped on its own
+    // is wider than by the paragraph's measure; the breaks after it stay for the next line.
+    size_t PushFitting(std::string_view paragraph, size_t start, float limit) {
+        size_t count = fitting_.size();
+        while (count > 1 && LineWidth(paragraph.substr(start, fitting_[count - 1] - start)) > limit) --count;
+        const size_t end = fitting_[count - 1];
+        Push(paragraph, start, end);
+        fitting_.erase(fitting_.begin(), fitting_.begin() + static_cast<std::ptrdiff_t>(count));
+        return end;
+    }
+
+    size_t PushAll(std::string_view paragraph, size_t start) {
+        Push(paragraph, start, paragraph.size());
+        return paragraph.size();
+    }
+
     // A piece with no break in it that is wider than the whole width: lines of as many whole
     // characters as fit (at least one). Returns where the rest, which fits, starts.
     size_t CutBetweenCharacters(std::string_view paragraph, size_t start, size_t end, float limit) {
+        out_.cutWords = true;
         while (nextCharacter_ < characters_.size() && characters_[nextCharacter_] <= start) ++nextCharacter_;
-        size_t lastFit = start;
-        for (; nextCharacter_ < characters_.size() && characters_[nextCharacter_] <= end; ++nextCharacter_) {
-            const size_t at = characters_[nextCharacter_];
-            if (Width(paragraph, start, at) > limit && lastFit > start) {
-                out_.cutWords = true;
-                Push(paragraph, start, lastFit);
-                start = lastFit;
-                if (Width(paragraph, start, end) <= limit) return start;
-            }
-            lastFit = at;
+        while (nextCharacter_ < characters_.size() && !PieceFits(paragraph, start, end, limit)) {
+            // characters_[last] ends the longest piece from `start` that fits, one character at least.
+            size_t last = nextCharacter_;
+            while (last + 1 < characters_.size() && characters_[last + 1] <= end &&
+                   PieceFits(paragraph, start, characters_[last + 1], limit))
+                ++last;
+            while (last > nextCharacter_ && LineWidth(paragraph.substr(start, characters_[last] - start)) > limit) --last;
+            Push(paragraph, start, characters_[last]);
+            start = characters_[last];
+            nextCharacter_ = last + 1;
         }
         return start;
     }
@@ -140,6 +168,16 @@ private:
         TextLayout::Line line;
         const std::string_view text = paragraph.substr(start, TrimmedEnd(paragraph, start, end) - start);
         line.text = std::string(text);
+        line.width = Place(text, &line.glyphs);
+        line.rightToLeft = rightToLeft_;
+        out_.lines.push_back(std::move(line));
+    }
+
+    // The width of `text` as one line, in em units, as Width measures.
+    float LineWidth(std::string_view text) { return Place(text.substr(0, TrimmedEnd(text, 0, text.size())), nullptr) / fontSize_; }
+
+    // Shapes one line's runs in the order they show, placing its glyphs when asked; gives its width.
+    float Place(std::string_view text, std::vector<TextLayout::PlacedGlyph>* glyphs) {
         float pen = 0;
         for (const TextSegmenter::Run& run : TextSegmenter::VisualRuns(text, rightToLeft_)) {
             std::vector<Item> items = Items(text, run.start, run.end);
@@ -149,15 +187,14 @@ private:
                 TextShaper::Shape(*item.font, text, item.start, item.end, run.rightToLeft, shaped_);
                 const float scale = ScaleOf(*item.font);
                 for (const TextShaper::Glyph& g : shaped_) {
-                    line.glyphs.push_back(
-                        {&item.font->GlyphAt(g.index), (pen + g.x * scale) * fontSize_, g.y * scale * fontSize_, scale});
+                    if (glyphs)
+                        glyphs->push_back(
+                            {&item.font->GlyphAt(g.index), (pen + g.x * scale) * fontSize_, g.y * scale * fontSize_, scale});
                     pen += g.advance * scale;
                 }
             }
         }
-        line.width = pen * fontSize_;
-        line.rightToLeft = rightToLeft_;
-        out_.lines.push_back(std::move(line));
+        return pen * fontSize_;
     }
 
     Font& font_;
@@ -166,14 +203,16 @@ private:
     bool rightToLeft_ = false;
     std::vector<float> advanceBefore_;
     std::vector<size_t> characters_;
+    std::vector<size_t> fitting_;
     size_t nextCharacter_ = 0;
     std::vector<TextShaper::Glyph> shaped_;
 };
 
 }  // namespace
 
-TextLayout::Result TextLayout::Wrap(Font& font, const std::string& text, float fontSize, float lineSpacing, float maxWidth,
+TextLayout::Result TextLayout::Wrap(Font& font, const std::string& designed, float fontSize, float lineSpacing, float maxWidth,
                                     bool wrap) {
+    const std::string text = Utf8::Sanitized(designed);
     Result result;
     result.fontSize = fontSize;
     LineBreaker breaker(font, fontSize, result);
