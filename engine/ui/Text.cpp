@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
 #include "engine/ui/UIFonts.h"
@@ -14,6 +15,19 @@ namespace {
 constexpr float kDistancePerBakePixel = 128.0f / Font::kDistanceRange / 255.0f;
 constexpr float kBakePixelsPerEm = 48.0f;
 constexpr float kMaxBolder = 0.45f;
+
+// Whether a box of the label's frame lies wholly more than a screen's height above or below the
+// screen: the lines of a long text that overflows its label far cost nothing to draw.
+bool FarOffScreen(const glm::mat3& toScreen, glm::vec2 min, glm::vec2 max) {
+    const float height = static_cast<float>(Screen::Height());
+    bool above = true, below = true;
+    for (const glm::vec2 corner : {min, max, glm::vec2(min.x, max.y), glm::vec2(max.x, min.y)}) {
+        const float y = (toScreen * glm::vec3(corner, 1.0f)).y;
+        above = above && y > 2.0f * height;
+        below = below && y < -height;
+    }
+    return above || below;
+}
 
 int Column(TextAnchor anchor) { return static_cast<int>(anchor) % 3; }
 int Row(TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
@@ -60,6 +74,7 @@ void Text::Draw(DrawList& list, const UIDrawState& state) {
             // Each line's capitals sit in the middle of its line box.
             const float baseline = blockTop - (static_cast<float>(i) + 0.5f) * lineHeight - face->CapHeight() * size * 0.5f + offset.y;
             const float start = (column == 0 ? r.min.x : column == 1 ? r.Center().x - line.width * 0.5f : r.Max().x - line.width) + offset.x;
+            if (FarOffScreen(state.toScreen, {start, baseline - lineHeight}, {start + line.width, baseline + lineHeight})) continue;
             for (const TextLayout::PlacedGlyph& placed : line.glyphs) {
                 const Font::Glyph& g = *placed.glyph;
                 if (g.size.x <= 0) continue;

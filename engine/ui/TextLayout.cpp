@@ -104,10 +104,13 @@ private:
     // is wider than by the paragraph's measure; the breaks after it stay for the next line.
     size_t PushFitting(std::string_view paragraph, size_t start, float limit) {
         size_t count = fitting_.size();
-        while (count > 1 && LineWidth(paragraph.substr(start, fitting_[count - 1] - start)) > limit) --count;
+        const auto fitsAlone = [&](size_t end) { return LineWidth(paragraph.substr(start, end - start)) <= limit; };
+        while (count > 1 && !fitsAlone(fitting_[count - 1])) --count;
         const size_t end = fitting_[count - 1];
-        Push(paragraph, start, end);
         fitting_.erase(fitting_.begin(), fitting_.begin() + static_cast<std::ptrdiff_t>(count));
+        // Not even the first piece fits on its own: it is cut between its characters.
+        if (!fitsAlone(end)) return CutBetweenCharacters(paragraph, start, end, limit, true);
+        Push(paragraph, start, end);
         return end;
     }
 
@@ -118,10 +121,12 @@ private:
 
     // A piece with no break in it that is wider than the whole width: lines of as many whole
     // characters as fit (at least one). Returns where the rest, which fits, starts.
-    size_t CutBetweenCharacters(std::string_view paragraph, size_t start, size_t end, float limit) {
+    // With `toTheEnd` the whole piece is laid out, the rest as a line of its own.
+    size_t CutBetweenCharacters(std::string_view paragraph, size_t start, size_t end, float limit, bool toTheEnd = false) {
         out_.cutWords = true;
         while (nextCharacter_ < characters_.size() && characters_[nextCharacter_] <= start) ++nextCharacter_;
-        while (nextCharacter_ < characters_.size() && !PieceFits(paragraph, start, end, limit)) {
+        while (nextCharacter_ < characters_.size() && characters_[nextCharacter_] <= end &&
+               !PieceFits(paragraph, start, end, limit)) {
             // characters_[last] ends the longest piece from `start` that fits, one character at least.
             size_t last = nextCharacter_;
             while (last + 1 < characters_.size() && characters_[last + 1] <= end &&
@@ -131,6 +136,10 @@ private:
             Push(paragraph, start, characters_[last]);
             start = characters_[last];
             nextCharacter_ = last + 1;
+        }
+        if (toTheEnd && start < end) {
+            Push(paragraph, start, end);
+            return end;
         }
         return start;
     }

@@ -55,6 +55,9 @@ void TextShaper::Shape(Font& font, std::string_view text, size_t start, size_t e
     hb_buffer_clear_contents(b);
     hb_buffer_add_utf8(b, text.data(), static_cast<int>(text.size()), static_cast<unsigned>(start), static_cast<int>(end - start));
     hb_buffer_set_direction(b, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    // Each character keeps its own cluster: a width is then summed by character, so a line cut
+    // where the break rules allow measures the same as its piece of the paragraph.
+    hb_buffer_set_cluster_level(b, HB_BUFFER_CLUSTER_LEVEL_CHARACTERS);
     hb_buffer_guess_segment_properties(b);
     hb_shape(hb.font, b, nullptr, 0);
     unsigned count = 0;
