@@ -263,6 +263,13 @@ for face in json.load(open(sys.argv[1]))["fields"]["faces"]:
   done < <(find "$stage/fonts" \( -name '*.ttf' -o -name '*.otf' \) -print0)
   # Scenes name clips by their file: the packed ones are Ogg.
   find "$stage" -name '*.json' -exec sed -i 's/\.wav"/.ogg"/g' {} +
+  # The page reads the data the desktop has checked: its JSON goes without the indentation that
+  # designers read, keys in their order.
+  find "$stage" -name '*.json' -print0 | xargs -0 python3 -c 'import json, sys
+for path in sys.argv[1:]:
+    with open(path, encoding="utf-8") as f: data = json.load(f)
+    with open(path, "w", encoding="utf-8") as f: json.dump(data, f, ensure_ascii=False, separators=(",", ":"))'
+
 }
 
 # The packager reminds of a link flag the game already has (-sFORCE_FILESYSTEM): that line is dropped.
