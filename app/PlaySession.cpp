@@ -17,6 +17,8 @@
 #include "engine/platform/DataFolderError.h"
 #include "engine/platform/DeviceHaptics.h"
 #include "engine/platform/FixedLocaleProvider.h"
+#include "engine/platform/LanguageNames.h"
+#include "engine/platform/NumberFormat.h"
 #include "engine/platform/AnalyticsSdk.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AttributionSdk.h"
@@ -35,7 +37,7 @@
 #include "engine/ui/ScreenSafeArea.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UIFonts.h"
+#include "engine/ui/CanvasFonts.h"
 #include "engine/ui/UISystem.h"
 #include "game/gameplay/GameManager.h"
 #include "game/persistence/GameState.h"
@@ -251,8 +253,12 @@ int RunPlay(const PlayOptions& options) {
     engine::Application::SetVersion(GF_VERSION);
     // The desktop opener logs what it would open (and the trace shows it); the browser's opens a tab.
     engine::Application::SetUrlOpener(std::make_shared<engine::SystemUrlOpener>());
-    if (!options.language.empty())
+    if (!options.language.empty()) {
         engine::LocaleProvider::Use(std::make_shared<engine::FixedLocaleProvider>(options.language));
+        // A device set to the language writes its numbers that way too.
+        if (const std::string_view culture = engine::LanguageNames::CultureOf(options.language); !culture.empty())
+            engine::NumberFormat::SetCulture(culture);
+    }
     engine::Clock::Use(options.clock ? std::make_shared<engine::FixedClock>(*options.clock) : nullptr);
     auto session = std::make_shared<Session>(options);
     if (options.frameTimes) session->frameTimes.emplace(*options.frameTimes);
@@ -311,8 +317,8 @@ int RunPlay(const PlayOptions& options) {
         if (!options.trace.empty()) session->trace = std::make_unique<TraceWriter>(options.trace);
         if (options.safeArea) engine::ScreenSafeArea::Set(*options.safeArea);
         engine::Scene& scene = runtime.LoadScene(options.scene);
-        engine::UIFonts::CheckUsedBy(scene);
-        if (draws) engine::UIFonts::Prepare(scene);
+        engine::CanvasFonts::CheckUsedBy(scene);
+        if (draws) engine::CanvasFonts::Prepare(scene);
     } catch (const engine::ContentError& error) {
         std::cerr << "gatefall: " << error.what() << "\n";
         return 2;

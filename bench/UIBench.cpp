@@ -14,7 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/platform/MemoryPrefsStore.h"
-#include "engine/ui/UIFonts.h"
+#include "engine/ui/CanvasFonts.h"
 #include "engine/ui/UISystem.h"
 #include "game/gameplay/GameManager.h"
 #include "game/persistence/GameState.h"
@@ -105,7 +105,7 @@ public:
         runtime_ = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.assets = GF_BENCH_ASSETS});
         gatefall::AddGameSystems(*runtime_);
         engine::Scene& scene = runtime_->LoadScene("scenes/main.json");
-        engine::UIFonts::Prepare(scene);
+        engine::CanvasFonts::Prepare(scene);
         Run(0.2f);  // the home screen is up
         engine::UISystem::Press(*scene.Find("UI/Home/Play"));
         Run(1.0f);  // the level screen has come in

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 runs="${FUZZ_RUNS:-}"
 jobs="${FUZZ_JOBS:-1}"
-targets=(${FUZZ_TARGETS:-fuzz_scene fuzz_template fuzz_data_asset fuzz_savable_set fuzz_script fuzz_command_line fuzz_translation_table fuzz_wav fuzz_vorbis})
+targets=(${FUZZ_TARGETS:-fuzz_scene fuzz_template fuzz_data_asset fuzz_savable_set fuzz_script fuzz_command_line fuzz_translation_table fuzz_text fuzz_wav fuzz_vorbis})
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "${FUZZ_BUILD_JOBS:-4}" --target "${targets[@]}"
@@ -29,6 +29,7 @@ seed_files() {
     fuzz_script) ls "$seeds"/script/* ;;
     fuzz_command_line) ls "$seeds"/command-line/* ;;
     fuzz_translation_table) ls assets/localization/*.tsv ;;
+    fuzz_text) ls "$seeds"/text/* ;;
     fuzz_wav) find assets/audio -name '*.wav' -size -80k ;;
     fuzz_vorbis) find tests/fixtures/audio -name '*.ogg' ;;
   esac

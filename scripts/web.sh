@@ -225,6 +225,9 @@ stage_assets() {
   local stage=$root/build/web-game/assets
   rm -rf "$stage"
   cp -r "$root/assets" "$stage"
+  # The designers' notes and the demonstration scenes, which a page has no way to open, stay home.
+  find "$stage" -name '*.md' -delete
+  rm -f "$stage/scenes/demo.json" "$stage/scenes/ui-demo.json"
   local wav
   while IFS= read -r -d '' wav; do
     # Quality 0 (about 64 kbit/s): the music and the ambient loop are most of the sound's download,
@@ -239,6 +242,15 @@ stage_assets() {
     pyftsubset /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf --output-file="$stage/fonts/DejaVuSans-Bold.ttf" \
       --unicodes='U+0020-007E' --layout-features='*' --no-hinting --desubroutinize
   fi
+  # The fonts of scripts only some languages use stay out of the first download: they are served
+  # beside the page, for the game to fetch when a language needs them.
+  mkdir -p "$out/fonts"
+  local script_font
+  for script_font in $(python3 -c 'import json, sys
+for face in json.load(open(sys.argv[1]))["fields"]["faces"]:
+    print("\n".join(face.get("scriptFallbacks", [])))' "$stage/fonts/font-set.json" | sort -u); do
+    [ -f "$stage/$script_font" ] && mv "$stage/$script_font" "$out/$script_font"
+  done
   # Every character the game's own texts (scenes, tables) use, printable ASCII and Latin-1 for
   # numbers and names, punctuation, the currency signs and the private-use area of icon fonts.
   find "$stage" \( -name '*.json' -o -name '*.tsv' -o -name '*.txt' \) -exec cat {} + >"$root/build/web-game/glyphs.txt"
@@ -251,6 +263,13 @@ stage_assets() {
   done < <(find "$stage/fonts" \( -name '*.ttf' -o -name '*.otf' \) -print0)
   # Scenes name clips by their file: the packed ones are Ogg.
   find "$stage" -name '*.json' -exec sed -i 's/\.wav"/.ogg"/g' {} +
+  # The page reads the data the desktop has checked: its JSON goes without the indentation that
+  # designers read, keys in their order.
+  find "$stage" -name '*.json' -print0 | xargs -0 python3 -c 'import json, sys
+for path in sys.argv[1:]:
+    with open(path, encoding="utf-8") as f: data = json.load(f)
+    with open(path, "w", encoding="utf-8") as f: json.dump(data, f, ensure_ascii=False, separators=(",", ":"))'
+
 }
 
 # The packager reminds of a link flag the game already has (-sFORCE_FILESYSTEM): that line is dropped.

@@ -17,7 +17,7 @@ std::string Lower(std::string_view text) {
 // ISO 639-1 codes, with the older codes some systems still report (iw, in) and the Norwegian and
 // Serbo-Croatian variants.
 constexpr std::pair<std::string_view, std::string_view> kByCode[] = {
-    {"af", "Afrikaans"}, {"eu", "Basque"}, {"be", "Belarusian"}, {"bg", "Bulgarian"}, {"ca", "Catalan"},
+    {"af", "Afrikaans"}, {"ar", "Arabic"}, {"eu", "Basque"}, {"be", "Belarusian"}, {"bg", "Bulgarian"}, {"ca", "Catalan"},
     {"cs", "Czech"}, {"da", "Danish"}, {"nl", "Dutch"}, {"en", "English"}, {"et", "Estonian"},
     {"fo", "Faroese"}, {"fi", "Finnish"}, {"fr", "French"}, {"de", "German"}, {"el", "Greek"},
     {"he", "Hebrew"}, {"iw", "Hebrew"}, {"is", "Icelandic"}, {"id", "Indonesian"}, {"in", "Indonesian"},
@@ -41,13 +41,22 @@ std::string_view ChineseFor(std::string_view country) {
 
 const std::vector<std::string_view>& LanguageNames::All() {
     static const std::vector<std::string_view> names = {
-        "Afrikaans", "Basque", "Belarusian", "Bulgarian", "Catalan", "Chinese", "Czech", "Danish", "Dutch",
+        "Afrikaans", "Arabic", "Basque", "Belarusian", "Bulgarian", "Catalan", "Chinese", "Czech", "Danish", "Dutch",
         "English", "Estonian", "Faroese", "Finnish", "French", "German", "Greek", "Hebrew", "Icelandic",
         "Indonesian", "Italian", "Japanese", "Korean", "Latvian", "Lithuanian", "Norwegian", "Polish",
         "Portuguese", "Romanian", "Russian", "SerboCroatian", "Slovak", "Slovenian", "Spanish", "Swedish",
         "Thai", "Turkish", "Ukrainian", "Vietnamese", "ChineseSimplified", "ChineseTraditional", "Hungarian",
         kUnknown};
     return names;
+}
+
+std::string_view LanguageNames::CultureOf(std::string_view name) {
+    if (name == "Arabic") return "ar-u-nu-latn";
+    if (name == "Chinese" || name == "ChineseSimplified") return "zh-Hans";
+    if (name == "ChineseTraditional") return "zh-Hant";
+    for (const auto& [iso, known] : kByCode)
+        if (known == name) return iso;
+    return {};
 }
 
 bool LanguageNames::IsKnown(std::string_view name) {

@@ -17,6 +17,10 @@ public:
     // "de", "AT" -> "German"; "zh", "TW" -> "ChineseTraditional"; codes in any case, the country
     // may be empty; a language the game has no name for is "Unknown".
     static std::string_view FromLocale(std::string_view language, std::string_view country);
+    // The culture numbers are written in for a language name ("German" → "de"; Arabic with
+    // Western digits, as the game's level numbers are; the Chinese names by their script), or
+    // empty for a name that has none ("Unknown").
+    static std::string_view CultureOf(std::string_view name);
 };
 
 }  // namespace engine

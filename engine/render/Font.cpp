@@ -82,21 +82,43 @@ Font* Font::Default() {
     return font.get();
 }
 
-const Font::Glyph& Font::GetGlyph(uint32_t codepoint) {
-    auto it = glyphs_.find(codepoint);
-    if (it != glyphs_.end()) return it->second;
-    if (!HasGlyph(codepoint))
-        for (Font* fallback : fallbacks_)
-            if (fallback->HasGlyph(codepoint)) return glyphs_.emplace(codepoint, fallback->GetGlyph(codepoint)).first->second;
-    return glyphs_.emplace(codepoint, Rasterise(codepoint)).first->second;
-}
-
-bool Font::HasGlyph(uint32_t codepoint) const { return impl_->GlyphIndex(codepoint) != 0; }
-
 struct Font::Field {
     unsigned char* sdf = nullptr;  // null for a blank glyph, such as a space
     int w = 0, h = 0, xoff = 0, yoff = 0;
 };
+
+const Font::Glyph& Font::GetGlyph(uint32_t codepoint) {
+    auto it = glyphs_.find(codepoint);
+    if (it != glyphs_.end()) return *it->second;
+    Font* owner = FontFor(codepoint);
+    const Glyph& glyph = owner && owner != this ? owner->GetGlyph(codepoint) : GlyphAt(impl_->GlyphIndex(codepoint));
+    glyphs_.emplace(codepoint, &glyph);
+    return glyph;
+}
+
+const Font::Glyph& Font::GlyphAt(int glyphIndex) {
+    auto it = byIndex_.find(glyphIndex);
+    if (it != byIndex_.end()) return it->second;
+    Field field = Bake(glyphIndex);
+    return byIndex_.emplace(glyphIndex, Place(glyphIndex, field)).first->second;
+}
+
+bool Font::HasGlyph(uint32_t codepoint) const { return impl_->GlyphIndex(codepoint) != 0; }
+
+int Font::GlyphIndex(uint32_t codepoint) const { return impl_->GlyphIndex(codepoint); }
+
+Font* Font::FontFor(uint32_t codepoint) {
+    if (HasGlyph(codepoint)) return this;
+    for (Font* fallback : fallbacks_)
+        if (fallback->HasGlyph(codepoint)) return fallback;
+    return nullptr;
+}
+
+float Font::EmPerUnit() const { return impl_->scale / kBakeLineHeight; }
+
+float Font::DesignEm() const { return EmPerUnit() / stbtt_ScaleForMappingEmToPixels(&impl_->info, 1.0f); }
+
+const std::vector<unsigned char>& Font::Data() const { return impl_->data; }
 
 Font::Field Font::Bake(int glyphIndex) const {
     Field f;
@@ -123,12 +145,6 @@ Font::Glyph Font::Place(int glyphIndex, Field& field) {
     return glyph;
 }
 
-Font::Glyph Font::Rasterise(uint32_t codepoint) {
-    const int index = impl_->GlyphIndex(codepoint);
-    Field field = Bake(index);
-    return Place(index, field);
-}
-
 bool Font::PreparesInParallel() {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     return false;
@@ -139,14 +155,19 @@ bool Font::PreparesInParallel() {
 
 void Font::Prepare(const std::vector<uint32_t>& codepoints) {
     std::vector<uint32_t> own, others;
+    std::vector<int> indices;
     for (uint32_t c : codepoints) {
-        if (glyphs_.count(c) || std::find(own.begin(), own.end(), c) != own.end()) continue;
-        if (HasGlyph(c) || fallbacks_.empty()) own.push_back(c);
-        else others.push_back(c);
+        if (glyphs_.count(c)) continue;
+        if (!HasGlyph(c) && !fallbacks_.empty()) {
+            others.push_back(c);
+            continue;
+        }
+        const int index = impl_->GlyphIndex(c);
+        if (byIndex_.count(index) || std::find(indices.begin(), indices.end(), index) != indices.end()) continue;
+        own.push_back(c);
+        indices.push_back(index);
     }
     for (Font* fallback : fallbacks_) fallback->Prepare(others);
-    std::vector<int> indices;
-    for (uint32_t c : own) indices.push_back(impl_->GlyphIndex(c));
     std::vector<Field> fields(own.size());
     // The distance fields are the slow part and need only the font's data: a few threads share them.
     const size_t workers = std::min<size_t>({4, std::max(1u, std::thread::hardware_concurrency()), (own.size() + 7) / 8});
@@ -165,7 +186,7 @@ void Font::Prepare(const std::vector<uint32_t>& codepoints) {
         }
         for (std::thread& t : threads) t.join();
     }
-    for (size_t i = 0; i < own.size(); ++i) glyphs_.emplace(own[i], Place(indices[i], fields[i]));
+    for (size_t i = 0; i < own.size(); ++i) byIndex_.emplace(indices[i], Place(indices[i], fields[i]));
 }
 
 float Font::Kerning(uint32_t left, uint32_t right) const {

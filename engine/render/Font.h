@@ -46,6 +46,23 @@ public:
     // the font's missing-glyph box.
     const Glyph& GetGlyph(uint32_t codepoint);
     bool HasGlyph(uint32_t codepoint) const;
+    // The glyph with this index in the font's own glyph table (0: the missing-glyph box), as a
+    // shaper names it. Kept for the whole run, so a laid-out text can point at it.
+    const Glyph& GlyphAt(int glyphIndex);
+    // The font's own index of a code point's glyph (0: it has none).
+    int GlyphIndex(uint32_t codepoint) const;
+    // This font when it has the code point, else the first fallback that has it, else null.
+    Font* FontFor(uint32_t codepoint);
+    // Em units per unit of the font's design grid.
+    float EmPerUnit() const;
+    // The font's design em in em units. Fonts differ in how tall a line is against it (a script
+    // with marks above and below needs a taller line), so a fallback's glyphs are scaled by the
+    // ratio of the two fonts' design ems to match the letters of the face they stand in for.
+    float DesignEm() const;
+    // The font file's bytes, for a shaper.
+    const std::vector<unsigned char>& Data() const;
+    // Where a shaper keeps what it made of this font; it dies with the font.
+    std::shared_ptr<void>& ShaperData() { return shaperData_; }
     // Rasterises the glyphs among `codepoints` that are new (this font's and its fallbacks'),
     // several at once on worker threads: a screen's first frame then does not wait for them one
     // by one. The atlas fills in a fixed order, so runs repeat exactly.
@@ -71,7 +88,6 @@ public:
 
 private:
     Font() = default;
-    Glyph Rasterise(uint32_t codepoint);
     // The distance field of one glyph, made without touching this font's caches.
     struct Field;
     Field Bake(int glyphIndex) const;
@@ -81,7 +97,10 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     float ascent_ = 0, descent_ = 0, capHeight_ = 0;
-    std::unordered_map<uint32_t, Glyph> glyphs_;
+    std::unordered_map<int, Glyph> byIndex_;
+    // Code point to its glyph in this font or the fallback that has it.
+    std::unordered_map<uint32_t, const Glyph*> glyphs_;
+    std::shared_ptr<void> shaperData_;
     GlyphAtlas* atlas_ = &GlyphAtlas::Shared();
     std::vector<Font*> fallbacks_;
 };

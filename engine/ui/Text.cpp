@@ -1,8 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
-#include "engine/render/Utf8.h"
 #include "engine/ui/UIFonts.h"
 
 #include <algorithm>
@@ -16,6 +16,19 @@ constexpr float kDistancePerBakePixel = 128.0f / Font::kDistanceRange / 255.0f;
 constexpr float kBakePixelsPerEm = 48.0f;
 constexpr float kMaxBolder = 0.45f;
 
+// Whether a box of the label's frame lies wholly more than a screen's height above or below the
+// screen: the lines of a long text that overflows its label far cost nothing to draw.
+bool FarOffScreen(const glm::mat3& toScreen, glm::vec2 min, glm::vec2 max) {
+    const float height = static_cast<float>(Screen::Height());
+    bool above = true, below = true;
+    for (const glm::vec2 corner : {min, max, glm::vec2(min.x, max.y), glm::vec2(max.x, min.y)}) {
+        const float y = (toScreen * glm::vec3(corner, 1.0f)).y;
+        above = above && y > 2.0f * height;
+        below = below && y < -height;
+    }
+    return above || below;
+}
+
 int Column(TextAnchor anchor) { return static_cast<int>(anchor) % 3; }
 int Row(TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
 
@@ -23,10 +36,14 @@ int Row(TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
 
 const TextLayout::Result& Text::LayoutFor(const UIRect& rect) {
     Font* face = UIFonts::Get(font);
-    TextLayout::Key key{text, face, fontSize, lineSpacing, rect.size.x, rect.size.y, wrap, bestFit, minSize, maxSize};
-    if (!(key == layoutKey_)) {
-        layout_ = face ? TextLayout::Layout(*face, key) : TextLayout::Result{};
-        layoutKey_ = std::move(key);
+    const TextLayout::Key& k = layoutKey_;
+    // Compared in place: a long text is not copied every frame to find that nothing changed.
+    const bool same = k.text == text && k.font == face && k.fontSize == fontSize && k.lineSpacing == lineSpacing &&
+                      k.width == rect.size.x && k.height == rect.size.y && k.wrap == wrap && k.bestFit == bestFit &&
+                      k.minSize == minSize && k.maxSize == maxSize;
+    if (!same) {
+        layoutKey_ = {text, face, fontSize, lineSpacing, rect.size.x, rect.size.y, wrap, bestFit, minSize, maxSize};
+        layout_ = face ? TextLayout::Layout(*face, layoutKey_) : TextLayout::Result{};
     }
     return layout_;
 }
@@ -56,18 +73,15 @@ void Text::Draw(DrawList& list, const UIDrawState& state) {
             const TextLayout::Line& line = layout.lines[i];
             // Each line's capitals sit in the middle of its line box.
             const float baseline = blockTop - (static_cast<float>(i) + 0.5f) * lineHeight - face->CapHeight() * size * 0.5f + offset.y;
-            float pen = (column == 0 ? r.min.x : column == 1 ? r.Center().x - line.width * 0.5f : r.Max().x - line.width) + offset.x;
-            uint32_t previous = 0;
-            for (uint32_t c : Utf8::Decode(line.text)) {
-                if (previous) pen += face->Kerning(previous, c) * size;
-                const Font::Glyph& g = face->GetGlyph(c);
-                if (g.size.x > 0) {
-                    const glm::vec2 topLeft{pen + g.offset.x * size, baseline + g.offset.y * size};
-                    list.AddGlyph(state.toScreen, {topLeft.x, topLeft.y - g.size.y * size}, {topLeft.x + g.size.x * size, topLeft.y},
-                                  g.uvMin, g.uvMax, color, bolder);
-                }
-                pen += g.advance * size;
-                previous = c;
+            const float start = (column == 0 ? r.min.x : column == 1 ? r.Center().x - line.width * 0.5f : r.Max().x - line.width) + offset.x;
+            if (FarOffScreen(state.toScreen, {start, baseline - lineHeight}, {start + line.width, baseline + lineHeight})) continue;
+            for (const TextLayout::PlacedGlyph& placed : line.glyphs) {
+                const Font::Glyph& g = *placed.glyph;
+                if (g.size.x <= 0) continue;
+                const float em = size * placed.scale;
+                const glm::vec2 topLeft{start + placed.x + g.offset.x * em, baseline + placed.y + g.offset.y * em};
+                list.AddGlyph(state.toScreen, {topLeft.x, topLeft.y - g.size.y * em}, {topLeft.x + g.size.x * em, topLeft.y},
+                              g.uvMin, g.uvMax, color, bolder);
             }
         }
     };

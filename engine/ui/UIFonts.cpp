@@ -3,12 +3,11 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "engine/render/Font.h"
 #include "engine/render/Utf8.h"
-#include "engine/ui/Icon.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/FontSet.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -31,67 +30,82 @@ Font* LoadOnce(const std::string& path) {
     return it->second.get();
 }
 
-}  // namespace
-
-std::string UIFonts::FileOf(FontStyle style) {
-    switch (style) {
-        case FontStyle::Display: return "fonts/Comfortaa-Bold.ttf";
-        case FontStyle::Body: return "fonts/Quicksand-Bold.ttf";
-        case FontStyle::Icon: return "fonts/MaterialIcons-Regular.ttf";
+// The font set of the current asset store; null, after one error line, when it cannot be loaded.
+const FontSet* CurrentSet() {
+    AssetStore* assets = AssetStore::Current();
+    if (!assets) return nullptr;
+    static std::set<std::filesystem::path> reported;
+    try {
+        // The toolkit's own asset: known before any registration a caller makes.
+        TypeRegistry::Add<FontSet>();
+        return assets->Load<FontSet>(std::string(UIFonts::FontSetAsset)).get();
+    } catch (const ContentError& error) {
+        if (reported.insert(assets->Root()).second) Log::Error("[UIFonts] {}; text is not drawn", error.what());
+        return nullptr;
     }
-    return {};
 }
 
-std::string UIFonts::FallbackFile() { return "fonts/NotoSans-Bold.ttf"; }
+}  // namespace
+
+const FontFace* UIFonts::FaceOf(FontStyle style) {
+    const FontSet* set = CurrentSet();
+    if (!set) return nullptr;
+    const FontFace* face = set->Find(style);
+    static std::set<FontStyle> reported;
+    if (!face && reported.insert(style).second)
+        Log::Error("[UIFonts] {} names no {} face; its labels are not drawn", FontSetAsset, EnumName(style));
+    return face;
+}
 
 Font* UIFonts::Get(FontStyle style) {
-    Font* font = LoadOnce(FileOf(style));
-    if (!font || style == FontStyle::Icon) return font;
-    // Each text face once gets the fallback for the scripts it lacks.
-    static std::map<Font*, bool> withFallback;
-    if (!withFallback[font]) {
-        withFallback[font] = true;
-        if (Font* fallback = LoadOnce(FallbackFile())) font->AddFallback(fallback);
+    const FontFace* face = FaceOf(style);
+    if (!face) return nullptr;
+    Font* font = LoadOnce(face->file);
+    // Each face once gets its chain, in the set's order.
+    static std::set<Font*> chained;
+    if (font && chained.insert(font).second) {
+        for (const std::string& file : face->fallbacks)
+            if (Font* fallback = LoadOnce(file)) font->AddFallback(fallback);
+        for (const std::string& file : face->scriptFallbacks) {
+            if (!std::filesystem::exists(InAssets(file))) {
+                Log::Warning("[UIFonts] {} is not there (yet): the {} face draws the characters only it has as boxes", file,
+                             EnumName(style));
+                continue;
+            }
+            if (Font* fallback = LoadOnce(file)) font->AddFallback(fallback);
+        }
     }
     return font;
 }
 
-namespace {
-void Require(const std::string& path, const GameObject& user) {
-    const std::string file = InAssets(path).string();
-    const std::string why = " (needed by the text of \"" + user.Path() + "\"; scripts/make-font-subsets.sh makes the game's fonts)";
-    if (!std::filesystem::exists(file)) throw ContentError(file, "", "the font is missing" + why);
-    if (!LoadOnce(path)) throw ContentError(file, "", "not a TrueType font" + why);
-}
-}  // namespace
-
-void UIFonts::Prepare(const Scene& scene) {
-    // On one thread the first frame makes the glyphs it draws, and only those: the screens that
-    // start hidden wait until they show.
-    if (!Font::PreparesInParallel()) return;
-    std::map<FontStyle, std::vector<uint32_t>> wanted;
-    for (const Text* text : scene.FindObjectsOfType<Text>(true)) {
-        const std::vector<uint32_t> codepoints = Utf8::Decode(text->text);
-        auto& list = wanted[text->font];
-        list.insert(list.end(), codepoints.begin(), codepoints.end());
+std::vector<uint32_t> UIFonts::Missing(FontStyle style, std::string_view text) {
+    std::vector<uint32_t> missing;
+    Font* font = Get(style);
+    if (!font) return missing;
+    for (size_t at = 0; at < text.size();) {
+        const uint32_t c = Utf8::Next(text, at);
+        if (c == '\n' || font->FontFor(c)) continue;
+        if (std::find(missing.begin(), missing.end(), c) == missing.end()) missing.push_back(c);
     }
-    for (const Icon* icon : scene.FindObjectsOfType<Icon>(true))
-        if (const auto codepoint = IconSet::Find(icon->icon.name)) wanted[FontStyle::Icon].push_back(*codepoint);
-    for (const auto& [style, codepoints] : wanted)
-        if (Font* face = Get(style)) face->Prepare(codepoints);
+    return missing;
 }
 
-void UIFonts::CheckUsedBy(const Scene& scene) {
-    // Each file once, for its first user: a look at the file system costs a browser dearly.
-    std::set<std::string> checked;
-    const auto requireOnce = [&](const std::string& path, const GameObject& user) {
-        if (checked.insert(path).second) Require(path, user);
-    };
-    for (const Text* text : scene.FindObjectsOfType<Text>(true)) {
-        requireOnce(FileOf(text->font), text->GetGameObject());
-        if (text->font != FontStyle::Icon) requireOnce(FallbackFile(), text->GetGameObject());
+void UIFonts::Require(FontStyle style, const std::string& user) {
+    const std::string why = " (needed by the text of \"" + user + "\"; scripts/make-font-subsets.sh makes the game's fonts)";
+    AssetStore* assets = AssetStore::Current();
+    if (!assets) return;
+    TypeRegistry::Add<FontSet>();
+    if (!assets->Exists(std::string(FontSetAsset)))
+        throw ContentError(InAssets(std::string(FontSetAsset)).string(), "", "the font set is missing" + why);
+    const FontFace* face = assets->Load<FontSet>(std::string(FontSetAsset))->Find(style);
+    if (!face) throw ContentError(std::string(FontSetAsset), "fields.faces", "names no " + std::string(EnumName(style)) + " face" + why);
+    std::vector<std::string> chain{face->file};
+    chain.insert(chain.end(), face->fallbacks.begin(), face->fallbacks.end());
+    for (const std::string& path : chain) {
+        const std::string file = InAssets(path).string();
+        if (!std::filesystem::exists(file)) throw ContentError(file, "", "the font is missing" + why);
+        if (!LoadOnce(path)) throw ContentError(file, "", "not a TrueType font" + why);
     }
-    for (const Icon* icon : scene.FindObjectsOfType<Icon>(true)) requireOnce(FileOf(FontStyle::Icon), icon->GetGameObject());
 }
 
 }  // namespace engine

@@ -1,33 +1,35 @@
 #pragma once
-// The game's three faces, loaded once from assets/fonts and sharing one glyph atlas:
-//   Display  Comfortaa Bold (rounded; titles and numbers)
-//   Body     Quicksand Bold (running text)
-//   Icon     Material Icons
-// Each text face falls back to Noto Sans Bold for the characters it lacks (Cyrillic for the body
-// face), so other scripts render instead of showing boxes. scripts/make-font-subsets.sh makes
-// the shipped files from Debian's font packages.
+// The faces labels draw with, as the game's font set (FontSet, at FontSetAsset) names them: each
+// face loaded once, with its fallback chain, all sharing one glyph atlas. A character no font of
+// a face's chain has is drawn as the face's missing-glyph box; Missing tells which those are.
 #include "engine/ui/UITypes.h"
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
 class Font;
-class Scene;
+class FontSet;
+struct FontFace;
 
 class UIFonts {
 public:
-    // The face of a style; null (after one error line) when its file cannot be loaded.
+    // Asset path of the game's font set.
+    static constexpr std::string_view FontSetAsset = "fonts/font-set.json";
+
+    // The face of a style with its fallbacks; null (after one error line) when the font set or
+    // the face's file cannot be loaded.
     static Font* Get(FontStyle style);
-    // Asset paths of the faces and of the fallback, for messages and start-up checks.
-    static std::string FileOf(FontStyle style);
-    static std::string FallbackFile();
-    // Throws ContentError naming the first font file that a Text or Icon of the scene needs and
-    // that is missing or no font, and the object that needs it (start-up stops).
-    static void CheckUsedBy(const Scene& scene);
-    // Rasterises, several at once, the glyphs of every Text and Icon of the scene, so that its
-    // first drawn frame does not make them one by one (where there are threads to share them).
-    static void Prepare(const Scene& scene);
+    // The font set's entry for a style, or null (after one error line) when there is none.
+    static const FontFace* FaceOf(FontStyle style);
+    // The characters of `text`, each once, in order, that no font of the face's chain has.
+    static std::vector<uint32_t> Missing(FontStyle style, std::string_view text);
+    // Throws ContentError naming the font set, or the first file of the face's chain that is
+    // missing or no font, and `user`, the object that needs it (start-up stops).
+    static void Require(FontStyle style, const std::string& user);
 };
 
 }  // namespace engine

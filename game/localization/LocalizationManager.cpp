@@ -3,6 +3,8 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/platform/LocaleProvider.h"
+#include "engine/render/Utf8.h"
+#include "engine/ui/UIFonts.h"
 #include "game/events/ServiceEvents.h"
 #include "game/localization/LocalizationParser.h"
 
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 using Localization::Internal::Language;
 using Localization::Internal::LocalizationParser;
@@ -92,7 +95,22 @@ void LocalizationManager::TryInitialize() {
     const std::string device = engine::LocaleProvider::Current().SystemLanguage();
     const auto match = std::find_if(languages.begin(), languages.end(), [&](const Language& l) { return l.Name == device; });
     currentLanguage = match == languages.end() ? 0 : static_cast<size_t>(match - languages.begin());
+    if (currentLanguage != 0 && !Readable(languages[currentLanguage])) {
+        engine::Log::Warning("[LocalizationManager] {} needs a font for its script that is not there (a page that has "
+                             "not fetched it); {} stands in",
+                             languages[currentLanguage].Name, languages.front().Name);
+        currentLanguage = 0;
+    }
     isInitialized = true;
+}
+
+bool LocalizationManager::Readable(const Localization::Internal::Language& language) {
+    std::string all;
+    for (const auto& [key, text] : language.Terms) all += text;
+    const std::vector<uint32_t> characters = engine::Utf8::Decode(all);
+    const std::set<uint32_t> distinct(characters.begin(), characters.end());
+    // A stray character without a font shows as a box and is reported; a script without one is unreadable.
+    return engine::UIFonts::Missing(engine::FontStyle::Body, all).size() * 2 <= distinct.size();
 }
 
 std::string LocalizationManager::Localize(const std::string& key) {
@@ -113,6 +131,11 @@ std::vector<std::string> LocalizationManager::LocalizeArray(const std::string& k
 std::string LocalizationManager::GetCurrentLanguage() {
     TryInitialize();
     return languages[currentLanguage].Name;
+}
+
+bool LocalizationManager::IsRightToLeft() {
+    const std::string current = GetCurrentLanguage();
+    return current == "Arabic" || current == "Hebrew";
 }
 
 std::vector<std::string> LocalizationManager::GetSupportedLanguages() {

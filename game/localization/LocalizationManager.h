@@ -6,7 +6,8 @@
 // Loading, on the first lookup: the tables are read in descending order of their file names and
 // merged, so a table whose name sorts earlier wins for a key several tables define, and a language
 // survives only if every table has a column for it. The current language is the one named like
-// the device's language, else the first. Problems in a table are one warning naming the file and
+// the device's language, else the first (also when the fonts there cannot draw its script).
+// Problems in a table are one warning naming the file and
 // the lines; a table whose header names no language takes no part.
 #include "game/localization/Language.h"
 
@@ -24,6 +25,9 @@ public:
     // Localize(key) read as a JSON array of strings; otherwise (or for an empty array) the key alone.
     static std::vector<std::string> LocalizeArray(const std::string& key);
     static std::string GetCurrentLanguage();
+    // Whether the current language reads right to left (Arabic, Hebrew): screens mirror their
+    // way back and their bars.
+    static bool IsRightToLeft();
     static std::vector<std::string> GetSupportedLanguages();
     // Makes languages[index] current (for this run only) and raises LocalizationChanged. Does not
     // load the tables: the index comes from GetSupportedLanguages, which has.
@@ -34,6 +38,9 @@ public:
 
 private:
     static void TryInitialize();
+    // Whether the fonts there draw most characters of the language's texts: the device's language
+    // is chosen only then, so that no player gets screens of boxes.
+    static bool Readable(const Localization::Internal::Language& language);
 
     static inline bool isInitialized = false;
     static inline std::vector<Localization::Internal::Language> languages;

@@ -1,5 +1,7 @@
 #include "game/localization/LocalizationParser.h"
 
+#include "game/util/TextFormat.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -137,6 +139,9 @@ ParsedTable LocalizationParser::Parse(std::string_view text) {
                                          " is an empty list; the key is shown instead");
                 continue;
             }
+            if (const auto unsafe = TextFormat::CheckBounds(translated))
+                table.problems.push_back(at + "the " + language.Name + " text of " + Quoted(key) + " asks for " + *unsafe +
+                                         "; it is shown as it is");
             language.Terms.emplace(key, std::move(translated));
         }
     }

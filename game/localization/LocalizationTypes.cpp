@@ -2,5 +2,9 @@
 
 #include "engine/core/Reflection.h"
 #include "game/localization/LocalizeText.h"
+#include "game/localization/RightToLeftMirror.h"
 
-void RegisterLocalizationTypes() { engine::TypeRegistry::Add<LocalizeText>(); }
+void RegisterLocalizationTypes() {
+    engine::TypeRegistry::Add<LocalizeText>();
+    engine::TypeRegistry::Add<RightToLeftMirror>();
+}

@@ -4,7 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/render/TextLabel.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIFonts.h"
 #include "game/localization/LocalizationManager.h"
+
+#include <fmt/format.h>
+
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -13,6 +19,24 @@ std::string* LabelText(engine::GameObject& object) {
     if (auto* text = object.GetComponent<engine::Text>()) return &text->text;
     if (auto* label = object.GetComponent<engine::TextLabel>()) return &label->text;
     return nullptr;
+}
+
+// Characters no font of the label's face has are drawn as boxes: said once per key and language,
+// which is what a translator or a font subset has to mend.
+void ReportMissingGlyphs(const engine::GameObject& object, const std::string& key, const std::string& shown) {
+    const auto* label = object.GetComponent<engine::Text>();
+    if (!label) return;
+    const std::vector<uint32_t> missing = engine::UIFonts::Missing(label->font, shown);
+    if (missing.empty()) return;
+    static std::set<std::pair<std::string, std::string>> reported;
+    const std::string language = LocalizationManager::GetCurrentLanguage();
+    if (!reported.emplace(key, language).second) return;
+    std::string characters;
+    for (uint32_t c : missing) characters += fmt::format("{}U+{:04X}", characters.empty() ? "" : " ", c);
+    engine::Log::Warning("[LocalizeText] \"{}\" in {} (at {}): no font of the {} face has {}; they show as the "
+                         "missing-glyph box (a font for the script in assets/fonts/font-set.json, or "
+                         "scripts/make-font-subsets.sh again)",
+                         key, language, object.Path(), engine::EnumName(label->font), characters);
 }
 
 }  // namespace
@@ -33,7 +57,9 @@ void LocalizeText::Localize() {
         return;
     }
     if (!key_) key_ = *text;
-    if (!key_->empty()) *text = LocalizationManager::Localize(*key_);
+    if (key_->empty()) return;
+    *text = LocalizationManager::Localize(*key_);
+    ReportMissingGlyphs(GetGameObject(), *key_, *text);
 }
 
 void LocalizeText::OnLocalizationChanged(const LocalizationChanged&) { Localize(); }

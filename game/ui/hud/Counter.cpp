@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/NumberFormat.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/util/TextFormat.h"
@@ -45,5 +46,7 @@ void Counter::SetAfter(int32_t newValue, float delay, float seconds) {
 
 void Counter::UpdateValue(int32_t value) {
     animatedValue = value;
-    if (engine::Text* label = counter.Get()) label->SetText(TextFormat::Format(formatString, value));
+    // Grouped as the player's culture writes numbers: "1,234,567", "1.234.567".
+    if (engine::Text* label = counter.Get())
+        label->SetText(TextFormat::Format(formatString, engine::NumberFormat::Fixed(static_cast<double>(value), 0)));
 }

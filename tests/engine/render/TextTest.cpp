@@ -23,7 +23,12 @@ TEST(Utf8Test, DecodesAndReplacesBadSequences) {
         {"surrogate", "\xED\xA0\x80", {Utf8::kReplacement, Utf8::kReplacement, Utf8::kReplacement}},
         {"empty", "", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(Utf8::Decode(c.text), c.expected) << c.what;
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utf8::Decode(c.text), c.expected) << c.what;
+        EXPECT_EQ(Utf8::Decode(Utf8::Sanitized(c.text)), c.expected) << c.what << ": the same characters, each bad byte as U+FFFD";
+    }
+    EXPECT_EQ(Utf8::Sanitized("a\x80z"), "a\xEF\xBF\xBDz");
+    EXPECT_EQ(Utf8::Sanitized("\xC3\x9C\xEF\xBF\xBD"), "\xC3\x9C\xEF\xBF\xBD") << "valid text is kept";
 }
 
 TEST(FontTest, DefaultFontRasterisesGlyphsOnFirstUse) {

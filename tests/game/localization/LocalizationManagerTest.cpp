@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,17 @@ INSTANTIATE_TEST_SUITE_P(
                     DeviceCase{"EnglishHasTheShortRow", "English", "Bye", "See you"},
                     DeviceCase{"UnknownKeyGivesTheKey", "French", "Settings", "Settings"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A page that has not fetched the Japanese font would show a Japanese player nothing: the first
+// language stands in, with a warning (with the font there, the shipped tables' test reads Japanese).
+TEST_F(LocalizationManagerTest, ALanguageWhoseScriptHasNoFontGivesWayToTheFirst) {
+    std::filesystem::copy(std::filesystem::path(GF_TEST_ASSETS) / "fonts", assets.Path() / "fonts");
+    std::filesystem::remove(assets.Path() / "fonts" / "IPAGothic.ttf");
+    Tables({{"ui.tsv", "Key\tEnglish\tJapanese\nPLAY\tPLAY\tプレイ\n"}}, "Japanese");
+    EXPECT_EQ(LocalizationManager::Localize("PLAY"), "PLAY");
+    EXPECT_EQ(LocalizationManager::GetCurrentLanguage(), "English");
+    EXPECT_THAT(Warnings(), testing::Contains(HasSubstr("Japanese needs a font for its script that is not there")));
+}
 
 TEST_F(LocalizationManagerTest, EmptyTextGivesTheKey) {
     Tables({{"ui.tsv", "Key\tEnglish\tGerman\nPlay\t\tSpielen\n"}});

@@ -106,6 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
         TableFaultCase{"EveryProblemIsListed", "Key\tEnglish\nPlay\tPlay\nPlay\tGo\n\n\tX\nQuit\tQuit\n",
                   {{"English", {{"Play", "Play"}, {"Quit", "Quit"}}}},
                   {"line 3: the key \"Play\" is repeated", "line 5: the row has no key"}},
+        TableFaultCase{"HugeWidthIsNamedWithItsKey", "Key\tEnglish\tGerman\nLevelNumber\tLevel {0}\tLevel {0:2147483647}\n",
+                  {{"English", {{"LevelNumber", "Level {0}"}}}, {"German", {{"LevelNumber", "Level {0:2147483647}"}}}},
+                  {"line 2: the German text of \"LevelNumber\" asks for a width of 2147483647 (at most 64)"}},
         TableFaultCase{"EmptyTable", "\n\r\n", {}, {"the table is empty"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace {
 
 class LocalizeTextTest : public testing_support::RuntimeFixture {
@@ -62,6 +64,25 @@ TEST_F(LocalizeTextTest, AHiddenLabelCatchesUpWhenShownAgain) {
     EXPECT_EQ(label.text, "Spielen") << "no longer listening";
     label.GetGameObject().SetActive(true);
     EXPECT_EQ(label.text, "Play");
+}
+
+// A character no font of the label's face has: said once for its key and language, naming both.
+TEST_F(LocalizeTextTest, ACharacterWithoutAFontIsReportedOncePerKeyAndLanguage) {
+    std::filesystem::copy(std::filesystem::path(GF_TEST_ASSETS) / "fonts", assets.Path() / "fonts");
+    assets.Write("localization/ui.tsv", "Key\tEnglish\tGerman\nStar\tStar \U0010FFFD\tStern \U0010FFFD\n");
+    RestartWithAssets(assets.Path());
+    LocalizationManager::Reset();
+    testing_support::LogCapture log;
+    engine::Text& label = Label<engine::Text>("Star");
+    EXPECT_EQ(label.text, "Stern \U0010FFFD");
+    Label<engine::Text>("Star");
+    label.GetGameObject().SetActive(false);
+    label.GetGameObject().SetActive(true);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains("\"Star\" in German (at Label): no font of the Body face has U+10FFFD", engine::LogLevel::Warning));
+    LocalizationManager::SetLanguage(0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2u) << "once more, for English, whichever label shows it";
+    EXPECT_TRUE(log.Contains("\"Star\" in English", engine::LogLevel::Warning));
 }
 
 }  // namespace

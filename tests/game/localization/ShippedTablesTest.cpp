@@ -3,6 +3,7 @@
 // placeholders of its English text, so no screen shows a key, a raw brace or a lost number.
 #include "engine/core/AssetStore.h"
 #include "engine/platform/FixedLocaleProvider.h"
+#include "engine/ui/UIFonts.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/localization/LocalizationParser.h"
 #include "tests/support/RuntimeFixture.h"
@@ -47,7 +48,7 @@ TEST_F(ShippedTables, HaveATextForEveryKeyInEveryLanguage) {
         ASSERT_FALSE(table.languages.empty());
         const auto& english = table.languages.front();
         ASSERT_EQ(english.Name, "English");
-        EXPECT_THAT(table.languages, testing::SizeIs(4));
+        EXPECT_THAT(table.languages, testing::SizeIs(6));
         for (const auto& language : table.languages) {
             EXPECT_EQ(language.Terms.size(), english.Terms.size()) << language.Name << " lacks keys";
             for (const auto& [key, source] : english.Terms) {
@@ -61,13 +62,24 @@ TEST_F(ShippedTables, HaveATextForEveryKeyInEveryLanguage) {
     }
 }
 
-TEST_F(ShippedTables, OfferTheFourLanguagesAndFollowTheDevice) {
+// Every character of every text has a font in both text faces: no label of any language shows a box.
+TEST_F(ShippedTables, HaveAFontForEveryCharacterInBothFaces) {
+    for (const std::string& path : Rt().Assets().List(std::string(LocalizationManager::ResourcesFolder), ".tsv"))
+        for (const auto& language : LocalizationParser::Parse(Rt().Assets().ReadText(path)).languages)
+            for (const auto& [key, text] : language.Terms)
+                for (const engine::FontStyle face : {engine::FontStyle::Display, engine::FontStyle::Body})
+                    EXPECT_THAT(engine::UIFonts::Missing(face, text), testing::ElementsAre())
+                        << path << " " << language.Name << " " << key << " in " << engine::EnumName(face);
+}
+
+TEST_F(ShippedTables, OfferTheSixLanguagesAndFollowTheDevice) {
     EXPECT_THAT(LocalizationManager::GetSupportedLanguages(),
-                testing::UnorderedElementsAre("English", "German", "Spanish", "Russian"));
+                testing::UnorderedElementsAre("English", "German", "Spanish", "Russian", "Arabic", "Japanese"));
     const struct {
         const char* device;
         const char* play;
-    } cases[] = {{"German", "SPIELEN"}, {"Spanish", "JUGAR"}, {"Russian", "ИГРАТЬ"}, {"English", "PLAY"}, {"Japanese", "PLAY"}};
+    } cases[] = {{"German", "SPIELEN"}, {"Spanish", "JUGAR"}, {"Russian", "ИГРАТЬ"}, {"English", "PLAY"}, {"Japanese", "プレイ"},
+                 {"Arabic", "العب"}, {"Korean", "PLAY"}};
     for (const auto& c : cases) {
         engine::LocaleProvider::Use(std::make_shared<engine::FixedLocaleProvider>(c.device));
         LocalizationManager::Reset();

@@ -8,6 +8,7 @@
 #include "game/ui/hud/ComboMultiplierCounter.h"
 #include "game/ui/hud/CurrencyCounter.h"
 #include "game/ui/hud/ScoreCounter.h"
+#include "game/util/Culture.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/effects/UIParticleJumpAnimation.h"
 #include "tests/game/ui/hud/HudFixture.h"
@@ -75,6 +76,18 @@ TEST_F(CounterTest, ASecondCountGoesOnFromTheNumberOnScreen) {
     Seconds(0.7f);
     EXPECT_EQ(Shown(), "50");
     EXPECT_NEAR(LabelScale(), 1.0f, 1e-4f);
+}
+
+TEST_F(CounterTest, ABalanceIsGroupedAsThePlayersCultureWritesIt) {
+    const struct {
+        const char* culture;
+        const char* shown;
+    } cases[] = {{"en_US", "1,234,567"}, {"de_DE", "1.234.567"}, {"ru_RU", "1\u00A0234\u00A0567"}};
+    for (const auto& c : cases) {
+        Quarn::Utils::Culture::Scope culture(c.culture);
+        Make().Initialize(1234567);
+        EXPECT_EQ(Shown(), c.shown) << c.culture;
+    }
 }
 
 TEST_F(CounterTest, NothingToAnimateShowsAtOnce) {
