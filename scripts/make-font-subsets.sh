@@ -1,8 +1,8 @@
 #!/bin/sh
 # Makes the game's font files in assets/fonts from Debian's font packages, cut down to the
 # characters the game can show (Latin, Latin-1 and Latin Extended-A, Cyrillic, common punctuation)
-# and, for the icon font, to the icons engine/ui/IconSet.cpp names. Small files, so that the
-# browser build downloads little. Run it again after adding an icon to IconSet.cpp.
+# and, for the icon font, to the icons the game's icon map (assets/ui/icons.json) names. Small
+# files, so that the browser build downloads little. Run it again after adding an icon there.
 #   apt-get install fonts-comfortaa fonts-quicksand fonts-noto-core fonts-material-design-icons-iconfont fonttools
 set -eu
 cd "$(dirname "$0")/.."
@@ -18,6 +18,6 @@ subset() {  # source file, output name, unicode ranges
 subset /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf Comfortaa-Bold.ttf "$text"
 subset /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf Quicksand-Bold.ttf "$text"
 subset /usr/share/fonts/truetype/noto/NotoSans-Bold.ttf NotoSans-Bold.ttf "$text"
-icons=$(grep -o '0x[0-9A-Fa-f]\{4,5\}' engine/ui/IconSet.cpp | sed 's/^0x/U+/' | sort -u | paste -sd, -)
+icons=$(grep -o ': "[0-9A-Fa-f]\{4,6\}"' assets/ui/icons.json | sed 's/^: "/U+/; s/"$//' | sort -u | paste -sd, -)
 subset /usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf MaterialIcons-Regular.ttf "$icons"
 ls -l "$out"

@@ -27,12 +27,7 @@ bool HoldsThemeNames(const Json& value) {
 
 const Theme& TheTheme(LoadContext& context) {
     if (!context.Assets()) context.Fail("names a theme value, but nothing here loads assets");
-    const auto& themes = context.Assets()->Themes();
-    if (themes.empty()) context.Fail("names a theme value, but the assets hold no Theme");
-    if (themes.size() > 1)
-        context.Fail("names a theme value, but the assets hold two Themes (" + themes[0]->AssetPath() + ", " +
-                     themes[1]->AssetPath() + "); keep one");
-    return *themes.front();
+    return context.Assets()->LoadOnly<Theme>(context, "names a theme value");
 }
 
 void ReplaceThemeNames(Json& value, LoadContext& context) {

@@ -3,7 +3,7 @@
 // the template's active objects, drawn in the element's rectangle, as large as fits and centred,
 // without stretching. The shapes keep their own colours, tinted by the graphic's colour.
 //
-//   {"type": "ShapePicture", "fields": {"picture": "collectibles/previews/star-ball.json"}}
+//   {"type": "ShapePicture", "fields": {"picture": "pictures/shield.json"}}
 #include "engine/core/References.h"  // how a template field is read
 #include "engine/core/Template.h"
 #include "engine/ui/Graphic.h"

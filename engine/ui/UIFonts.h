@@ -6,7 +6,7 @@
 // Each text face falls back to Noto Sans Bold for the characters it lacks (Cyrillic for the body
 // face), so other scripts render instead of showing boxes. scripts/make-font-subsets.sh makes
 // the shipped files from Debian's font packages.
-#include "engine/ui/UITypes.h"
+#include "engine/ui/FontStyle.h"
 
 #include <string>
 

@@ -23,10 +23,7 @@ class ControlTemplatesTest : public testing_support::RuntimeFixture {
 protected:
     ControlTemplatesTest() { engine::RegisterUITypes(); }
     engine::GameObject& Copy(const std::string& path) { return *engine::Instantiate(*Rt().Assets().LoadTemplate(path)); }
-    glm::vec4 ThemeColor(const std::string& name) {
-        const auto& themes = Rt().Assets().Themes();
-        return themes.front()->color.at(name);
-    }
+    glm::vec4 ThemeColor(const std::string& name) { return Rt().Assets().FindOnly<engine::Theme>()->color.at(name); }
 };
 
 TEST_F(ControlTemplatesTest, EachLoadsWithTheGamesThemeAndTakesItsValues) {
@@ -43,7 +40,7 @@ TEST_F(ControlTemplatesTest, EachLoadsWithTheGamesThemeAndTakesItsValues) {
         {"ui/controls/card.json", "Card", "white"},
         {"ui/controls/counter-pill.json", "CounterPill/Coin/Icon", "coinMark"},
     };
-    ASSERT_EQ(Rt().Assets().Themes().size(), 1u);
+    ASSERT_NE(Rt().Assets().FindOnly<engine::Theme>(), nullptr) << "the game's assets hold one theme";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         engine::GameObject& copy = Copy(c.file);
