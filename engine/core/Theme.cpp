@@ -55,7 +55,8 @@ void ReplaceThemeNames(Json& value, LoadContext& context) {
 }  // namespace
 
 std::optional<Json> Theme::Find(std::string_view name) const {
-    const Json values = DumpFields(StaticType(), this);
+    if (!values_) values_ = DumpFields(StaticType(), this);
+    const Json& values = *values_;
     const Json* at = &values;
     while (!name.empty()) {
         const auto dot = name.find('.');
