@@ -144,8 +144,12 @@ const std::optional<std::string>& AssetStore::DeclaredType(const std::string& pa
     auto [it, added] = declaredTypes_.try_emplace(path);
     if (!added) return it->second;
     try {
-        const Json json = ReadJson(path);
-        if (json.is_object() && json.contains("type") && json["type"].is_string()) it->second = json["type"].get<std::string>();
+        // Only as far as the "type", or a scene's "objects" or a template's "root" (which have none):
+        // a search by class would otherwise read every level and scene whole.
+        const std::string text = ReadText(path);
+        const JsonText::Member type = JsonText::TopLevelText(text, "type", {"objects", "root"});
+        if (type.malformed) JsonText::Parse(path, text);  // names the place
+        it->second = type.text;
     } catch (const ContentError& error) {
         Log::Error("[AssetStore] {}", error.what());
     }
