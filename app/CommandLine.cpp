@@ -48,7 +48,7 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
     PlayOptions& play = command.play;
     RuntimeArguments playRuntime;
     app.add_flag("--headless", play.headless, "Run without a window at a fixed 1/60 s frame");
-    app.add_flag("--developer", play.developer, "Show the developer's controls, such as the settings screen's level slider");
+    app.add_flag("--developer", play.developer, "Switch developer mode on (stored), which shows the developer panel's controls such as the level slider");
     app.add_option("--frames", play.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     app.add_option("--seconds", play.seconds, "Stop after this many seconds of game time")->check(kFiniteSeconds);
     AddRuntimeArguments(app, playRuntime);
@@ -57,6 +57,9 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
         ->check(CLI::Range(0, LevelIndex::kLast));
     app.add_option("--frame-times", play.frameTimes, "Every N frames, a line with the balls in play and the frame times")
         ->check(CLI::PositiveNumber);
+    app.add_option("--screen-effects", play.screenEffects,
+                   "The screen effects as shipped, every one of them on (all) or none (off), for this run only")
+        ->check(CLI::IsMember({"shipped", "all", "off"}));
     app.add_option("--data-dir", play.dataDir, "Folder of the stored progress and settings");
     app.add_option("--trace", play.trace, "Write every delivered event as a JSON line to FILE (- for standard output)");
     app.add_option("--script", play.script, "Replay the timed actions of a JSON script");
@@ -88,6 +91,9 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
     RuntimeArguments validateRuntime;
     CLI::App* validateLevels = app.add_subcommand("validate-levels", "Play every designed level headless and tell which can be won");
     validateLevels->add_option("--level", validate.level, "Only this level (0-based, as the saved level index)");
+    validateLevels->add_option("--plays", validate.plays, "Simulated first-time players per level (0: only the tried plays)");
+    validateLevels->add_option("--json", validate.json, "Write every level's figures as JSON to FILE");
+    validateLevels->add_option("--plot", validate.plot, "Draw the pass rate and margin along the levels as a PNG to FILE");
     validateLevels->add_flag("--window", validate.window, "Show the runs in a window at the normal frame rate");
     validateLevels->add_option("--trace", validate.trace, "Write every delivered event of every run as a JSON line to FILE (- for standard output)");
     AddRuntimeArguments(*validateLevels, validateRuntime);

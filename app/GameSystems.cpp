@@ -7,6 +7,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UISystem.h"
+#include "game/rendering/MobilePostprocessingRendererFeature.h"
 
 namespace gatefall {
 
@@ -18,7 +19,31 @@ void AddGameSystems(engine::Runtime& runtime) {
     runtime.AddSystem<engine::PhysicsWorld>();
     runtime.AddSystem<engine::tween::TweenSystem>();
     // Draws only when a platform with graphics exists; otherwise it stays idle.
-    runtime.AddSystem<engine::RenderSystem>();
+    auto& render = runtime.AddSystem<engine::RenderSystem>();
+    AddScreenEffects(runtime, render);
+}
+
+void AddScreenEffects(engine::Runtime& runtime, engine::RenderSystem& render) {
+    constexpr const char* kFeature = "rendering/postprocessing.json";
+    if (!render.CanDraw() || !runtime.Assets().Exists(kFeature)) return;
+    auto feature = runtime.Assets().Load<MobilePostprocessingRendererFeature>(kFeature);
+    feature->Create();
+    render.SetFeature(feature);
+}
+
+void UseScreenEffects(engine::Runtime& runtime, const std::string& mode) {
+    auto* render = runtime.GetSystem<engine::RenderSystem>();
+    if (!render || !render->Feature() || mode == "shipped") return;
+    if (mode == "off") {
+        render->SetFeature(nullptr);
+        return;
+    }
+    auto* feature = dynamic_cast<MobilePostprocessingRendererFeature*>(render->Feature().get());
+    if (!feature) return;
+    feature->settings.EnableEvery();
+    feature->ReloadMaterialProperties();
+    // A run that asks for every effect measures them: slow frames do not switch them off.
+    feature->switchOffWhenSlow = false;
 }
 
 void AddLocalAdNetwork(engine::Runtime& runtime) {

@@ -8,6 +8,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UITypes.h"
 #include "game/audio/AudioTypes.h"
+#include "game/devtools/DevtoolsTypes.h"
 #include "game/ads/AdsTypes.h"
 #include "game/analytics/AnalyticsTypes.h"
 #include "game/gameplay/GameplayTypes.h"
@@ -19,6 +20,7 @@
 #include "game/ui/hud/HudTypes.h"
 #include "game/meta/MetaTypes.h"
 #include "game/ui/panels/PanelTypes.h"
+#include "game/rendering/RenderingTypes.h"
 #include "game/util/UtilTypes.h"
 
 namespace gatefall {
@@ -43,6 +45,8 @@ void RegisterAllTypes() {
     RegisterAdsTypes();
     RegisterMetaTypes();
     RegisterPanelTypes();
+    RegisterRenderingTypes();
+    RegisterDevtoolsTypes();
 }
 
 }  // namespace gatefall

@@ -26,12 +26,13 @@ struct RuntimeArguments {
 
 struct PlayOptions {
     bool headless = false;
-    bool developer = false;  // shows the developer's controls (the settings screen's level slider)
+    bool developer = false;  // switches developer mode on and stores it (the developer panel's level slider shows)
     std::optional<long> frames;
     std::optional<double> seconds;
     engine::RuntimeOptions runtime;
     std::optional<int> level;  // stored as the saved level index before the game starts
     std::optional<int> frameTimes;  // frames a frame-time summary
+    std::string screenEffects = "shipped";  // "shipped", "all" (every effect on) or "off"
     std::string dataDir;  // empty: SDL's per-user folder
     std::string trace;    // "-" for standard output
     std::string script;
@@ -49,6 +50,9 @@ std::optional<glm::ivec2> ParseWindowSize(const std::string& text);
 
 struct ValidateOptions {
     std::optional<int> level;
+    int plays = 200;
+    std::string json;
+    std::string plot;
     bool window = false;
     std::string trace;
     engine::RuntimeOptions runtime;

@@ -38,6 +38,8 @@
 #include "game/gameplay/GameManager.h"
 #include "game/persistence/GameState.h"
 #include "game/persistence/LevelIndexSavable.h"
+#include "game/persistence/DeveloperModeSavable.h"
+#include "game/persistence/GameSettings.h"
 #include "game/persistence/Prefs.h"
 
 #include <chrono>
@@ -244,7 +246,6 @@ bool Session::Frame() {
 int RunPlay(const PlayOptions& options) {
     RegisterAllTypes();
     engine::Application::SetVersion(GF_VERSION);
-    engine::Application::SetDeveloperRun(options.developer);
     // A headless run has no browser: a link pressed there logs that it could not be opened.
     engine::Application::SetUrlOpener(options.headless ? nullptr : std::make_shared<engine::SdlUrlOpener>());
     if (!options.language.empty())
@@ -265,6 +266,7 @@ int RunPlay(const PlayOptions& options) {
     }
     // As a player who has reached the level: it is stored, and the game starts it as it would.
     if (options.level) GameState::Default().Get<LevelIndexSavable>()->SetValue(*options.level);
+    if (options.developer) GameSettings::Default().Get<DeveloperModeSavable>()->SetValue(true);
     // The screen a run that does not draw lays out for, and that the script's points are checked against.
     const glm::ivec2 window = options.windowSize.value_or(glm::ivec2{engine::Screen::kDefaultWidth, engine::Screen::kDefaultHeight});
     engine::Screen::SetSize(window.x, window.y);
@@ -297,6 +299,7 @@ int RunPlay(const PlayOptions& options) {
                 &runtime.AddSystem<ScriptRunner>(std::move(*script), options.script, session->scriptTarget);
         }
         AddGameSystems(runtime);
+        UseScreenEffects(runtime, options.screenEffects);
         AddLocalAdNetwork(runtime);
         if (!options.trace.empty()) session->trace = std::make_unique<TraceWriter>(options.trace);
         if (options.safeArea) engine::ScreenSafeArea::Set(*options.safeArea);

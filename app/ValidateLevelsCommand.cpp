@@ -7,6 +7,8 @@
 #include "engine/core/ScopedLogLevel.h"
 #include "engine/platform/Platform.h"
 #include "qa/LevelValidator.h"
+#include "qa/PlayPool.h"
+#include "qa/QaTypes.h"
 
 #include <iostream>
 #include <memory>
@@ -16,6 +18,7 @@ namespace gatefall {
 
 int RunValidateLevels(const ValidateOptions& options) {
     RegisterAllTypes();
+    RegisterQaTypes();
     // One line per level: the game's own log lines would bury them (warnings still show), unless
     // asked for with --log-level.
     const engine::ScopedLogLevel quiet(engine::LogLevel::Warning, options.logLevelGiven);
@@ -36,6 +39,11 @@ int RunValidateLevels(const ValidateOptions& options) {
     ValidatorOptions validator;
     validator.runtime = options.runtime;
     if (options.level) validator.level = *options.level;
+    validator.plays = options.plays;
+    validator.json = options.json;
+    validator.plot = options.plot;
+    // Every run in this process when its frames are shown or its events traced to one file.
+    validator.workers = platform || trace ? 1 : PlayPool::AvailableProcessors();
     validator.addSystems = AddGameSystems;
     if (platform) validator.afterFrame = [&platform] { platform->WaitForNextFrame(); };
     const int result = RunLevelValidator(validator);

@@ -10,6 +10,10 @@
 #include "game/events/GameplayEvents.h"
 #include "game/gameplay/BallsSpawner.h"
 #include "game/gameplay/BottomLid.h"
+#include "game/gameplay/Finish.h"
+#include "game/gameplay/Start.h"
+#include "game/ui/effects/FirstTimeHint.h"
+#include "game/ui/hud/BallGoalProgressBar.h"
 #include "game/gameplay/RopePart.h"
 #include "game/levels/CustomLevel.h"
 #include "game/persistence/GameState.h"
@@ -40,8 +44,9 @@ public:
         });
         Listening<LevelStarted> started([this](const LevelStarted&) { started_ = true; });
         // Decided: LevelFinished follows whatever the balls left in play do.
-        Listening<LevelWin> won([this](const LevelWin&) { decided_ = true; });
-        Listening<LevelFailed> failed([this](const LevelFailed&) { decided_ = true; });
+        Listening<LevelWin> won([this](const LevelWin&) { Decide(LevelResult::Completed); });
+        Listening<LevelFailed> failed([this](const LevelFailed&) { Decide(LevelResult::Failed); });
+        Listening<ScoreAdded> scored([this](const ScoreAdded& e) { score_ = e.TotalScore; });
         Listening<LevelFinished> finished([this](const LevelFinished& e) {
             result_.result = e.LevelResult;
             result_.landed = e.TotalScore;
@@ -51,14 +56,18 @@ public:
         runtime_.LoadScene("scenes/main.json");
         Step();  // the level manager spawns the level before the first frame
         FindRopeParts();
-        FillContainer();
+        player_.FillContainer(setup_.timeLimit, setup_.lookSeconds);
         // A scene without a home screen starts the level by itself; otherwise play is pressed now.
         if (!started_) {
             LevelStartRequested{setup_.levelIndex}.Invoke();
             Step();
         }
-        CutWhenOnScreen();
+        if (setup_.checkFirstScreen) CheckFirstScreen();
+        for (const FirstTimeHint* hint : engine::FindObjectsOfType<FirstTimeHint>())
+            if (hint->action == HintAction::CutRope && hint->IsShowing()) result_.ropeHint = hint->hintId;
+        if (!setup_.cutAfterLid) CutWhenOnScreen();
         if (BottomLid* lid = engine::FindObjectOfType<BottomLid>()) player_.Touch(lid->GetGameObject());
+        cutDue_ = engine::Time::NowPrecise() + setup_.cutAfterLid.value_or(0.0f) - 1e-9;
         PlayOut();
         return result_;
     }
@@ -66,7 +75,13 @@ public:
 private:
     void Step() { player_.Step(); }
 
-    void FillContainer() { player_.FillContainer(setup_.timeLimit); }
+    void Decide(LevelResult result) {
+        decided_ = true;
+        if (!setup_.stopAtDecision) return;
+        result_.result = result;
+        result_.landed = score_;
+        result_.seconds = static_cast<float>(engine::Time::NowPrecise());
+    }
 
     // Until the level finishes, its balls have come to rest outside the cup, or the time is up.
     void PlayOut() {
@@ -90,11 +105,12 @@ private:
 
     void FindRopeParts() {
         for (RopePart* piece : engine::FindObjectsOfType<RopePart>()) {
-            const std::string path = piece->GetGameObject().Path();
+            const engine::GameObject& object = piece->GetGameObject();
+            const std::string path = object.Path();
             // A cut is named by its path; two pieces at one path could not be told apart.
-            if (std::find(result_.ropeParts.begin(), result_.ropeParts.end(), path) != result_.ropeParts.end())
+            if (std::any_of(result_.ropeParts.begin(), result_.ropeParts.end(), [&](const PieceInView& p) { return p.path == path; }))
                 throw engine::ContentError(CourseFile(), path, "two rope pieces have this path; give them different names");
-            result_.ropeParts.push_back(path);
+            result_.ropeParts.push_back({path, LevelPlayer::OnScreen(object), object.GetTransform().Position().y});
         }
         if (!setup_.cut) return;
         engine::GameObject* piece = engine::Scene::Active()->Find(*setup_.cut);
@@ -105,7 +121,20 @@ private:
 
     void CutWhenOnScreen() {
         engine::GameObject* piece = cutPiece_.Get();
-        if (piece && !result_.cutMade) result_.cutMade = player_.TouchWhenOnScreen(*piece);
+        if (piece && !result_.cutMade && engine::Time::NowPrecise() >= cutDue_) result_.cutMade = player_.TouchWhenOnScreen(*piece);
+    }
+
+    // A player who opens a level sees where the balls start and where they must go: the start
+    // container, and the cup or else the display of the balls still needed.
+    void CheckFirstScreen() {
+        const Start* start = engine::FindObjectOfType<Start>();
+        if (!start || !LevelPlayer::OnScreen(start->GetGameObject()))
+            result_.firstScreenFaults.push_back("the first screen does not show the start container");
+        const Finish* cup = engine::FindObjectOfType<Finish>();
+        if (cup && LevelPlayer::OnScreen(cup->GetGameObject())) return;
+        const BallGoalProgressBar* progress = engine::FindObjectOfType<BallGoalProgressBar>();
+        if (!progress || !progress->GetGameObject().ActiveInHierarchy())
+            result_.firstScreenFaults.push_back("the first screen shows neither the cup nor the balls still needed");
     }
 
     const AttemptSetup& setup_;
@@ -118,6 +147,9 @@ private:
     engine::Ref<engine::GameObject> cutPiece_;
     bool started_ = false;
     bool decided_ = false;
+    int32_t score_ = 0;
+    // Game time from which the chosen piece may be cut.
+    double cutDue_ = 0;
 };
 
 }  // namespace

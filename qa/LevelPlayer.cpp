@@ -12,11 +12,6 @@
 #include <algorithm>
 #include <ctime>
 
-namespace {
-// Time a player takes to look at the full container before opening it.
-constexpr float kSettleSeconds = 0.5f;
-}  // namespace
-
 LevelPlayer::LevelPlayer(engine::Runtime& runtime, std::function<void()> afterFrame)
     : runtime_(runtime), afterFrame_(std::move(afterFrame)) {}
 
@@ -42,9 +37,9 @@ void LevelPlayer::RunFor(float seconds) {
     while (engine::Time::NowPrecise() + 1e-9 < end) Step();
 }
 
-void LevelPlayer::FillContainer(double until) {
+void LevelPlayer::FillContainer(double until, float lookSeconds) {
     while (BallsSpawner::AnyBallsToSpawn() && engine::Time::NowPrecise() < until) Step();
-    RunFor(kSettleSeconds);
+    RunFor(lookSeconds);
 }
 
 void LevelPlayer::Touch(engine::GameObject& object) {
@@ -60,12 +55,16 @@ void LevelPlayer::Touch(engine::GameObject& object) {
 // A player can only touch what the view shows: a piece further down is touched once the view has
 // come down to it.
 bool LevelPlayer::TouchWhenOnScreen(engine::GameObject& piece) {
-    const engine::Camera* camera = engine::Camera::Main();
-    if (!camera) return false;
-    const glm::vec3 screen = camera->WorldToScreenPoint(piece.GetTransform().Position());
-    if (screen.x < 0 || screen.y < 0 || screen.x >= engine::Screen::Width() || screen.y >= engine::Screen::Height()) return false;
+    if (!OnScreen(piece)) return false;
     Touch(piece);
     return true;
+}
+
+bool LevelPlayer::OnScreen(const engine::GameObject& object) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return false;
+    const glm::vec3 screen = camera->WorldToScreenPoint(object.GetTransform().Position());
+    return screen.x >= 0 && screen.y >= 0 && screen.x < engine::Screen::Width() && screen.y < engine::Screen::Height();
 }
 
 bool LevelPlayer::AllBallsAtRest() {

@@ -18,14 +18,19 @@ public:
 
     void Step();
     void RunFor(float seconds);
+    // Time a player takes to look at the full container before opening it.
+    static constexpr float kSettleSeconds = 0.5f;
+
     // Until the spawner has dropped every ball into the start container, or the game time reaches
     // `until`; then the moment a player takes to look at the full container.
-    void FillContainer(double until);
+    void FillContainer(double until, float lookSeconds = kSettleSeconds);
     // A finger going down on the object's centre and up again in the next frame. Throws
     // engine::ContentError when the main scene has no main camera to play through.
     void Touch(engine::GameObject& object);
     // Touches the piece when the view shows it; false while it is off screen.
     bool TouchWhenOnScreen(engine::GameObject& piece);
+    // The view shows the object's centre (false without a main camera).
+    static bool OnScreen(const engine::GameObject& object);
     // Balls in play that no longer move (an empty list is left to the cup to decide).
     static bool AllBallsAtRest();
 

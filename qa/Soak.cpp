@@ -207,10 +207,15 @@ std::map<std::string, std::optional<std::string>> ValidatorCuts(const SoakOption
     validator.runtime = options.runtime;
     validator.addSystems = options.addSystems;
     validator.timeLimit = options.levelTimeLimit;
+    // Only the tried plays: the soak needs a cut that wins, not how often players find it.
+    validator.plays = 0;
     std::map<std::string, std::optional<std::string>> cuts;
     const std::vector<std::string> levels = DesignedLevels(validator);
+    std::vector<std::pair<int32_t, std::string>> distinct;
     for (size_t i = 0; i < levels.size(); ++i)
-        if (!cuts.count(levels[i])) cuts[levels[i]] = ValidateLevel(validator, static_cast<int32_t>(i), levels[i]).Best().cut;
+        if (std::none_of(distinct.begin(), distinct.end(), [&](const auto& level) { return level.second == levels[i]; }))
+            distinct.emplace_back(static_cast<int32_t>(i), levels[i]);
+    for (const LevelReport& report : ValidateLevels(validator, distinct)) cuts[report.asset] = report.Best().cut;
     return cuts;
 }
 

@@ -30,13 +30,6 @@ const std::string& Application::Version() { return VersionText(); }
 
 void Application::SetVersion(std::string version) { VersionText() = std::move(version); }
 
-namespace {
-bool developerRun = false;
-}  // namespace
-
-bool Application::IsDeveloperRun() { return developerRun; }
-void Application::SetDeveloperRun(bool on) { developerRun = on; }
-
 bool Application::IsOpenable(std::string_view url) {
     // A scheme with nothing after it opens nothing useful either.
     if (StartsWithNoCase(url, "https:")) return url.size() > 6;

@@ -1,6 +1,5 @@
 #pragma once
-// What the game asks of the application around it: its version, whether a developer runs it, and
-// opening an address.
+// What the game asks of the application around it: its version and opening an address.
 //
 //   engine::Application::OpenURL("https://gatefall.example.com/privacy");
 //
@@ -21,11 +20,6 @@ public:
     // The game's version text, e.g. "0.3.0"; set by the app at start.
     static const std::string& Version();
     static void SetVersion(std::string version);
-
-    // A run started for a developer or tester (the app's --developer option): only then are the
-    // controls that could rewrite a player's progress shown. Off unless the app turns it on.
-    static bool IsDeveloperRun();
-    static void SetDeveloperRun(bool on);
 
     // True when the address was handed to the opener and it accepted it.
     static bool OpenURL(std::string_view url);

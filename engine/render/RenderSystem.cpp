@@ -31,6 +31,7 @@ RenderSystem::RenderSystem() {
     Platform* platform = Platform::Current();
     if (platform && platform->HasGraphics()) {
         gpu_ = std::make_unique<DrawListRenderer>();
+        targets_ = std::make_unique<RenderTargetPool>();
         flushFrames_ = platform->IsHeadless();
     }
 }
@@ -117,7 +118,27 @@ size_t RenderSystem::Render(const Camera& camera) {
     }
     const glm::ivec2 size = Platform::Current()->DrawableSize();
     if (size.x <= 0 || size.y <= 0) return 0;  // minimised: nothing to draw into
+    if (std::optional<size_t> renderers = RenderThroughFeature(camera, size)) return *renderers;
     return DrawCamera(camera, size.x, size.y, 0);
+}
+
+std::optional<size_t> RenderSystem::RenderThroughFeature(const Camera& camera, glm::ivec2 size) {
+    if (!feature_ || !feature_->AddRenderPasses(camera)) return std::nullopt;
+    RenderTarget* scene = targets_->Get("_CameraColorTexture", size, TargetFormat::Rgba8);
+    if (!scene) return std::nullopt;
+    const size_t renderers = DrawCamera(camera, size.x, size.y, scene->framebuffer);
+    CameraImage image{camera, *scene, 0, size, *targets_};
+    if (!feature_->Execute(image)) {
+        // The effects failed this frame: the scene as drawn, so the player still sees the game.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene->framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    stats_.postProcessDraws += image.draws;
+    stats_.drawCalls += image.draws;
+    feature_->FrameCleanup(*targets_);
+    return renderers;
 }
 
 size_t RenderSystem::DrawCamera(const Camera& camera, int width, int height, uint32_t framebuffer) {

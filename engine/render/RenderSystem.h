@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FrameBuilder.h"
+#include "engine/render/RenderFeature.h"
 
 #include <filesystem>
 #include <memory>
@@ -26,6 +27,7 @@ struct RenderStats {
     size_t vertices = 0;
     size_t renderers = 0;     // active renderers considered by the main camera
     int overlayDrawCalls = 0;  // of those, the screen overlays'
+    int postProcessDraws = 0;  // full-screen draws of the render feature, after the scene
 };
 
 class RenderSystem : public System {
@@ -54,6 +56,11 @@ public:
 
     const RenderStats& LastFrameStats() const { return stats_; }
 
+    // The full-screen effects after the main camera's scene (nullptr: none). The system keeps a
+    // reference for as long as it is set.
+    void SetFeature(std::shared_ptr<RenderFeature> feature) { feature_ = std::move(feature); }
+    const std::shared_ptr<RenderFeature>& Feature() const { return feature_; }
+
 private:
     // Returns the number of active renderers the camera considered.
     size_t DrawCamera(const Camera& camera, int width, int height, uint32_t framebuffer);
@@ -64,8 +71,12 @@ private:
     // Submits a list drawn in screen pixels over the window.
     void DrawInPixels(const DrawList& list, glm::ivec2 size);
     bool WritePendingScreenshot();
+    // The screen camera through the feature; nullopt when the feature does not take it this frame.
+    std::optional<size_t> RenderThroughFeature(const Camera& camera, glm::ivec2 size);
 
     std::unique_ptr<DrawListRenderer> gpu_;
+    std::shared_ptr<RenderFeature> feature_;
+    std::unique_ptr<RenderTargetPool> targets_;
     FrameBuilder builder_;
     DrawList list_;
     DrawList overlayList_;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleTrail.h"
+#include "engine/render/PostProcessVolume.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/TextLabel.h"
 
@@ -12,6 +13,7 @@ void RegisterRenderTypes() {
     TypeRegistry::Add<ShapeRenderer>();
     TypeRegistry::Add<TextLabel>();
     TypeRegistry::Add<ParticleTrail>();
+    TypeRegistry::Add<PostProcessVolume>();
 }
 
 }  // namespace engine

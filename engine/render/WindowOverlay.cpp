@@ -4,14 +4,14 @@
 
 namespace engine {
 namespace {
-std::vector<WindowOverlay*>& Overlays() {
+std::vector<WindowOverlay*>& WindowOverlays() {
     static std::vector<WindowOverlay*> overlays;
     return overlays;
 }
 }  // namespace
 
-WindowOverlay::WindowOverlay() { Overlays().push_back(this); }
-WindowOverlay::~WindowOverlay() { std::erase(Overlays(), this); }
-const std::vector<WindowOverlay*>& WindowOverlay::All() { return Overlays(); }
+WindowOverlay::WindowOverlay() { WindowOverlays().push_back(this); }
+WindowOverlay::~WindowOverlay() { std::erase(WindowOverlays(), this); }
+const std::vector<WindowOverlay*>& WindowOverlay::All() { return WindowOverlays(); }
 
 }  // namespace engine

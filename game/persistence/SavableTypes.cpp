@@ -11,6 +11,7 @@
 #include "game/persistence/MusicSettingSavable.h"
 #include "game/persistence/PolicyAcceptedSavable.h"
 #include "game/persistence/RewardProgressSavable.h"
+#include "game/persistence/ScreenEffectsSavable.h"
 #include "game/persistence/VibrationsSettingSavable.h"
 
 #include <cassert>
@@ -34,6 +35,7 @@ const std::vector<SavableType>& SavableTypes::All() {
         GF_SAVABLE_TYPE(VibrationsSettingSavable),
         GF_SAVABLE_TYPE(DeveloperModeSavable),
         GF_SAVABLE_TYPE(FakeAdsSavable),
+        GF_SAVABLE_TYPE(ScreenEffectsSavable),
     };
     return types;
 }

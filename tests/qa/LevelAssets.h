@@ -16,9 +16,8 @@ public:
         namespace fs = std::filesystem;
         const fs::path game(GF_TEST_ASSETS);
         fs::copy(game / "templates", Path() / "templates", fs::copy_options::recursive);
-        // What the main scene's feedback, sound and screen objects read: its screens are templates
-        // on the theme.
-        for (const char* scenePart : {"feedback", "audio", "variables", "ui", "screens"})
+        // What the main scene's feedback, sound and screen objects read, and the validator's players.
+        for (const char* scenePart : {"feedback", "audio", "variables", "screens", "ui", "qa"})
             fs::copy(game / scenePart, Path() / scenePart, fs::copy_options::recursive);
         fs::create_directories(Path() / "levels");
         fs::copy(game / "levels" / "parts", Path() / "levels" / "parts", fs::copy_options::recursive);

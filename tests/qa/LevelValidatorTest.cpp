@@ -4,10 +4,12 @@
 #include "tests/qa/LevelAssets.h"
 #include "tests/support/RuntimeFixture.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <regex>
@@ -107,7 +109,7 @@ int ExpectFinish(const std::vector<Json>& run, const std::string& decision, cons
 
 TEST_F(LevelValidation, TellsWhichLevelsCanBeWonAndHow) {
     assets.UseLevels(Json::array({"levels/straight-win.json", "levels/minus-lose.json", "levels/door-cut-wins.json"}));
-    const CommandRun run = Validate({"--trace", TraceFile()});
+    const CommandRun run = Validate({"--plays", "0", "--trace", TraceFile()});
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
 
     EXPECT_THAT(Line(run.out, "level 0 "),
@@ -124,10 +126,12 @@ TEST_F(LevelValidation, TellsWhichLevelsCanBeWonAndHow) {
     EXPECT_THAT(door, HasSubstr("[no cut: Failed 0/6 at "));
     EXPECT_THAT(door, HasSubstr("; cut Level/Door/Rope: Completed " + std::to_string(doorLanded) + "/6 at "));
 
-    EXPECT_THAT(run.out, testing::ContainsRegex("\n0 +levels/straight-win.json +yes +6/5 +[0-9.]+s +no cut\n"));
-    EXPECT_THAT(run.out, testing::ContainsRegex("\n1 +levels/minus-lose.json +NO +3/5 +[0-9.]+s +-\n"));
-    EXPECT_THAT(run.out, testing::ContainsRegex("\n2 +levels/door-cut-wins.json +yes +" + std::to_string(doorLanded) +
-                                                "/6 +[0-9.]+s +cut Level/Door/Rope\n"));
+    // Can win, can lose, best landed, time, margins best/worst, timing, no pass rate without
+    // simulated players, winning | losing cuts.
+    EXPECT_THAT(run.out, testing::ContainsRegex("\n0 +levels/straight-win.json +yes +no +6/5 +[0-9.]+s +1.20/1.20 +no +- +- +no cut \\| -\n"));
+    EXPECT_THAT(run.out, testing::ContainsRegex("\n1 +levels/minus-lose.json +NO +yes +3/5 +[0-9.]+s +0.60/0.60 +no +- +- +- \\| no cut\n"));
+    EXPECT_THAT(run.out, testing::ContainsRegex(fmt::format("\n2 +levels/door-cut-wins.json +yes +yes +{}/6 +[0-9.]+s +{:.2f}/0.00 +no +- +- "
+                                                            "+cut Level/Door/Rope \\| no cut\n", doorLanded, doorLanded / 6.0)));
     EXPECT_THAT(run.out, HasSubstr("\n2 of 3 levels can be won\n"));
 
     // One traced run per try: each level without a cut, then the door level with its rope cut.
@@ -182,19 +186,142 @@ TEST_F(LevelValidation, ALevelWithALayoutFaultDoesNotPass) {
     EXPECT_THAT(run.out, HasSubstr("\n1 of 1 levels can be won\n1 of 1 levels have layout faults\n"));
 }
 
-// The game's own levels, as designed: a change of the physics or the pieces that makes one of them
-// unwinnable shows here.
-TEST(DesignedLevels, EveryOneCanBeWon) {
-    std::string arguments[] = {"gatefall", "validate-levels", "--assets", GF_TEST_ASSETS};
-    char* argv[] = {arguments[0].data(), arguments[1].data(), arguments[2].data(), arguments[3].data()};
+// Past the first three levels each should ask for a decision: one where every tried play wins and
+// one where none does are named, one where the cut decides is not. The figures go to the JSON file
+// as the table shows them, and the chart to its PNG.
+TEST_F(LevelValidation, WarnsOfLevelsThatAskNoDecisionAndWritesItsFigures) {
+    assets.UseLevels(Json::array({"levels/straight-win.json", "levels/straight-win.json", "levels/straight-win.json",
+                                  "levels/straight-win.json", "levels/easy-cut-wins.json", "levels/late-cut-wins.json"}));
+    const std::string json = (assets.Path() / "figures.json").string();
+    const std::string plot = (assets.Path() / "chart" / "pack.png").string();
+    const CommandRun run = Validate({"--json", json, "--plot", plot});
+    EXPECT_EQ(run.exitCode, 1) << "a layout fault of the straight level" << run.out << run.err;
+
+    EXPECT_THAT(run.out, HasSubstr("\nwarning: level 3 (levels/straight-win.json) asks for no decision: every tried play wins\n"));
+    EXPECT_THAT(run.out, HasSubstr("\nwarning: level 5 (levels/late-cut-wins.json) asks for no decision: no tried play wins\n"));
+    EXPECT_THAT(run.out, testing::Not(HasSubstr("warning: level 0 ")));
+    EXPECT_THAT(run.out, testing::Not(HasSubstr("warning: level 4 ")));
+    EXPECT_THAT(run.out, HasSubstr("\nchart: " + plot + "\n"));
+
+    std::ifstream in(json);
+    const Json figures = Json::parse(in);
+    ASSERT_EQ(figures["levels"].size(), 6u);
+    EXPECT_EQ(figures["plays"], 200);
+    const Json& easy = figures["levels"][4];
+    EXPECT_EQ(easy["asset"], "levels/easy-cut-wins.json");
+    EXPECT_EQ(easy["canWin"], true);
+    EXPECT_EQ(easy["canBeLost"], true);
+    EXPECT_EQ(easy["asksForDecision"], true);
+    EXPECT_EQ(easy["winningCuts"], Json::array({"Level/Door/Rope"}));
+    EXPECT_EQ(easy["losingCuts"], Json::array({nullptr}));
+    EXPECT_EQ(easy["plays"], 200);
+    EXPECT_DOUBLE_EQ(easy["passRate"].get<double>(), easy["wins"].get<double>() / 200);
+    EXPECT_LT(easy["passRateLow"].get<double>(), easy["passRate"].get<double>());
+    EXPECT_GT(easy["passRateHigh"].get<double>(), easy["passRate"].get<double>());
+    // The table's line of the level shows the same rate.
+    EXPECT_THAT(run.out, testing::ContainsRegex(fmt::format("\n4 +levels/easy-cut-wins.json .* {:.0f}% +{:.0f}%-{:.0f}% ",
+                                                            easy["passRate"].get<double>() * 100, easy["passRateLow"].get<double>() * 100,
+                                                            easy["passRateHigh"].get<double>() * 100)));
+    const Json& late = figures["levels"][5];
+    EXPECT_EQ(late["canWin"], true) << "a cut at the right moment wins it";
+    EXPECT_EQ(late["winningCuts"], Json::array());
+    EXPECT_EQ(late["timingMatters"], true);
+    EXPECT_EQ(figures["levels"][0]["timingMatters"], false);
+    EXPECT_EQ(figures["levels"][0]["canBeLost"], false);
+
+    std::ifstream png(plot, std::ios::binary);
+    std::string head(8, '\0');
+    png.read(head.data(), 8);
+    EXPECT_EQ(head, "\x89PNG\r\n\x1a\n");
+}
+
+struct FirstScreenCase {
+    const char* name;
+    double startY;      // where the start container stands
+    double cupY;        // where the cup stands
+    bool progressBar;   // the scene keeps its display of the balls still needed
+    const char* warning;  // "" for none
+};
+
+void PrintTo(const FirstScreenCase& c, std::ostream* os) { *os << c.name; }
+
+class FirstScreens : public LevelValidation, public testing::WithParamInterface<FirstScreenCase> {};
+
+// A level's first screen shows where the balls start and where they must go: the cup, or else the
+// display of the balls still needed.
+TEST_P(FirstScreens, WarnWhenTheStartOrTheGoalIsNotShown) {
+    std::ifstream in(fs::path(GF_TEST_FIXTURES) / "levels" / "levels" / "courses" / "straight.json");
+    Json course = Json::parse(in);
+    course["root"]["children"][0]["position"] = {0, GetParam().startY};
+    course["root"]["children"][1]["position"] = {0, GetParam().cupY};
+    assets.Write("levels/courses/seen.json", course.dump(2));
+    assets.Write("levels/seen.json", R"({"type": "CustomLevel", "fields": {"levelTemplate": "levels/courses/seen.json",
+        "ballsStartCount": 6, "amountBallsToWin": 5}})");
+    assets.UseLevels(Json::array({"levels/seen.json"}));
+    if (!GetParam().progressBar) {
+        std::ifstream sceneIn(assets.Path() / "scenes" / "main.json");
+        Json scene = Json::parse(sceneIn);
+        std::function<void(Json&)> strip = [&](Json& object) {
+            if (object.contains("components")) {
+                Json kept = Json::array();
+                for (const Json& component : object["components"])
+                    if (component["type"] != "BallGoalProgressBar") kept.push_back(component);
+                object["components"] = kept;
+            }
+            if (object.contains("children"))
+                for (Json& child : object["children"]) strip(child);
+        };
+        for (Json& object : scene["objects"]) strip(object);
+        assets.Write("scenes/main.json", scene.dump(2));
+    }
+    const CommandRun run = Validate({"--plays", "0"});
+    if (*GetParam().warning)
+        EXPECT_THAT(run.out, HasSubstr(std::string("\n  layout warning: levels/seen.json: ") + GetParam().warning + "\n")) << run.out << run.err;
+    else
+        EXPECT_THAT(run.out, testing::Not(HasSubstr("layout warning"))) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirstScreens,
+    testing::Values(FirstScreenCase{"AllInView", 3.5, -3, false, ""},
+                    FirstScreenCase{"StartAboveTheView", 12, -3, true, "the first screen does not show the start container"},
+                    FirstScreenCase{"CupBelowWithTheDisplay", 3.5, -12.5, true, ""},
+                    FirstScreenCase{"CupBelowWithoutTheDisplay", 3.5, -12.5, false,
+                                    "the first screen shows neither the cup nor the balls still needed"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The game's own levels, as designed, on the curve the pack is made for: a change of the physics,
+// the pieces or the simulated players that makes one of them unwinnable, too hard for the first
+// session, or a level past the third that asks for no decision shows here.
+TEST(DesignedLevels, EveryOneCanBeWonOnTheCurve) {
+    testing_support::TempFolder folder;
+    const std::string json = (folder.Path() / "figures.json").string();
+    std::string arguments[] = {"gatefall", "validate-levels", "--assets", GF_TEST_ASSETS, "--json", json};
+    char* argv[] = {arguments[0].data(), arguments[1].data(), arguments[2].data(), arguments[3].data(), arguments[4].data(),
+                    arguments[5].data()};
     testing::internal::CaptureStdout();
-    const int code = gatefall::RunGame(4, argv);
+    const int code = gatefall::RunGame(6, argv);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, 0) << out;
+    EXPECT_THAT(out, testing::Not(HasSubstr("\nwarning: level "))) << "every level past the third asks for a decision";
     std::smatch summary;
     ASSERT_TRUE(std::regex_search(out, summary, std::regex("\n([0-9]+) of ([0-9]+) levels can be won\n"))) << out;
     EXPECT_EQ(summary[1], summary[2]);
-    EXPECT_GE(std::stoi(summary[2]), 15);
+    EXPECT_GE(std::stoi(summary[2]), 60);
+
+    std::ifstream in(json);
+    const Json figures = Json::parse(in);
+    int hard = 0;
+    for (const Json& level : figures["levels"]) {
+        const int index = level["index"];
+        const double rate = level["passRate"];
+        EXPECT_GE(rate, index < 9 ? 0.9 : 0.15) << level["asset"];
+        if (index >= 9 && rate <= 0.5) ++hard;
+    }
+    // About one level in five after the first session is hard.
+    const int later = static_cast<int>(figures["levels"].size()) - 9;
+    EXPECT_GE(hard * 6, later) << hard << " hard levels of " << later;
+    EXPECT_LE(hard * 4, later) << hard << " hard levels of " << later;
 }
 
 struct BadValidation {

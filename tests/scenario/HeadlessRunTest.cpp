@@ -293,19 +293,20 @@ TEST_F(HeadlessRun, PerBallLinesShowOnlyAtTheDebugLevel) {
     EXPECT_THAT(LinesWith(quiet.out, "[Pallex]"), testing::IsEmpty()) << quiet.out;
 }
 
-// The settings screen's level slider: a developer's run shows it and builds the chosen level once;
-// a player's run never shows it, and a script's slide there changes nothing.
+// The developer panel's level slider: a developer's run (developer mode on) shows it and builds the
+// chosen level once; a player's run never shows it, and a script's slide there changes nothing.
 TEST_F(HeadlessRun, OnlyADevelopersRunShowsTheLevelSlider) {
     const auto script = folder.Write("slide.json", R"([{"do": "wait", "frames": 2}, {"do": "press", "path": "UI/Policy/Accept"},
         {"do": "wait", "frames": 20}, {"do": "press", "path": "UI/Home/Settings"}, {"do": "wait", "frames": 40},
-        {"do": "slide", "path": "UI/Settings/LevelSelect/Slider", "value": 5}, {"do": "wait", "frames": 5}])");
+        {"do": "press", "path": "UI/Settings/Developer"}, {"do": "wait", "frames": 40},
+        {"do": "slide", "path": "UI/Developer/LevelSelect/Slider", "value": 5}, {"do": "wait", "frames": 5}])");
     for (const bool developer : {false, true}) {
         testing_support::TempFolder data;
         const RunResult run = RunGatefall(std::string("--headless --trace -") + (developer ? " --developer" : "") +
                                           " --script " + script.string() + " --data-dir " + (data.Path() / "d").string());
         ASSERT_EQ(run.exitCode, 0) << run.out;
         EXPECT_THAT(LinesWith(run.out, "\"event\":\"LevelTransitionStarted\""), testing::SizeIs(developer ? 1 : 0)) << run.out;
-        EXPECT_THAT(LinesWith(run.out, "[Script] \"UI/Settings/LevelSelect/Slider\" takes no presses now"),
+        EXPECT_THAT(LinesWith(run.out, "[Script] \"UI/Developer/LevelSelect/Slider\" takes no presses now"),
                     testing::SizeIs(developer ? 0 : 1))
             << run.out;
         const RunResult dump = RunGatefall("prefs dump --data-dir " + (data.Path() / "d").string());
@@ -360,7 +361,7 @@ TEST_F(HeadlessRun, FrameTimesSummariseEachWholeWindow) {
 TEST_F(HeadlessRun, OneLevelOutsideTheDesignedOnesNamesTheRealRange) {
     const RunResult run = RunGatefall("validate-levels --level -1");
     EXPECT_EQ(run.exitCode, 2) << run.out;
-    EXPECT_EQ(run.out, "gatefall: --level -1 is not a designed level (0 to 15)\n");
+    EXPECT_EQ(run.out, "gatefall: --level -1 is not a designed level (0 to 61)\n");
 }
 
 // Whatever its script does, a headless run ends at its bound: the paused app's frames count too.

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Application.h"
 #include "game/events/LevelEvents.h"
 #include "game/levels/LevelIndex.h"
 #include "game/persistence/GameState.h"
@@ -13,10 +12,6 @@
 #include <string>
 
 void LevelSelectSlider::Awake() {
-    if (!engine::Application::IsDeveloperRun()) {
-        GetGameObject().SetActive(false);
-        return;
-    }
     if (!slider) {
         engine::Log::Warning("[LevelSelectSlider] {}: slider names no Slider; no level can be chosen.",
                              GetGameObject().Path());
@@ -31,7 +26,7 @@ void LevelSelectSlider::Awake() {
 }
 
 void LevelSelectSlider::OnEnable() {
-    if (!slider || !engine::Application::IsDeveloperRun()) return;
+    if (!slider) return;
     const int64_t saved = LevelIndex::Shown(std::max(GameState::Default().Get<LevelIndexSavable>()->Value(), 0));
     slider->minValue = 1.0f;
     if (levelManager) slider->maxValue = static_cast<float>(std::max<int64_t>(levelManager->LevelCount(), 1));

@@ -1,7 +1,7 @@
 #pragma once
-// A developer's control on the settings screen: jump to any level number. It shows only in a
-// developer's run (the --developer option), never to a player, since every choice rewrites the
-// saved progress. The slider's value is the 1-based level number and its range covers every
+// A developer's control of the developer panel: jump to any level number. It belongs on an object
+// that shows only in developer mode (DeveloperModeVisibility), never to a player, since every
+// choice rewrites the saved progress. The slider's value is the 1-based level number and its range covers every
 // designed level and the saved one. While the finger drags, only the number beside it follows;
 // when the finger lets go on another level than the saved one, that level is stored and
 // LevelTransitionStarted raised, once, on which the level manager builds it. Showing the screen

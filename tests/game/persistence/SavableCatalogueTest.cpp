@@ -3,6 +3,7 @@
 #include "game/persistence/CurrencySavable.h"
 #include "game/persistence/DeveloperModeSavable.h"
 #include "game/persistence/FakeAdsSavable.h"
+#include "game/persistence/ScreenEffectsSavable.h"
 #include "game/persistence/GameSettings.h"
 #include "game/persistence/GameState.h"
 #include "game/persistence/LastUnlockedCollectibleSavable.h"
@@ -33,6 +34,7 @@ TEST_F(SavableCatalogueTest, OnAFirstRunEverySavableHoldsItsStartingValue) {
     EXPECT_TRUE(settings.Get<VibrationsSettingSavable>()->Value());
     EXPECT_FALSE(settings.Get<DeveloperModeSavable>()->Value());
     EXPECT_FALSE(settings.Get<FakeAdsSavable>()->Value());
+    EXPECT_TRUE(settings.Get<ScreenEffectsSavable>()->Value());
     EXPECT_TRUE(changed.empty());
 
     // And that is what a later run reads back from the store.
@@ -56,6 +58,10 @@ TEST_F(SavableCatalogueTest, OnAFirstRunEverySavableHoldsItsStartingValue) {
   {
     "$type": "FakeAdsSavable, Gatefall",
     "Value": false
+  },
+  {
+    "$type": "ScreenEffectsSavable, Gatefall",
+    "Value": true
   }
 ])");
     EXPECT_NE(Stored("DefaultGameState").find(R"(

@@ -290,9 +290,6 @@ TEST_F(SettingsTest, OpenedOnRequestAndClosedByTheBackKeyWithAClick) {
 
 class LevelSelectTest : public ScreensTest {
 protected:
-    LevelSelectTest() { engine::Application::SetDeveloperRun(true); }
-    ~LevelSelectTest() override { engine::Application::SetDeveloperRun(false); }
-
     // The slider of a scene with `designedLevels` levels.
     LevelSelectSlider& MakeSelect(int designedLevels = 16) {
         engine::GameObject* levels = ActiveScene().CreateGameObject("LevelManager");
@@ -321,16 +318,6 @@ protected:
     engine::Slider* slider = nullptr;
     engine::Text* label = nullptr;
 };
-
-TEST_F(LevelSelectTest, APlayersRunNeverShowsIt) {
-    engine::Application::SetDeveloperRun(false);
-    SetSaved(4);
-    LevelSelectSlider& select = MakeSelect();
-    EXPECT_FALSE(select.GetGameObject().ActiveSelf());
-    Drag({9});
-    EXPECT_EQ(Saved(), 4);
-    EXPECT_THAT(Trace({"LevelTransitionStarted"}), IsEmpty());
-}
 
 TEST_F(LevelSelectTest, TheRangeCoversEveryDesignedLevelAndTheSavedOne) {
     const struct {

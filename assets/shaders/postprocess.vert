@@ -1,0 +1,9 @@
+#version 300 es
+// One triangle that covers the target; uv runs 0..1 over the visible part.
+out vec2 uv;
+
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    uv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}

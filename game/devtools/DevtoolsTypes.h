@@ -1,0 +1,3 @@
+#pragma once
+// Registers the developer tools' components.
+void RegisterDevtoolsTypes();

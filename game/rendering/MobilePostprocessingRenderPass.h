@@ -1,0 +1,48 @@
+#pragma once
+// The chain of full-screen draws after the main camera's scene. The scene is drawn straight into
+// the pooled full-size picture (`sourceCopy`), so the chain needs no copy draw of its own:
+//
+//   blur (when on, iterations >= 1), pass 3: two draws a round between "_TempRT1" and
+//     "_BlurTemp" at 1/downsample of the screen, the first from the full-size picture; the bloom
+//     and the composite then read the blurred picture
+//   bloom (when on and the screen is over 64 pixels both ways), pass 2 then pass 1:
+//     Low     prefilter -> "_BloomTex" 1/4 -> "_TempRT1" 1/16 -> "_BloomTex"              3 draws
+//     Medium  prefilter -> "_BloomTex" 1/4 -> "_TempRT1" 1/8 -> "_BloomTemp2" 1/16
+//                       -> "_TempRT1" -> "_BloomTex"                                      5 draws
+//     High    as Medium one size up: 1/2, 1/4, 1/8                                        5 draws
+//     then "_BloomTex" is published globally
+//   composite: the picture -> the screen, pass 0, with every effect whose keyword is on
+//
+// Only the composite covers the whole screen; every other draw is at a reduced size, which is
+// what a phone's fill rate affords. With blur off that is at most six draws. The bloom's
+// pictures are half-float, so a faint glow does not band; a context that cannot draw into
+// half-float targets leaves the bloom out, with one warning, and keeps the other effects.
+#include "engine/render/Material.h"
+#include "engine/render/RenderFeature.h"
+#include "game/rendering/MobilePostprocessingSettings.h"
+
+#include <memory>
+
+class MobilePostprocessingRenderPass {
+public:
+    MobilePostprocessingRenderPass(std::shared_ptr<engine::Material> material, MobilePostprocessingSettings& settings,
+                                   bool halfFloatTargets);
+
+    // Draws the chain from image.colour onto image.destination; false when the material broke.
+    bool Execute(engine::CameraImage& image);
+    // Gives the frame's temporary targets back.
+    void FrameCleanup(engine::RenderTargetPool& pool) const;
+
+    // The context could not give the bloom its targets: bloom is left out from then on.
+    bool BloomLeftOut() const { return bloomLeftOut_; }
+
+private:
+    // Each returns false when a draw failed. Blur points `picture` at the blurred picture.
+    bool Blur(engine::CameraImage& image, const engine::RenderTarget*& picture);
+    bool Bloom(engine::CameraImage& image, const engine::RenderTarget& picture);
+    void LeaveBloomOut();
+
+    std::shared_ptr<engine::Material> postprocessMaterial;
+    MobilePostprocessingSettings& settings;
+    bool bloomLeftOut_ = false;
+};

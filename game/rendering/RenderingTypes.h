@@ -1,0 +1,3 @@
+#pragma once
+// Registers the screen effects' components and assets.
+void RegisterRenderingTypes();

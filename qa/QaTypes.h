@@ -1,0 +1,3 @@
+#pragma once
+// The asset classes of the designers' and testers' tools.
+void RegisterQaTypes();
