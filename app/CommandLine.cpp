@@ -81,6 +81,14 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
             if (!play.windowSize) throw CLI::ValidationError("--window-size", "expected WIDTHxHEIGHT in points from 1 to 8192, e.g. 540x1170");
         },
         "Window size in points (headless: the screen's pixels), e.g. 960x540 for landscape");
+    app.add_option_function<std::string>(
+        "--clock",
+        [&play](const std::string& text) {
+            play.clock = engine::LocalDateTime::ParseIso(text);
+            if (!play.clock) throw CLI::ValidationError("--clock", "expected a local date and time, e.g. 2027-01-05T10:30 or 2027-01-05");
+        },
+        "Play as if the device's clock showed this local date and time (it stands still)");
+    app.add_flag("--review-fails", play.reviewFails, "The store's in-app review service fails every request");
 
     PrefsDumpOptions& dump = command.dump;
     CLI::App* prefs = app.add_subcommand("prefs", "Look at the stored progress and settings")->require_subcommand(1);

@@ -16,6 +16,7 @@
 #include "game/input/InputTypes.h"
 #include "game/levels/LevelTypes.h"
 #include "game/localization/LocalizationTypes.h"
+#include "game/ui/collection/CollectionTypes.h"
 #include "game/ui/effects/EffectsTypes.h"
 #include "game/ui/hud/HudTypes.h"
 #include "game/meta/MetaTypes.h"
@@ -47,6 +48,7 @@ void RegisterAllTypes() {
     RegisterPanelTypes();
     RegisterRenderingTypes();
     RegisterDevtoolsTypes();
+    RegisterCollectionTypes();
 }
 
 }  // namespace gatefall

@@ -3,6 +3,7 @@
 // the data folder worked out by the subcommand that uses it), and the runtime's part carried whole
 // to whatever runs the game (the play session, the level validator and its attempts, the soak).
 #include "engine/core/Runtime.h"
+#include "engine/platform/LocalDateTime.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -41,6 +42,8 @@ struct PlayOptions {
     std::string scene = "scenes/main.json";  // the scene to start, in the assets
     std::optional<glm::vec4> safeArea;        // x, y, width, height in pixels; none: the whole screen
     std::optional<glm::ivec2> windowSize;     // window points (the screen's pixels headless); none: 540 x 960
+    std::optional<engine::LocalDateTime> clock;  // the local date and time the game sees; none: the system's
+    bool reviewFails = false;  // the stand-in store review service answers every request with a failure
 };
 
 // "x,y,width,height" in pixels; nullopt when it is not four numbers with a positive size.

@@ -24,7 +24,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/RunLoop.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/SdlUrlOpener.h"
+#include "engine/platform/FixedClock.h"
+#include "engine/platform/SystemUrlOpener.h"
+#include "engine/store/LocalReviewService.h"
 #include "engine/platform/SocialSdk.h"
 #include "engine/platform/SqlitePrefsStore.h"
 #include "engine/render/Camera.h"
@@ -181,6 +183,7 @@ struct Session {
         engine::AnalyticsSdk::Use(nullptr);
         engine::AttributionSdk::Use(nullptr);
         engine::SocialSdk::Use(nullptr);
+        engine::InAppReview::Use(nullptr);
         engine::Haptics::Use(nullptr);
         Prefs::UseStore(nullptr);
     }
@@ -246,10 +249,11 @@ bool Session::Frame() {
 int RunPlay(const PlayOptions& options) {
     RegisterAllTypes();
     engine::Application::SetVersion(GF_VERSION);
-    // A headless run has no browser: a link pressed there logs that it could not be opened.
-    engine::Application::SetUrlOpener(options.headless ? nullptr : std::make_shared<engine::SdlUrlOpener>());
+    // The desktop opener logs what it would open (and the trace shows it); the browser's opens a tab.
+    engine::Application::SetUrlOpener(std::make_shared<engine::SystemUrlOpener>());
     if (!options.language.empty())
         engine::LocaleProvider::Use(std::make_shared<engine::FixedLocaleProvider>(options.language));
+    engine::Clock::Use(options.clock ? std::make_shared<engine::FixedClock>(*options.clock) : nullptr);
     auto session = std::make_shared<Session>(options);
     if (options.frameTimes) session->frameTimes.emplace(*options.frameTimes);
     try {
@@ -301,6 +305,9 @@ int RunPlay(const PlayOptions& options) {
         AddGameSystems(runtime);
         UseScreenEffects(runtime, options.screenEffects);
         AddLocalAdNetwork(runtime);
+        // Off a phone the store's in-app review is a stand-in that shows a small card.
+        engine::InAppReview::Use(std::make_shared<engine::LocalReviewService>(
+            runtime, engine::LocalReviewService::Settings{.failRequests = options.reviewFails}));
         if (!options.trace.empty()) session->trace = std::make_unique<TraceWriter>(options.trace);
         if (options.safeArea) engine::ScreenSafeArea::Set(*options.safeArea);
         engine::Scene& scene = runtime.LoadScene(options.scene);

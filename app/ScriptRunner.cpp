@@ -4,6 +4,7 @@
 #include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/FixedClock.h"
 #include "engine/platform/Screen.h"
 
 #include <algorithm>
@@ -28,7 +29,8 @@ const std::map<std::string, Kind>& ActionNames() {
         {"pointer-move", Kind::PointerMove}, {"pointer-up", Kind::PointerUp},
         {"tap", Kind::Tap},           {"drag", Kind::Drag},
         {"screenshot", Kind::Screenshot}, {"toggle", Kind::Toggle},
-        {"slide", Kind::Slide},       {"safe-area", Kind::SafeArea}};
+        {"slide", Kind::Slide},       {"safe-area", Kind::SafeArea},
+        {"clock", Kind::Clock}};
     return names;
 }
 
@@ -39,7 +41,8 @@ const std::map<Kind, std::set<std::string>>& ActionKeys() {
         {Kind::Pause, {"value"}},            {Kind::Press, {"path"}},   {Kind::PointerDown, {"at"}},
         {Kind::PointerMove, {"at"}},         {Kind::PointerUp, {"at"}}, {Kind::Tap, {"at"}},
         {Kind::Drag, {"from", "to", "seconds"}}, {Kind::Screenshot, {"file"}},
-        {Kind::Toggle, {"path", "value"}},   {Kind::Slide, {"path", "value"}}, {Kind::SafeArea, {"rect"}}};
+        {Kind::Toggle, {"path", "value"}},   {Kind::Slide, {"path", "value"}}, {Kind::SafeArea, {"rect"}},
+        {Kind::Clock, {"at"}}};
     return keys;
 }
 
@@ -109,7 +112,7 @@ private:
 ScriptAction ReadAction(const std::string& file, const Json& entry, size_t index) {
     ActionReader read(file, entry, index);
     if (!entry.is_object() || !entry.contains("do") || !entry["do"].is_string())
-        read.Fail("", "an action needs {\"do\": \"wait|back|focus|pause|press|pointer-down|pointer-move|pointer-up|tap|drag|screenshot|toggle|slide|safe-area\", ...}");
+        read.Fail("", "an action needs {\"do\": \"wait|back|focus|pause|press|pointer-down|pointer-move|pointer-up|tap|drag|screenshot|toggle|slide|safe-area|clock\", ...}");
     const std::string name = entry["do"].get<std::string>();
     const auto found = ActionNames().find(name);
     if (found == ActionNames().end()) read.Fail("do", "unknown action \"" + name + "\"");
@@ -147,6 +150,12 @@ ScriptAction ReadAction(const std::string& file, const Json& entry, size_t index
             action.sliderValue = static_cast<float>(read.AnyNumber("value"));
             break;
         case Kind::SafeArea: action.rect = read.Rect("rect"); break;
+        case Kind::Clock: {
+            const auto at = engine::LocalDateTime::ParseIso(read.Text("at"));
+            if (!at) read.Fail("at", "expected a local date and time, e.g. \"2027-01-05T10:30\" or \"2027-01-05\"");
+            action.clock = *at;
+            break;
+        }
         case Kind::Back: break;
     }
     return action;
@@ -230,6 +239,7 @@ bool ScriptRunner::Step(const ScriptAction& action) {
                 engine::Log::Warning("[Script] {}: [{}].path: no slider at \"{}\"", file_, action.index, action.text);
             return true;
         case Kind::SafeArea: target_.SafeArea(action.rect); return true;
+        case Kind::Clock: engine::Clock::Use(std::make_shared<engine::FixedClock>(action.clock)); return true;
         case Kind::Tap:
             // Down in one frame, up in the next: a tap as short as a finger can make it.
             if (starting) {

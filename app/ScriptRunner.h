@@ -4,6 +4,7 @@
 //     {"do": "drag", "from": [270, 600], "to": [470, 400], "seconds": 0.5}, {"do": "back"} ]
 // The README lists every action.
 #include "engine/core/Runtime.h"
+#include "engine/platform/LocalDateTime.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -39,7 +40,7 @@ public:
 };
 
 struct ScriptAction {
-    enum class Kind { Wait, Back, Focus, Pause, Press, PointerDown, PointerMove, PointerUp, Tap, Drag, Screenshot, Toggle, Slide, SafeArea };
+    enum class Kind { Wait, Back, Focus, Pause, Press, PointerDown, PointerMove, PointerUp, Tap, Drag, Screenshot, Toggle, Slide, SafeArea, Clock };
     Kind kind;
     double seconds = 0;
     int frames = 0;
@@ -49,6 +50,7 @@ struct ScriptAction {
     std::optional<bool> toggleTo;  // toggle: the state asked for, or a flip
     float sliderValue = 0;         // slide
     glm::vec4 rect{0};             // safe-area
+    engine::LocalDateTime clock;   // clock: the local date and time set
     size_t index = 0;  // place in the script, for messages
 };
 

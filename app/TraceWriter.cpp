@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Haptics.h"
 #include "game/events/EventQueue.h"
 
@@ -26,6 +27,12 @@ TraceWriter::TraceWriter(const std::string& target) : target_(target), out_(&std
     engine::Haptics::SetObserver([this](engine::HapticType type) {
         nlohmann::ordered_json line = LineStart("HapticPlayed");
         line["HapticType"] = engine::EnumName(type);
+        Write(line);
+    });
+    // Nor is an address the game handed to the browser or the mail program.
+    engine::Application::SetOpenObserver([this](const std::string& url) {
+        nlohmann::ordered_json line = LineStart("UrlOpened");
+        line["Url"] = url;
         Write(line);
     });
 }
@@ -55,6 +62,7 @@ bool TraceWriter::Close() {
         closed_ = true;
         Ostra::Internal::EventQueue::SetDeliveryObserver({});
         engine::Haptics::SetObserver({});
+        engine::Application::SetOpenObserver({});
         out_->flush();
         if (file_) file_->close();
         Check();

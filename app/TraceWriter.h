@@ -1,7 +1,9 @@
 #pragma once
 // The event trace: every delivered event as one JSON line with the frame, the game time, the
-// event type and its fields by name; and every haptic the device was asked to play, as a line
-// of the same shape: {"frame":40,"t":0.683,"event":"HapticPlayed","HapticType":"Selection"}.
+// event type and its fields by name; and every haptic the device was asked to play and every
+// address opened, as lines of the same shape:
+// {"frame":40,"t":0.683,"event":"HapticPlayed","HapticType":"Selection"},
+// {"frame":90,"t":1.5,"event":"UrlOpened","Url":"mailto:..."}.
 #include <nlohmann/json.hpp>
 
 #include <fstream>

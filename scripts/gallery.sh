@@ -71,6 +71,8 @@ rm -f "$out"/*.png
   shot summary-en 25 "$accept, $play, {\"do\": \"wait\", \"seconds\": 15}" --language English
   shot revive-en 25 "$accept, $play, {\"do\": \"wait\", \"seconds\": 15}" --language English --level 9
   shot curtain-en 10 "$accept, {\"do\": \"press\", \"path\": \"UI/Home/Play\"}, {\"do\": \"wait\", \"seconds\": 1.5}, {\"do\": \"back\"}, {\"do\": \"wait\", \"seconds\": 0.25}" --language English
+  shot collection-en 5 "$accept, {\"do\": \"press\", \"path\": \"UI/Home/Collection\"}, {\"do\": \"wait\", \"seconds\": 1}" --language English
+  shot developer-en 5 "$accept, {\"do\": \"press\", \"path\": \"UI/Home/Settings\"}, {\"do\": \"wait\", \"seconds\": 1}, {\"do\": \"press\", \"path\": \"UI/Settings/Developer\"}, {\"do\": \"wait\", \"seconds\": 1}" --language English --developer
   shot ads-message-en 5 "$accept, {\"do\": \"press\", \"path\": \"UI/Currency/Gain\"}, {\"do\": \"wait\", \"seconds\": 1}" --language English
   prefill "$work/reward-en" 0 95 false
   shot reward-en 30 "{\"do\": \"wait\", \"frames\": 40}, $play, {\"do\": \"wait\", \"seconds\": 15}, {\"do\": \"press\", \"path\": \"UI/Summary/Continue/Button\"}, {\"do\": \"wait\", \"seconds\": 2}" --language English

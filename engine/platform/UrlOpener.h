@@ -1,5 +1,5 @@
 #pragma once
-// Who opens an address for the game: the system's browser or mail program (SdlUrlOpener), or a
+// Who opens an address for the game: the build's own opener (SystemUrlOpener), or a
 // test's recorder. Application::OpenURL decides what may be opened and reports failures.
 #include <string>
 

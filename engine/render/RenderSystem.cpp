@@ -146,7 +146,10 @@ size_t RenderSystem::DrawCamera(const Camera& camera, int width, int height, uin
     const size_t renderers = builder_.Build(camera, font, list_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
-    glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, 1.0f);
+    // A picture drawn into a texture keeps the background's alpha (a preview shown over a card);
+    // the window is always opaque.
+    const float alpha = framebuffer != 0 ? camera.backgroundColor.a : 1.0f;
+    glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b, alpha);
     glClear(GL_COLOR_BUFFER_BIT);
     stats_.drawCalls += gpu_->Draw(list_, camera.ViewProjection());
     stats_.vertices += list_.Vertices().size();

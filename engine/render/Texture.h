@@ -19,6 +19,8 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
+    // RGBA rows, top row first.
+    const std::vector<uint8_t>& Pixels() const { return pixels_; }
     // Creates the GPU texture on first use and returns it; needs a current GL context.
     uint32_t EnsureUploaded();
 

@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/Texture.h"
 
 #include <glm/common.hpp>
 #include <glm/matrix.hpp>
@@ -41,7 +43,20 @@ void ShapePicture::Collect() {
     if (parts_.empty()) low_ = high_ = glm::vec2(0.0f);
 }
 
+void ShapePicture::DrawRendered(DrawList& list, const UIDrawState& state) {
+    const glm::vec2 size{static_cast<float>(rendered_->Width()), static_cast<float>(rendered_->Height())};
+    if (size.x <= 0.0f || size.y <= 0.0f) return;
+    const glm::vec2 shown = size * std::min(state.rect.size.x / size.x, state.rect.size.y / size.y);
+    const glm::vec2 low = state.rect.Center() - shown * 0.5f;
+    list.SetTexture(rendered_.get());
+    list.AddSprite(state.toScreen, low, low + shown, {0.0f, 0.0f}, {1.0f, 1.0f}, DrawColor(state.alpha));
+}
+
 void ShapePicture::Draw(DrawList& list, const UIDrawState& state) {
+    if (rendered_) {
+        DrawRendered(list, state);
+        return;
+    }
     if (collected_ != picture) Collect();
     const glm::vec2 extent = high_ - low_;
     if (parts_.empty() || extent.x <= 0.0f || extent.y <= 0.0f) return;

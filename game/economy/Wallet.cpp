@@ -36,10 +36,15 @@ void Wallet::Credit(int32_t amount, const std::string& reason) {
     GameState::Default().WriteTogether([&] { Change(std::max(amount, 0), reason); });
 }
 
-bool Wallet::Spend(int32_t price, const std::string& reason) {
+bool Wallet::Spend(int32_t price, const std::string& reason) { return Buy(price, reason, {}); }
+
+bool Wallet::Buy(int32_t price, const std::string& reason, const std::function<void()>& grant) {
     price = std::max(price, 0);
     if (!CanAfford(price)) return false;
-    GameState::Default().WriteTogether([&] { Change(-static_cast<int64_t>(price), reason); });
+    GameState::Default().WriteTogether([&] {
+        Change(-static_cast<int64_t>(price), reason);
+        if (grant) grant();
+    });
     return true;
 }
 

@@ -25,6 +25,9 @@ public:
     // Takes a price (0 or more) if the balance covers it, and says whether it did; a refused
     // spend changes nothing.
     static bool Spend(int32_t price, const std::string& reason);
+    // Spend, with what the price buys written in the same flushed write by `grant` (which runs only
+    // when the balance covers the price): a game ended at any moment keeps the coins or the goods.
+    static bool Buy(int32_t price, const std::string& reason, const std::function<void()>& grant);
 
     // A completed level pays out: the saved level moves on by one (up to LevelIndex::kLast, the
     // last level the game numbers), `currency` is credited, and the progress that

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/meta/BallSkin.h"
 
 #include <algorithm>
 
@@ -20,6 +21,7 @@ engine::GameObject& GameManager::CreateBall(const engine::Template& ballTemplate
     GameManager* manager = Instance();
     engine::Transform* parent = manager ? manager->ballsTransform.Get() : nullptr;
     engine::GameObject* ball = engine::Instantiate(ballTemplate, position, glm::quat(1, 0, 0, 0), parent);
+    BallSkin::Dress(*ball);
     if (auto* body = ball->GetComponent<engine::Rigidbody2D>()) body->SetVelocity(velocity);
     AddBall(*ball);
     return *ball;

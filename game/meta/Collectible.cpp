@@ -1,6 +1,7 @@
 #include "game/meta/Collectible.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/ShapePicture.h"
 #include "game/persistence/CollectionSavable.h"
 #include "game/persistence/GameState.h"
 #include "game/persistence/LastUnlockedCollectibleSavable.h"
@@ -12,14 +13,29 @@ std::string Collectible::UniqueId() const {
     return id;
 }
 
+void Collectible::ShowPreview(engine::ShapePicture& picture) const {
+    picture.SetPicture(preview);
+    picture.SetRendered(runtimePreview);
+}
+
 bool Collectible::IsUnlocked() const {
     return type == CollectibleType::None || GameState::Default().Get<CollectionSavable>()->IsUnlocked(UniqueId());
 }
 
 void Collectible::Unlock() {
+    StoreUnlock();
+    AnnounceUnlock();
+}
+
+void Collectible::StoreUnlock() {
     const std::string id = UniqueId();
+    announcementDue_ = true;
     GameState::Default().Get<CollectionSavable>()->Unlock(id);
     GameState::Default().Get<LastUnlockedCollectibleSavable>()->SetValue(id);
+}
+
+void Collectible::AnnounceUnlock() {
+    announcementDue_ = false;
     CollectibleUnlocked{engine::Ref<Collectible>(this)}.Invoke();
 }
 

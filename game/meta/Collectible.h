@@ -7,7 +7,13 @@
 #include "engine/core/Template.h"
 #include "game/events/MetaEvents.h"
 
+#include <memory>
 #include <string>
+
+namespace engine {
+class ShapePicture;
+class Texture;
+}  // namespace engine
 
 class Collectible : public engine::Component {
     GF_TYPE(Collectible, engine::Component)
@@ -25,19 +31,32 @@ public:
     engine::TemplateRef preview;
 
     CollectibleType Type() const { return type; }
-    // The preview made while the game runs, when there is one; otherwise the authored one.
-    const engine::TemplateRef& Preview() const { return runtimePreview ? runtimePreview : preview; }
-    // Replaces the preview until it is set to none again.
-    void SetPreview(engine::TemplateRef picture) { runtimePreview = std::move(picture); }
+    const engine::TemplateRef& AuthoredPreview() const { return preview; }
+    // The picture rendered of the collectible's template while the game runs (the collection's
+    // preview generator), or none.
+    const std::shared_ptr<engine::Texture>& RuntimePreview() const { return runtimePreview; }
+    // Replaces the authored preview until it is set to none again.
+    void SetPreview(std::shared_ptr<engine::Texture> picture) { runtimePreview = std::move(picture); }
+    // Shows the preview on a picture: the rendered one when there is one, else the authored shapes.
+    void ShowPreview(engine::ShapePicture& picture) const;
 
     // The object's name with every "(Clone)" removed.
     std::string UniqueId() const;
     // Starter items (type None) always are; others once the progress set holds their id.
     bool IsUnlocked() const;
+    // Unlocked, and not waiting for its unlock to be announced: what the screens show, so that
+    // a random unlock's selection does not give its stored result away.
+    bool ShowsAsUnlocked() const { return IsUnlocked() && !announcementDue_; }
     // Stores the id (if new) and the last unlocked id, then raises CollectibleUnlocked; raised on
     // every call, so callers pick only locked collectibles.
     void Unlock();
+    // The two halves of Unlock, for an unlock that is stored at once and shown later (the random
+    // unlock's selection): the stored id and last unlocked id ...
+    void StoreUnlock();
+    // ... and CollectibleUnlocked.
+    void AnnounceUnlock();
 
 private:
-    engine::TemplateRef runtimePreview;
+    std::shared_ptr<engine::Texture> runtimePreview;
+    bool announcementDue_ = false;
 };

@@ -1,6 +1,7 @@
 #include "game/persistence/SavableTypes.h"
 
 #include "game/persistence/AudioSettingSavable.h"
+#include "game/persistence/BallSkinSavable.h"
 #include "game/persistence/CollectionSavable.h"
 #include "game/persistence/CurrencySavable.h"
 #include "game/persistence/DeveloperModeSavable.h"
@@ -36,6 +37,7 @@ const std::vector<SavableType>& SavableTypes::All() {
         GF_SAVABLE_TYPE(DeveloperModeSavable),
         GF_SAVABLE_TYPE(FakeAdsSavable),
         GF_SAVABLE_TYPE(ScreenEffectsSavable),
+        GF_SAVABLE_TYPE(BallSkinSavable),
     };
     return types;
 }

@@ -128,6 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "s.json: line 1, column 101: nested deeper than 100 lists and objects"},
                     BadScript{"ToggleValueNeedsBool", R"([{"do": "toggle", "path": "UI/Sound", "value": 1}])", "[0].value: expected true or false"},
                     BadScript{"ToggleNeedsPath", R"([{"do": "toggle"}])", "[0].path: expected a text"},
+                    BadScript{"ClockNotADate", R"([{"do": "clock", "at": "tomorrow"}])", "[0].at: expected a local date and time"},
+                    BadScript{"ClockNoSuchDay", R"([{"do": "clock", "at": "2027-02-30"}])", "[0].at: expected a local date and time"},
                     BadScript{"SlideNeedsValue", R"([{"do": "slide", "path": "UI/Level"}])", "[0].value: expected a number"},
                     BadScript{"SafeAreaNeedsFourNumbers", R"([{"do": "safe-area", "rect": [0, 0, 540]}])", "[0].rect: expected [x, y, width, height]"},
                     BadScript{"SafeAreaNeedsASize", R"([{"do": "safe-area", "rect": [0, 0, 540, 0]}])", "with a positive width and height"}),

@@ -267,6 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "--headless --frames 1", "fonts/Comfortaa-Bold.ttf: the font is missing (needed by the text of \"UI/Title\""},
         BadStart{"BadSafeArea", "", "--headless --frames 1 --safe-area 0,0,540", "--safe-area"},
         BadStart{"BadWindowSize", "", "--headless --frames 1 --window-size 540", "--window-size: expected WIDTHxHEIGHT in points from 1 to 8192"},
+        BadStart{"BadClock", "", "--headless --frames 1 --clock 05/01/2027", "--clock: expected a local date and time, e.g. 2027-01-05T10:30"},
         BadStart{"MissingScript", "", "--headless --script /nonexistent/script.json", "/nonexistent/script.json: cannot read the script file"},
         BadStart{"NumberBeyondDoubleInScene", R"({"objects": [{"name": "A", "scale": 1e400}]})", "--headless --frames 1",
                  "scenes/main.json: line 1, column 37: malformed JSON (number overflow parsing '1e400')"},

@@ -21,7 +21,7 @@ void CollectibleRewardSubpanel::Initialize() {
     if (unlockableCollectibles.empty()) return;
     const auto count = static_cast<int32_t>(unlockableCollectibles.size());
     randomCollectible = unlockableCollectibles[static_cast<size_t>(engine::Random::Range(0, count))];
-    if (engine::ShapePicture* picture = previewImage.Get()) picture->SetPicture(randomCollectible->Preview());
+    if (engine::ShapePicture* picture = previewImage.Get()) randomCollectible->ShowPreview(*picture);
 }
 
 void CollectibleRewardSubpanel::Claim(std::function<void()> onComplete) {

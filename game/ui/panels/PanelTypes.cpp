@@ -24,6 +24,7 @@
 #include "game/ui/panels/Panel.h"
 #include "game/ui/panels/PolicyButton.h"
 #include "game/ui/panels/PolicyPanel.h"
+#include "game/ui/panels/RatePanel.h"
 #include "game/ui/panels/ReviveButtonCurrency.h"
 #include "game/ui/panels/RevivePanel.h"
 #include "game/ui/panels/RewardPanel.h"
@@ -49,6 +50,7 @@ void RegisterPanelTypes() {
     engine::TypeRegistry::Add<ReviveButtonCurrency>();
     engine::TypeRegistry::Add<RewardSubpanel>();
     engine::TypeRegistry::Add<RewardPanel>();
+    engine::TypeRegistry::Add<RatePanel>();
     engine::TypeRegistry::Add<CurrencyRewardSubpanel>();
     engine::TypeRegistry::Add<CollectibleRewardSubpanel>();
     engine::TypeRegistry::Add<BackToHomeButton>();

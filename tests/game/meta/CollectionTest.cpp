@@ -12,6 +12,8 @@
 #include "game/persistence/LastUnlockedCollectibleSavable.h"
 #include "game/persistence/Prefs.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/ShapePicture.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gmock/gmock.h>
@@ -104,14 +106,19 @@ TEST_F(CollectionTest, AnUnlockIsStoredThenAnnouncedAndAnnouncedAgainOnARepeat) 
 TEST_F(CollectionTest, ARuntimePreviewReplacesTheAuthoredOneUntilCleared) {
     Collectible& collectible = Make("StarBall", CollectibleType::RewardProgress);
     auto authored = std::make_shared<engine::Template>("collectibles/previews/star-ball.json");
-    auto rendered = std::make_shared<engine::Template>("rendered");
+    auto rendered = std::make_shared<engine::Texture>(2, 1, std::vector<uint8_t>(8, 255));
     collectible.preview = authored;
-    EXPECT_EQ(collectible.Preview(), authored);
+    engine::ShapePicture picture;
+    collectible.ShowPreview(picture);
+    EXPECT_EQ(picture.Picture(), authored);
+    EXPECT_EQ(picture.Rendered(), nullptr);
     collectible.SetPreview(rendered);
-    EXPECT_EQ(collectible.Preview(), rendered);
-    EXPECT_EQ(collectible.Preview(), rendered);
+    collectible.ShowPreview(picture);
+    EXPECT_EQ(picture.Rendered(), rendered) << "the rendered picture is shown";
     collectible.SetPreview(nullptr);
-    EXPECT_EQ(collectible.Preview(), authored);
+    collectible.ShowPreview(picture);
+    EXPECT_EQ(picture.Rendered(), nullptr);
+    EXPECT_EQ(picture.Picture(), authored) << "the authored shapes again";
 }
 
 // A collection asset of the test's own with entries that cannot be used.
@@ -158,7 +165,7 @@ TEST_F(CollectionTest, TheShippedCollectionHasCollectiblesOfEveryTypeWithPreview
     for (const Collectible* c : collection->Collectibles()) {
         ++byType[c->Type()];
         ids.insert(c->UniqueId());
-        EXPECT_NE(c->Preview(), nullptr) << c->UniqueId();
+        EXPECT_NE(c->AuthoredPreview(), nullptr) << c->UniqueId();
     }
     EXPECT_GE(byType[CollectibleType::None], 1);
     EXPECT_GE(byType[CollectibleType::RewardProgress], 1);

@@ -103,8 +103,8 @@ TEST_F(RewardPanelTest, EachLockedCollectibleIsWonOnceThenTheCurrencyIsGiven) {
         Open();
         ASSERT_EQ(panel->CurrentSubpanel(), collectible);
         const Collectible& offered = *collectible->RandomCollectible();
-        ASSERT_NE(offered.Preview(), nullptr);
-        EXPECT_EQ(collectible->previewImage->Picture(), offered.Preview()) << "the offered collectible's preview is shown";
+        ASSERT_NE(offered.AuthoredPreview(), nullptr);
+        EXPECT_EQ(collectible->previewImage->Picture(), offered.AuthoredPreview()) << "the offered collectible's preview is shown";
         shown.insert(collectible->previewImage->Picture().get());
         ASSERT_TRUE(Tap(claim));
         won.insert(offered.UniqueId());

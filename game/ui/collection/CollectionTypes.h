@@ -1,0 +1,3 @@
+#pragma once
+// Registers the collection screen's classes for loading.
+void RegisterCollectionTypes();
