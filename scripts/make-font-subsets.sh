@@ -3,7 +3,7 @@
 # characters the game can show: for the Latin and Cyrillic faces whole alphabets (Latin, Latin-1
 # and Latin Extended-A, combining accents, Cyrillic, common punctuation); for the Arabic and
 # Japanese faces the characters the translation tables use, with digits and punctuation; for the
-# icon font, the icons engine/ui/IconSet.cpp names. Small files, so that the browser build
+# icon font, the icons the game's icon map (assets/ui/icons.json) names. Small files, so that the browser build
 # downloads little. Run it again after adding an icon or changing an Arabic or Japanese text.
 #   apt-get install fonts-comfortaa fonts-quicksand fonts-noto-core fonts-ipafont-gothic \
 #                   fonts-material-design-icons-iconfont fonttools
@@ -36,6 +36,6 @@ subset /usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf NotoSansArabic-Bol
 subset /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf IPAGothic.ttf \
     "U+0020,U+3000-3002,U+300C-300F,U+30FC,U+FF01,U+FF05,U+FF08,U+FF09,U+FF0C,U+FF1A,U+FF1F" "$tables"
 features=kern,liga
-icons=$(grep -o '0x[0-9A-Fa-f]\{4,5\}' engine/ui/IconSet.cpp | sed 's/^0x/U+/' | sort -u | paste -sd, -)
+icons=$(grep -o ': "[0-9A-Fa-f]\{4,6\}"' assets/ui/icons.json | sed 's/^: "/U+/; s/"$//' | sort -u | paste -sd, -)
 subset /usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf MaterialIcons-Regular.ttf "$icons"
 ls -l "$out"

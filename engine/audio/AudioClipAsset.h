@@ -1,5 +1,5 @@
 #pragma once
-// Audio clips as assets: loaded by their path under assets/ (e.g. "audio/coin.wav"), shared by
+// Audio clips as assets: loaded by their path under assets/ (e.g. "audio/jump.wav"), shared by
 // everything that uses them, and written in scene files as that path.
 #include "engine/audio/AudioClip.h"
 #include "engine/core/AssetStore.h"

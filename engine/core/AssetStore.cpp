@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/References.h"
-#include "engine/core/Theme.h"
 
 #include <algorithm>
 #include <fstream>
@@ -112,25 +111,45 @@ std::vector<std::shared_ptr<DataAsset>> AssetStore::LoadAllOfType(const TypeInfo
     return out;
 }
 
-const std::vector<std::shared_ptr<Theme>>& AssetStore::Themes() {
-    if (!themes_) {
-        std::vector<std::shared_ptr<Theme>> found;
-        // Unlike LoadAll, a broken theme stops the load that names it: every screen depends on it.
-        for (const std::string& path : List("", ".json")) {
-            const std::optional<std::string>& named = DeclaredType(path);
-            if (named && *named == Theme::StaticType().Name()) found.push_back(Load<Theme>(path));
-        }
-        themes_ = std::move(found);
+const std::vector<std::shared_ptr<DataAsset>>& AssetStore::AllOfExactly(const TypeInfo& type) {
+    if (auto it = only_.find(&type); it != only_.end()) return it->second;
+    std::vector<std::shared_ptr<DataAsset>> found;
+    // Unlike LoadAll, a broken one stops the load that needs it: every screen depends on it.
+    for (const std::string& path : List("", ".json")) {
+        const std::optional<std::string>& named = DeclaredType(path);
+        if (named && *named == type.Name()) found.push_back(LoadAsset(path, type));
     }
-    return *themes_;
+    return only_[&type] = std::move(found);
+}
+
+const DataAsset& AssetStore::LoadOnlyOf(const TypeInfo& type, LoadContext& context, const std::string& why) {
+    const auto& found = AllOfExactly(type);
+    if (found.empty()) context.Fail(why + ", but the assets hold no " + type.Name());
+    if (found.size() > 1)
+        context.Fail(why + ", but the assets hold two " + type.Name() + "s (" + found[0]->AssetPath() + ", " +
+                     found[1]->AssetPath() + "); keep one");
+    return *found.front();
+}
+
+const DataAsset* AssetStore::FindOnlyOf(const TypeInfo& type) {
+    try {
+        const auto& found = AllOfExactly(type);
+        return found.size() == 1 ? found.front().get() : nullptr;
+    } catch (const ContentError&) {
+        return nullptr;  // reported by the load that needed it
+    }
 }
 
 const std::optional<std::string>& AssetStore::DeclaredType(const std::string& path) {
     auto [it, added] = declaredTypes_.try_emplace(path);
     if (!added) return it->second;
     try {
-        const Json json = ReadJson(path);
-        if (json.is_object() && json.contains("type") && json["type"].is_string()) it->second = json["type"].get<std::string>();
+        // Only as far as the "type", or a scene's "objects" or a template's "root" (which have none):
+        // a search by class would otherwise read every level and scene whole.
+        const std::string text = ReadText(path);
+        const JsonText::Member type = JsonText::TopLevelText(text, "type", {"objects", "root"});
+        if (type.malformed) JsonText::Parse(path, text);  // names the place
+        it->second = type.text;
     } catch (const ContentError& error) {
         Log::Error("[AssetStore] {}", error.what());
     }
@@ -157,7 +176,7 @@ void AssetStore::Clear() {
     assets_.clear();
     templates_.clear();
     declaredTypes_.clear();
-    themes_.reset();
+    only_.clear();
 }
 
 void FieldCodec<TemplateRef>::Load(const Json& v, TemplateRef& out, LoadContext& c) {

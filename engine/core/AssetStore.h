@@ -14,8 +14,6 @@
 
 namespace engine {
 
-class Theme;
-
 class AssetStore {
 public:
     explicit AssetStore(std::filesystem::path root);
@@ -35,9 +33,17 @@ public:
 
     TemplateRef LoadTemplate(const std::string& path);
 
-    // Every Theme of the store (one in a sound store), found on first use and kept: scene files
-    // name its values in many fields, and each search reads the whole folder.
-    const std::vector<std::shared_ptr<Theme>>& Themes();
+    // The store's one asset of class T (its theme, its icon map), found on first use and kept:
+    // scene files name its entries in many fields, and each search reads the whole folder. Fails
+    // through `context`, at the place that needs it, when the store holds none or several ("`why`,
+    // but the assets hold no Theme"); a broken one stops the load that needs it.
+    template <class T> const T& LoadOnly(LoadContext& context, const std::string& why) {
+        return static_cast<const T&>(LoadOnlyOf(T::StaticType(), context, why));
+    }
+    const DataAsset& LoadOnlyOf(const TypeInfo& type, LoadContext& context, const std::string& why);
+    // The same without a place to report to: null unless the store holds exactly one, readable.
+    template <class T> const T* FindOnly() { return static_cast<const T*>(FindOnlyOf(T::StaticType())); }
+    const DataAsset* FindOnlyOf(const TypeInfo& type);
 
     bool Exists(const std::string& path) const;
     std::string ReadText(const std::string& path) const;
@@ -53,7 +59,8 @@ private:
     std::map<std::string, std::shared_ptr<DataAsset>> assets_;
     std::map<std::string, TemplateRef> templates_;
     std::set<std::string> loading_;
-    std::optional<std::vector<std::shared_ptr<Theme>>> themes_;
+    std::map<const TypeInfo*, std::vector<std::shared_ptr<DataAsset>>> only_;
+    const std::vector<std::shared_ptr<DataAsset>>& AllOfExactly(const TypeInfo& type);
     // The class each JSON file not loaded yet names in its "type" (none: not a data asset, or
     // unreadable, reported once), so that each LoadAll reads the store's files only once.
     std::map<std::string, std::optional<std::string>> declaredTypes_;

@@ -82,7 +82,71 @@ void QuoteInto(const Json& value, size_t limit, int depth, std::string& out) {
     out += object ? '}' : ']';
 }
 
+// Reads events up to the wanted top-level member and stops there; nothing is built.
+class TopLevelMemberReader : public nlohmann::json_sax<Json> {
+public:
+    TopLevelMemberReader(const std::string& key, const std::vector<std::string>& endKeys) : key_(key), endKeys_(endKeys) {}
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool string(string_t& value) override {
+        if (depth_ == 1 && wanted_) {
+            found = value;
+            return false;
+        }
+        return Value();
+    }
+    bool start_object(std::size_t) override {
+        if (!Value()) return false;
+        ++depth_;
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        // A document that is a list has no members.
+        if (depth_ == 0 || !Value()) return false;
+        ++depth_;
+        return true;
+    }
+    bool end_object() override { return --depth_ > 0; }
+    bool end_array() override {
+        --depth_;
+        return true;
+    }
+    bool key(string_t& name) override {
+        if (depth_ == 1 && std::find(endKeys_.begin(), endKeys_.end(), name) != endKeys_.end()) return false;
+        wanted_ = depth_ == 1 && name == key_;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        malformed = true;
+        return false;
+    }
+
+    std::optional<std::string> found;
+    bool malformed = false;
+
+private:
+    // A value other than the wanted text: the wanted member, if it was this one, is no text.
+    bool Value() {
+        if (depth_ == 1 && wanted_) return false;
+        return true;
+    }
+    const std::string& key_;
+    const std::vector<std::string>& endKeys_;
+    int depth_ = 0;
+    bool wanted_ = false;
+};
+
 }  // namespace
+
+JsonText::Member JsonText::TopLevelText(const std::string& text, const std::string& key, const std::vector<std::string>& endKeys) {
+    TopLevelMemberReader reader(key, endKeys);
+    Json::sax_parse(text, &reader);
+    return Member{reader.found, reader.malformed};
+}
 
 Json JsonText::Parse(const std::string& file, const std::string& text) {
     if (const auto at = FirstTooDeep(text))

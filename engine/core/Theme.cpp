@@ -27,12 +27,7 @@ bool HoldsThemeNames(const Json& value) {
 
 const Theme& TheTheme(LoadContext& context) {
     if (!context.Assets()) context.Fail("names a theme value, but nothing here loads assets");
-    const auto& themes = context.Assets()->Themes();
-    if (themes.empty()) context.Fail("names a theme value, but the assets hold no Theme");
-    if (themes.size() > 1)
-        context.Fail("names a theme value, but the assets hold two Themes (" + themes[0]->AssetPath() + ", " +
-                     themes[1]->AssetPath() + "); keep one");
-    return *themes.front();
+    return context.Assets()->LoadOnly<Theme>(context, "names a theme value");
 }
 
 void ReplaceThemeNames(Json& value, LoadContext& context) {
@@ -60,7 +55,8 @@ void ReplaceThemeNames(Json& value, LoadContext& context) {
 }  // namespace
 
 std::optional<Json> Theme::Find(std::string_view name) const {
-    const Json values = DumpFields(StaticType(), this);
+    if (!values_) values_ = DumpFields(StaticType(), this);
+    const Json& values = *values_;
     const Json* at = &values;
     while (!name.empty()) {
         const auto dot = name.find('.');

@@ -43,6 +43,10 @@ public:
     std::optional<Json> Find(std::string_view name) const;
 
     void Validate(LoadContext& context) const override;
+
+private:
+    // The fields as JSON, made on the first look-up: a scene names hundreds of theme values.
+    mutable std::optional<Json> values_;
 };
 
 // A copy of `value` (a component's fields) with every theme name replaced by its value. Throws

@@ -1,7 +1,8 @@
 #pragma once
 // One icon from the icon font, by name, as large as fits the element's rectangle:
 //   {"type": "Icon", "fields": {"icon": "settings", "color": [1, 1, 1, 1]}}
-// IconSet lists the names; an unknown name is an error of the scene that names it.
+// The game's icon map asset (IconMap.h) gives the names; an unknown name is an error of the scene
+// that names it.
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IconSet.h"
 

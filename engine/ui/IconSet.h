@@ -1,6 +1,6 @@
 #pragma once
-// The icons the game uses, by name, and their code points in the icon font (Material Icons).
-// Scenes name icons; the font subset keeps exactly these code points.
+// The icons of the running game: the names its icon map asset (IconMap.h) gives, and their code
+// points in the icon font. Scenes name icons; an unknown name is an error of the scene.
 #include "engine/core/Reflection.h"
 
 #include <cstdint>
@@ -20,12 +20,13 @@ struct IconName {
 
 class IconSet {
 public:
-    // Every known name with its code point, in a stable order.
-    static const std::vector<std::pair<std::string_view, uint32_t>>& All();
+    // Every name of the current asset store's icon map with its code point, in name order; none
+    // without a store or a readable map.
+    static std::vector<std::pair<std::string, uint32_t>> All();
     static std::optional<uint32_t> Find(std::string_view name);
 };
 
-// Loads an icon name, rejecting one the icon set does not have (naming the known ones).
+// Loads an icon name, rejecting one the store's icon map does not have (naming the known ones).
 template <>
 struct FieldCodec<IconName> {
     static void Load(const Json& v, IconName& out, LoadContext& c);

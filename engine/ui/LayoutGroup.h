@@ -8,7 +8,7 @@
 //                                      "padding": [24, 24, 0, 0], "childAlignment": "MiddleCenter"}}
 #include "engine/core/Component.h"
 #include "engine/ui/UIRect.h"
-#include "engine/ui/UITypes.h"
+#include "engine/ui/TextAnchor.h"
 
 #include <glm/vec4.hpp>
 

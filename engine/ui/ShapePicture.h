@@ -5,7 +5,7 @@
 // rendered picture of them (a texture, e.g. a camera's capture) is shown instead while one is set,
 // also as large as fits and centred.
 //
-//   {"type": "ShapePicture", "fields": {"picture": "collectibles/previews/star-ball.json"}}
+//   {"type": "ShapePicture", "fields": {"picture": "pictures/shield.json"}}
 #include "engine/core/References.h"  // how a template field is read
 #include "engine/core/Template.h"
 #include "engine/ui/Graphic.h"

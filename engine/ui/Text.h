@@ -9,7 +9,8 @@
 //                               "alignment": "MiddleCenter", "effect": "Shadow"}}
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
-#include "engine/ui/UITypes.h"
+#include "engine/ui/FontStyle.h"
+#include "engine/ui/TextAnchor.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>

@@ -2,7 +2,7 @@
 // The faces labels draw with, as the game's font set (FontSet, at FontSetAsset) names them: each
 // face loaded once, with its fallback chain, all sharing one glyph atlas. A character no font of
 // a face's chain has is drawn as the face's missing-glyph box; Missing tells which those are.
-#include "engine/ui/UITypes.h"
+#include "engine/ui/FontStyle.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,6 @@
 #include "engine/ui/UISystem.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -50,11 +49,7 @@ void Tell(GameObject* object, const char* hook, F&& call) {
     for (const Ref<Component>& ref : listeners) {
         Component* c = ref.Get();
         if (!c || !c->IsActiveAndEnabled()) continue;
-        try {
-            call(*dynamic_cast<PointerHandler*>(c));
-        } catch (const std::exception& ex) {
-            Log::Error("[{}] {} on '{}' failed: {}", c->GetType().Name(), hook, c->GetGameObject().Path(), ex.what());
-        }
+        c->CallHook(hook, [&] { call(*dynamic_cast<PointerHandler*>(c)); });
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Icon.h"
+#include "engine/ui/IconMap.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
@@ -33,6 +34,7 @@ void RegisterUITypes() {
     TypeRegistry::Add<Slider>();
     TypeRegistry::Add<Mask>();
     TypeRegistry::Add<LayoutGroup>();
+    TypeRegistry::Add<IconMap>();
 }
 
 }  // namespace engine

@@ -243,6 +243,8 @@ TEST_P(BadStarts, ExitWithCodeTwoAndOneClearMessage) {
     std::string args = std::string(GetParam().arguments) + DataDir();
     if (*GetParam().sceneText) {
         folder.Write("assets/scenes/main.json", GetParam().sceneText);
+        // The game's icon names, so that an icon's name is checked against them.
+        folder.Write("assets/ui/icons.json", testing_support::ReadFileBytes(std::filesystem::path(GF_SHIPPED_ASSETS) / "ui/icons.json"));
         args += " --assets " + (folder.Path() / "assets").string();
     }
     const RunResult run = RunGatefall(args);
@@ -260,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadStart{"UnknownOption", "", "--headless --frames 1 --colour red", "--colour"},
         BadStart{"UnknownLanguage", "", "--headless --frames 1 --language Klingon", "unknown language \"Klingon\" (one of Afrikaans"},
         BadStart{"UnknownIcon", R"({"objects": [{"name": "A", "components": [{"type": "Icon", "fields": {"icon": "rocket"}}]}]})",
-                 "--headless --frames 1", "scenes/main.json: objects[0].components[0].fields.icon: unknown icon \"rocket\""},
+                 "--headless --frames 1", "scenes/main.json: objects[0].components[0].fields.icon: unknown icon \"rocket\" (not in ui/icons.json); the icons are ad, add, back"},
         BadStart{"MissingFont", R"({"objects": [{"name": "UI", "children": [{"name": "Title", "components": [{"type": "Text", "fields": {"font": "Display"}}]}]}]})",
                  "--headless --frames 1", "fonts/font-set.json: the font set is missing (needed by the text of \"UI/Title\""},
         BadStart{"BadSafeArea", "", "--headless --frames 1 --safe-area 0,0,540", "--safe-area"},

@@ -4,7 +4,6 @@
 // answers every rewarded request of the game, whoever asked, and stays `holdSeconds` before it
 // fades out, long enough to be read.
 #include "engine/core/References.h"
-#include "engine/ui/Graphic.h"  // the control headers below need Graphic, Ref and RectTransform complete
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/events/AdEvents.h"

@@ -7,7 +7,6 @@
 //   BindClick(*this, playButton.Get(), [this] { Play(); }, "playButton");
 #include "engine/core/Component.h"
 #include "engine/core/References.h"
-#include "engine/ui/Graphic.h"  // the control headers below need Graphic, Ref and RectTransform complete
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 

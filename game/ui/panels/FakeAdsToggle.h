@@ -2,7 +2,6 @@
 // The developer switch of simulated ads: shows the stored setting and writes every change.
 #include "engine/core/Component.h"
 #include "engine/core/References.h"
-#include "engine/ui/Graphic.h"  // the control headers below need Graphic, Ref and RectTransform complete
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 

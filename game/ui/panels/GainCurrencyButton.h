@@ -4,7 +4,6 @@
 // wallet credits the gain. A second gain button in the scene never pays for this one's ad.
 #include "engine/core/Component.h"
 #include "engine/core/References.h"
-#include "engine/ui/Graphic.h"  // the control headers below need Graphic, Ref and RectTransform complete
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

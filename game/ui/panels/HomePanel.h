@@ -4,7 +4,6 @@
 // navigation. It shows only once the privacy policy has been accepted. A brand-new player skips
 // it when `hideMenuAtLvl1` is set: the first level starts at once.
 #include "engine/core/References.h"
-#include "engine/ui/Graphic.h"  // the control headers below need Graphic, Ref and RectTransform complete
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "game/events/LevelEvents.h"

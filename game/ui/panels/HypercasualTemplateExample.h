@@ -8,7 +8,6 @@
 // the buttons do nothing, so extra presses never give one level a second result. A revive gives
 // the level back to the buttons.
 #include "engine/core/References.h"
-#include "engine/ui/Graphic.h"  // the control headers below need Graphic, Ref and RectTransform complete
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "game/events/LevelEvents.h"

@@ -8,7 +8,6 @@
 // never rebuilds the level, nor does a tap that leaves the value as it was.
 #include "engine/core/Component.h"
 #include "engine/core/References.h"
-#include "engine/ui/Graphic.h"  // the control headers below need Graphic, Ref and RectTransform complete
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

@@ -8,7 +8,6 @@
 // exactly once: to the curtain (LevelSummaryFinished), or to the reward screen
 // (RewardPanelRequested) once the reward progress is full.
 #include "engine/core/References.h"
-#include "engine/ui/Graphic.h"  // the control headers below need Graphic, Ref and RectTransform complete
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "game/ads/RewardedAdRequest.h"

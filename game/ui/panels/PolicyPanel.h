@@ -3,7 +3,6 @@
 // stores the consent and raises PolicyAccepted, which brings in the home screen, the currency
 // display and the ad service's consent. The back key does not leave it: only accepting does.
 #include "engine/core/References.h"
-#include "engine/ui/Graphic.h"  // the control headers below need Graphic, Ref and RectTransform complete
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "game/ui/panels/Panel.h"

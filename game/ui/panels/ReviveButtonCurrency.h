@@ -3,7 +3,6 @@
 // format, e.g. "{0}".
 #include "engine/core/Component.h"
 #include "engine/core/References.h"
-#include "engine/ui/Graphic.h"  // Text needs Graphic complete
 #include "engine/ui/Text.h"
 #include "game/util/IntVariable.h"
 

@@ -5,7 +5,6 @@
 // otherwise, and the wallet refuses a price the balance does not cover. Each showing revives or
 // declines once. A revive by ad happens when the ad has been closed, never behind it.
 #include "engine/core/References.h"
-#include "engine/ui/Graphic.h"  // the control headers below need Graphic, Ref and RectTransform complete
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "game/ads/RewardedAdRequest.h"

@@ -6,7 +6,6 @@
 // showing grants at most one reward and raises one LevelSummaryFinished when it closes; the
 // buttons stay away once a claim has begun.
 #include "engine/core/References.h"
-#include "engine/ui/Graphic.h"  // the control headers below need Graphic, Ref and RectTransform complete
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

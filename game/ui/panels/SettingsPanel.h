@@ -2,7 +2,6 @@
 // The settings screen: three switches (music, sound effects, vibrations) bound to the stored
 // settings. Opened from the home screen, closed by any back navigation (the back key included).
 #include "engine/core/References.h"
-#include "engine/ui/Graphic.h"  // the control headers below need Graphic, Ref and RectTransform complete
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "game/events/LevelEvents.h"

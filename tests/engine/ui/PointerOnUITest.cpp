@@ -256,4 +256,29 @@ TEST_F(Clicks, AThrowingListenerIsLoggedAndTheFrameGoesOn) {
     EXPECT_TRUE(log.Contains("boom", LogLevel::Error));
 }
 
+class FailingPress : public Component, public PointerHandler {
+    GF_TYPE(FailingPress, Component)
+public:
+    void OnUIPointerDown(const UIPointerEvent&) override { throw std::runtime_error("no grip"); }
+};
+
+class CountedPress : public Component, public PointerHandler {
+    GF_TYPE(CountedPress, Component)
+public:
+    int downs = 0;
+    void OnUIPointerDown(const UIPointerEvent&) override { ++downs; }
+};
+
+// A pointer hook that throws is logged as every hook is, with its class, hook and object, and the
+// next handler of the object still hears the press.
+TEST_F(Clicks, AThrowingPointerHandlerIsLoggedLikeEveryHookAndTheNextStillHears) {
+    GameObject& play = button->GetGameObject();
+    play.AddComponent<FailingPress>();
+    auto* counted = play.AddComponent<CountedPress>();
+    Input::InjectPointerDown(Screen({0, 0}));
+    Frames(1);
+    EXPECT_EQ(counted->downs, 1);
+    EXPECT_TRUE(log.Contains("[FailingPress] OnUIPointerDown on '" + play.Path() + "' failed: no grip", LogLevel::Error));
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/IconSet.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFonts.h"
+#include "engine/ui/UITypes.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <gmock/gmock.h>
@@ -195,9 +196,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, OtherScripts,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextLayoutTest, EveryNamedIconIsInTheShippedIconFont) {
+    RegisterUITypes();
     Font* icons = UIFonts::Get(FontStyle::Icon);
     ASSERT_NE(icons, nullptr);
-    for (const auto& [name, codepoint] : IconSet::All()) EXPECT_TRUE(icons->HasGlyph(codepoint)) << name;
+    const auto named = IconSet::All();
+    ASSERT_FALSE(named.empty()) << "the game's icon map names the icons";
+    for (const auto& [name, codepoint] : named) EXPECT_TRUE(icons->HasGlyph(codepoint)) << name;
 }
 
 TEST_F(TextLayoutTest, TheBodyFaceItselfLacksCyrillicSoTheFallbackMatters) {
