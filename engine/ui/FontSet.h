@@ -1,17 +1,17 @@
 #pragma once
 // The game's faces as game data: for each style a label chooses (Display, Body, Icon), the font
 // file and the files asked, in order, for the characters it lacks (other scripts). The toolkit
-// reads it from UIFonts::FontSetAsset and names no font file itself.
+// finds it among the assets by its type and names no font file itself.
 //
 //   {"type": "FontSet", "fields": {"faces": [
-//     {"style": "Body", "file": "fonts/Quicksand-Bold.ttf", "fallbacks": ["fonts/NotoSans-Bold.ttf"],
-//      "scriptFallbacks": ["fonts/NotoSansArabic-Bold.ttf", "fonts/IPAGothic.ttf"]}, ...]}}
+//     {"style": "Body", "file": "fonts/Body.ttf", "fallbacks": ["fonts/Latin.ttf"],
+//      "scriptFallbacks": ["fonts/Arabic.ttf", "fonts/Japanese.ttf"]}, ...]}}
 //
 // `scriptFallbacks` come after `fallbacks` in the chain; they are the fonts of scripts only some
 // languages use, which a download may bring later (the browser's page leaves them out), so one
 // that is not there is a warning, not a reason to stop.
 #include "engine/core/DataAsset.h"
-#include "engine/ui/UITypes.h"
+#include "engine/ui/FontStyle.h"
 
 #include <string>
 #include <vector>

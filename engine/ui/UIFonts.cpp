@@ -30,19 +30,14 @@ Font* LoadOnce(const std::string& path) {
     return it->second.get();
 }
 
-// The font set of the current asset store; null, after one error line, when it cannot be loaded.
+// The game's font set: the one FontSet of the current asset store, wherever the game keeps it.
+// Null unless there is exactly one, readable (the error is reported where a label needs it).
 const FontSet* CurrentSet() {
     AssetStore* assets = AssetStore::Current();
     if (!assets) return nullptr;
-    static std::set<std::filesystem::path> reported;
-    try {
-        // The toolkit's own asset: known before any registration a caller makes.
-        TypeRegistry::Add<FontSet>();
-        return assets->Load<FontSet>(std::string(UIFonts::FontSetAsset)).get();
-    } catch (const ContentError& error) {
-        if (reported.insert(assets->Root()).second) Log::Error("[UIFonts] {}; text is not drawn", error.what());
-        return nullptr;
-    }
+    // The toolkit's own asset: known before any registration a caller makes.
+    TypeRegistry::Add<FontSet>();
+    return assets->FindOnly<FontSet>();
 }
 
 }  // namespace
@@ -53,7 +48,7 @@ const FontFace* UIFonts::FaceOf(FontStyle style) {
     const FontFace* face = set->Find(style);
     static std::set<FontStyle> reported;
     if (!face && reported.insert(style).second)
-        Log::Error("[UIFonts] {} names no {} face; its labels are not drawn", FontSetAsset, EnumName(style));
+        Log::Error("[UIFonts] {} names no {} face; its labels are not drawn", set->AssetPath(), EnumName(style));
     return face;
 }
 
@@ -94,11 +89,10 @@ void UIFonts::Require(FontStyle style, const std::string& user) {
     const std::string why = " (needed by the text of \"" + user + "\"; scripts/make-font-subsets.sh makes the game's fonts)";
     AssetStore* assets = AssetStore::Current();
     if (!assets) return;
-    TypeRegistry::Add<FontSet>();
-    if (!assets->Exists(std::string(FontSetAsset)))
-        throw ContentError(InAssets(std::string(FontSetAsset)).string(), "", "the font set is missing" + why);
-    const FontFace* face = assets->Load<FontSet>(std::string(FontSetAsset))->Find(style);
-    if (!face) throw ContentError(std::string(FontSetAsset), "fields.faces", "names no " + std::string(EnumName(style)) + " face" + why);
+    const FontSet* set = CurrentSet();
+    if (!set) throw ContentError(assets->Root().string(), "", "the assets hold no single readable FontSet" + why);
+    const FontFace* face = set->Find(style);
+    if (!face) throw ContentError(set->AssetPath(), "fields.faces", "names no " + std::string(EnumName(style)) + " face" + why);
     std::vector<std::string> chain{face->file};
     chain.insert(chain.end(), face->fallbacks.begin(), face->fallbacks.end());
     for (const std::string& path : chain) {

@@ -1,5 +1,5 @@
 #pragma once
-// The faces labels draw with, as the game's font set (FontSet, at FontSetAsset) names them: each
+// The faces labels draw with, as the game's font set (the one FontSet among the assets) names them: each
 // face loaded once, with its fallback chain, all sharing one glyph atlas. A character no font of
 // a face's chain has is drawn as the face's missing-glyph box; Missing tells which those are.
 #include "engine/ui/FontStyle.h"
@@ -17,9 +17,6 @@ struct FontFace;
 
 class UIFonts {
 public:
-    // Asset path of the game's font set.
-    static constexpr std::string_view FontSetAsset = "fonts/font-set.json";
-
     // The face of a style with its fallbacks; null (after one error line) when the font set or
     // the face's file cannot be loaded.
     static Font* Get(FontStyle style);

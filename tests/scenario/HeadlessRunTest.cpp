@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadStart{"UnknownIcon", R"({"objects": [{"name": "A", "components": [{"type": "Icon", "fields": {"icon": "rocket"}}]}]})",
                  "--headless --frames 1", "scenes/main.json: objects[0].components[0].fields.icon: unknown icon \"rocket\" (not in ui/icons.json); the icons are ad, add, back"},
         BadStart{"MissingFont", R"({"objects": [{"name": "UI", "children": [{"name": "Title", "components": [{"type": "Text", "fields": {"font": "Display"}}]}]}]})",
-                 "--headless --frames 1", "fonts/font-set.json: the font set is missing (needed by the text of \"UI/Title\""},
+                 "--headless --frames 1", "the assets hold no single readable FontSet (needed by the text of \"UI/Title\""},
         BadStart{"BadSafeArea", "", "--headless --frames 1 --safe-area 0,0,540", "--safe-area"},
         BadStart{"BadWindowSize", "", "--headless --frames 1 --window-size 540", "--window-size: expected WIDTHxHEIGHT in points from 1 to 8192"},
         BadStart{"BadClock", "", "--headless --frames 1 --clock 05/01/2027", "--clock: expected a local date and time, e.g. 2027-01-05T10:30"},

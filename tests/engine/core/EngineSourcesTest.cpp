@@ -19,7 +19,6 @@ TEST(EngineSources, NameNoFileOfTheGamesAssets) {
     const fs::path engine = assets.parent_path() / "engine";
     // Files that still name assets, and why that is allowed for now.
     const std::map<std::string, std::string> allowed = {
-        {"engine/ui/UIFonts.cpp", "the faces' files, until they come from a font set asset"},
         {"engine/render/DrawListRenderer.cpp", "the renderer's own shader program, shipped beside the assets"},
     };
     std::set<std::string> names;
