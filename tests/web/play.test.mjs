@@ -23,7 +23,34 @@ const kRopeLevel = 3;
 const kLid = [0, 3.35];
 const kAcrossRope = [[-0.4, 1.35], [2.0, 1.35]];
 
-const scene = JSON.parse(readFileSync(path.join(root, "assets/scenes/main.json"), "utf8"));
+const readAsset = (file) => JSON.parse(readFileSync(path.join(root, "assets", file), "utf8"));
+
+// An object as the scene loader builds it: a template instance is the template's root under the
+// instance's name, a listed component of a type the root has changing only the fields it lists,
+// others added, and a listed child named like one of the root's changing it, others added.
+function expand(node) {
+  if (!node.template) return { ...node, children: (node.children ?? []).map(expand) };
+  return override(expand(readAsset(node.template).root), { ...node, template: undefined });
+}
+function override(base, change) {
+  const components = (base.components ?? []).map((c) => ({ ...c, fields: { ...c.fields } }));
+  for (const c of change.components ?? []) {
+    const same = components.find((b) => b.type === c.type);
+    if (same) Object.assign(same.fields, c.fields);
+    else components.push(c);
+  }
+  const children = [...base.children];
+  for (const child of change.children ?? []) {
+    const at = children.findIndex((b) => b.name === child.name);
+    if (at >= 0 && !child.template) children[at] = override(children[at], child);
+    else if (at >= 0) children[at] = expand(child);
+    else children.push(expand(child));
+  }
+  return { ...base, name: change.name, components, children };
+}
+
+const scene = { ...readAsset("scenes/main.json") };
+scene.objects = scene.objects.map(expand);
 
 // The page point at the centre of a button of the UI canvas ("UI/Home/Play"), whose panel fills the
 // screen (in landscape, a centred column of the designed shape): the canvas scales its reference
