@@ -6,7 +6,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/References.h"
 #include "engine/physics/HingeJoint2D.h"
-#include "engine/physics/Rigidbody2D.h"  // HingeJoint2D.h needs it complete
 #include "game/levels/LevelContentCheck.h"
 
 class RopePart : public engine::Component, public LevelContentCheck {
