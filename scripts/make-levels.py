@@ -35,11 +35,11 @@ def post(name, x, y, height):
     return wall(name, x, y, 0.3, height)
 
 
-def gate(where, spec, x, y):
-    """spec: (kind, value) or None for an open lane."""
-    if spec is None:
+def gate(where, kind_value, x, y):
+    """kind_value: (kind, value) or None for an open lane."""
+    if kind_value is None:
         return []
-    kind, value = spec
+    kind, value = kind_value
     template, component, field = GATES[kind]
     return [{"name": where + LABEL[kind], "template": template, "position": [round(x, 3), round(y, 3)],
              "components": [{"type": component, "fields": {field: value}}]}]
@@ -82,12 +82,12 @@ def frame(bottom):
             {"type": "CourseBounds", "fields": {"size": [9.2, round(height + 0.3, 3)], "offset": [0, round(middle, 3)]}})
 
 
-def hint(spec):
+def hint(kind_value):
     """"tap", "swipe", or ("swipe", hintId) for a hint of its own, shown once more to a player who has
     done the swipe before: a new idea with the rope."""
-    if not spec:
+    if not kind_value:
         return []
-    kind, hint_id = spec if isinstance(spec, tuple) else (spec, None)
+    kind, hint_id = kind_value if isinstance(kind_value, tuple) else (kind_value, None)
     piece = {"template": "levels/parts/hint-" + kind + ".json"}
     if hint_id:
         piece["components"] = [{"type": "FirstTimeHint", "fields": {"hintId": hint_id}}]

@@ -8,20 +8,20 @@
 
 namespace {
 
-// The problem of one placeholder's format spec (the text between ':' and '}'), or nothing.
-std::optional<std::string> SpecProblem(std::string_view spec) {
-    if (spec.find('{') != std::string_view::npos) return std::string("a width or precision taken from an argument");
-    for (size_t i = 0; i < spec.size();) {
-        if (!std::isdigit(static_cast<unsigned char>(spec[i]))) {
+// The problem of one placeholder's format options (the text between ':' and '}'), or nothing.
+std::optional<std::string> OptionsProblem(std::string_view options) {
+    if (options.find('{') != std::string_view::npos) return std::string("a width or precision taken from an argument");
+    for (size_t i = 0; i < options.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(options[i]))) {
             ++i;
             continue;
         }
-        const bool precision = i > 0 && spec[i - 1] == '.';
+        const bool precision = i > 0 && options[i - 1] == '.';
         size_t end = i;
-        while (end < spec.size() && std::isdigit(static_cast<unsigned char>(spec[end]))) ++end;
-        const std::string_view digits = spec.substr(i, end - i);
+        while (end < options.size() && std::isdigit(static_cast<unsigned char>(options[end]))) ++end;
+        const std::string_view digits = options.substr(i, end - i);
         // A fill digit stands alone before an alignment sign and is no width.
-        const bool fill = end - i == 1 && end < spec.size() && (spec[end] == '<' || spec[end] == '>' || spec[end] == '^');
+        const bool fill = end - i == 1 && end < options.size() && (options[end] == '<' || options[end] == '>' || options[end] == '^');
         const size_t significant = digits.find_first_not_of('0');
         const std::string_view value = significant == std::string_view::npos ? "0" : digits.substr(significant);
         if (!fill && (value.size() > 2 || std::stoi(std::string(value)) > TextFormat::MaxWidth))
@@ -143,13 +143,13 @@ std::optional<std::string> TextFormat::CheckBounds(std::string_view pattern) {
         }
         const size_t colon = pattern.find_first_of(":}", i + 1);
         if (colon == std::string_view::npos || pattern[colon] == '}') continue;
-        // The spec runs to the brace that closes this placeholder, past nested ones.
+        // The options run to the brace that closes this placeholder, past nested ones.
         size_t end = colon + 1;
         for (int depth = 1; end < pattern.size() && depth > 0; ++end) {
             if (pattern[end] == '{') ++depth;
             if (pattern[end] == '}') --depth;
         }
-        if (auto problem = SpecProblem(pattern.substr(colon + 1, end - colon - 2))) return problem;
+        if (auto problem = OptionsProblem(pattern.substr(colon + 1, end - colon - 2))) return problem;
         i = end - 1;
     }
     return std::nullopt;
