@@ -10,6 +10,7 @@
 #include "engine/render/TextLabel.h"
 #include "tests/support/PixelColor.h"
 #include "tests/support/RuntimeFixture.h"
+#include "tests/support/WithGraphics.h"
 
 #include <gmock/gmock.h>
 #include <stb_image.h>
@@ -23,16 +24,10 @@ namespace {
 using testing_support::NearColor;
 using testing_support::Rgb;
 
-class RenderPixelTest : public testing_support::RuntimeFixture {
+class RenderPixelTest : public testing_support::WithGraphics<testing_support::RuntimeFixture> {
 protected:
-    static void SetUpTestSuite() { platform = Platform::Create({.headless = true}).release(); }
-    static void TearDownTestSuite() {
-        delete platform;
-        platform = nullptr;
-    }
-
     void SetUp() override {
-        if (!platform->HasGraphics()) GTEST_SKIP() << "no GL ES 3.0 context: " << platform->GraphicsDescription();
+        if (SkipWithoutGraphics()) GTEST_SKIP() << GraphicsMissing();
         render = &Rt().AddSystem<RenderSystem>();
         ASSERT_TRUE(render->CanDraw());
     }
@@ -64,12 +59,8 @@ protected:
         return {p[0], p[1], p[2]};
     }
 
-    static Platform* platform;
     RenderSystem* render = nullptr;
 };
-
-Platform* RenderPixelTest::platform = nullptr;
-
 
 TEST_F(RenderPixelTest, ShapesLandWhereTheCameraSaysWithTheirColours) {
     Camera* camera = MakeCamera();

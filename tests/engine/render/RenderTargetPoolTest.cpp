@@ -2,6 +2,7 @@
 // new, a name holds one picture at a time, and what a frame did not ask for is freed at its end.
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderTargetPool.h"
+#include "tests/support/WithGraphics.h"
 
 #include <gtest/gtest.h>
 
@@ -11,20 +12,12 @@ namespace {
 
 using engine::TargetFormat;
 
-class RenderTargetPoolTest : public testing::Test {
+class RenderTargetPoolTest : public testing_support::WithGraphics<testing::Test> {
 protected:
-    static void SetUpTestSuite() { platform = engine::Platform::Create({.headless = true}).release(); }
-    static void TearDownTestSuite() {
-        delete platform;
-        platform = nullptr;
-    }
     void SetUp() override {
-        if (!platform->HasGraphics()) GTEST_SKIP() << "no GL ES 3.0 context: " << platform->GraphicsDescription();
+        if (SkipWithoutGraphics()) GTEST_SKIP() << GraphicsMissing();
     }
-    static engine::Platform* platform;
 };
-
-engine::Platform* RenderTargetPoolTest::platform = nullptr;
 
 TEST_F(RenderTargetPoolTest, ASteadyFrameMakesNothingNewAndAnUnaskedSizeIsFreed) {
     engine::RenderTargetPool pool;

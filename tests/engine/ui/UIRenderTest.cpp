@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UIFixture.h"
 #include "tests/support/PixelColor.h"
+#include "tests/support/WithGraphics.h"
 
 #include <gmock/gmock.h>
 #include <stb_image.h>
@@ -22,15 +23,10 @@ namespace {
 using testing_support::NearColor;
 using testing_support::Rgb;
 
-class UIRenderTest : public ui_testing::UIFixture {
+class UIRenderTest : public testing_support::WithGraphics<ui_testing::UIFixture> {
 protected:
-    static void SetUpTestSuite() { platform = Platform::Create({.headless = true}).release(); }
-    static void TearDownTestSuite() {
-        delete platform;
-        platform = nullptr;
-    }
     void SetUp() override {
-        if (!platform->HasGraphics()) GTEST_SKIP() << "no GL ES 3.0 context: " << platform->GraphicsDescription();
+        if (SkipWithoutGraphics()) GTEST_SKIP() << GraphicsMissing();
         UIFixture::SetUp();
         render = &Rt().AddSystem<RenderSystem>();
         ASSERT_TRUE(render->CanDraw());
@@ -54,14 +50,11 @@ protected:
         return {c[0], c[1], c[2]};
     }
 
-    static Platform* platform;
     RenderSystem* render = nullptr;
     testing_support::TempFolder folder;
     std::vector<uint8_t> pixels;
     int width = 0, height = 0;
 };
-
-Platform* UIRenderTest::platform = nullptr;
 
 TEST_F(UIRenderTest, ShapesLandOnTheirRectanglesWithTheirLooks) {
     Image* panel = Box("Panel", {-200, 300}, {400, 400});

@@ -16,6 +16,7 @@
 #include "game/meta/MetaTypes.h"
 #include "tests/support/PixelColor.h"
 #include "tests/support/RuntimeFixture.h"
+#include "tests/support/WithGraphics.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -28,13 +29,8 @@ namespace {
 using testing_support::NearColor;
 using testing_support::Rgb;
 
-class CollectionPreviewGeneratorTest : public testing_support::RuntimeFixture {
+class CollectionPreviewGeneratorTest : public testing_support::WithGraphics<testing_support::RuntimeFixture> {
 protected:
-    static void SetUpTestSuite() { platform = engine::Platform::Create({.headless = true}).release(); }
-    static void TearDownTestSuite() {
-        delete platform;
-        platform = nullptr;
-    }
     CollectionPreviewGeneratorTest() {
         RegisterMetaTypes();
         engine::RegisterRenderTypes();
@@ -74,13 +70,10 @@ protected:
         return {-1, -1, -1};
     }
 
-    static engine::Platform* platform;
 };
 
-engine::Platform* CollectionPreviewGeneratorTest::platform = nullptr;
-
 TEST_F(CollectionPreviewGeneratorTest, RendersEveryCollectiblesTemplateIntoItsPreviewOnce) {
-    if (!platform->HasGraphics()) GTEST_SKIP() << "no GL ES 3.0 context: " << platform->GraphicsDescription();
+    if (SkipWithoutGraphics()) GTEST_SKIP() << GraphicsMissing();
     Rt().AddSystem<engine::RenderSystem>();
     CollectionPreviewGenerator& generator = MakeGenerator();
     Frames(1);

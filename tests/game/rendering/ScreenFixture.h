@@ -14,6 +14,7 @@
 #include "game/rendering/MobilePostprocessingRendererFeature.h"
 #include "tests/support/PixelColor.h"
 #include "tests/support/RuntimeFixture.h"
+#include "tests/support/WithGraphics.h"
 
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
@@ -34,19 +35,13 @@ struct Mean {
     float Brightness() const { return (r + g + b) / 3.0f; }
 };
 
-class ScreenTest : public StoreFolder, public testing_support::RuntimeFixture {
+class ScreenTest : public StoreFolder, public testing_support::WithGraphics<testing_support::RuntimeFixture> {
 protected:
     static constexpr glm::ivec2 kScreen{540, 960};
     static constexpr float kPixelsPerUnit = 96.0f;
 
-    static void SetUpTestSuite() { platform = engine::Platform::Create({.headless = true}).release(); }
-    static void TearDownTestSuite() {
-        delete platform;
-        platform = nullptr;
-    }
-
     void SetUp() override {
-        if (!platform->HasGraphics()) GTEST_SKIP() << "no GL ES 3.0 context: " << platform->GraphicsDescription();
+        if (SkipWithoutGraphics()) GTEST_SKIP() << GraphicsMissing();
         ASSERT_EQ(platform->DrawableSize(), kScreen);
         Prefs::UseStore(std::make_shared<engine::SqlitePrefsStore>(storeFolder.Path()));
         engine::ShaderGlobals::Clear();
@@ -112,11 +107,8 @@ protected:
         return glm::ivec2(kScreen / 2) + glm::ivec2(glm::round(world * kPixelsPerUnit));
     }
 
-    static engine::Platform* platform;
     engine::RenderSystem* render = nullptr;
     engine::Camera* camera = nullptr;
 };
-
-inline engine::Platform* ScreenTest::platform = nullptr;
 
 }  // namespace screen_test
