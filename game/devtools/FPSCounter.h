@@ -4,7 +4,6 @@
 // as 0, so the value rises over the first frames. Asks the platform for 60 frames a second.
 #include "engine/core/Component.h"
 #include "engine/core/References.h"
-#include "engine/ui/Graphic.h"  // the control headers below need Graphic, Ref and RectTransform complete
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 

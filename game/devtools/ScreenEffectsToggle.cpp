@@ -2,11 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Graphic.h"  // the control headers below need Graphic, Ref and RectTransform complete
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Toggle.h"
 #include "game/persistence/GameSettings.h"
 #include "game/persistence/ScreenEffectsSavable.h"
+#include "game/ui/panels/ToggleBinding.h"
 
 void ScreenEffectsToggle::Awake() {
     auto* toggle = GetComponent<engine::Toggle>();
@@ -15,10 +13,5 @@ void ScreenEffectsToggle::Awake() {
                              GetGameObject().Path());
         return;
     }
-    auto effects = GameSettings::Default().Get<ScreenEffectsSavable>();
-    // The listener comes after, so showing the stored value is not a change.
-    toggle->SetIsOnWithoutNotify(effects->Value());
-    toggle->onValueChanged.AddListener([life = LifeToken(), effects](bool on) {
-        if (!life.expired()) effects->SetValue(on);
-    });
+    BindToSetting(*toggle, GameSettings::Default().Get<ScreenEffectsSavable>(), *this);
 }

@@ -9,7 +9,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/References.h"
 #include "engine/core/Routine.h"
-#include "engine/ui/Graphic.h"  // the control headers below need Graphic, Ref and RectTransform complete
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

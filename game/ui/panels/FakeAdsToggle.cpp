@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/persistence/FakeAdsSavable.h"
 #include "game/persistence/GameSettings.h"
+#include "game/ui/panels/ToggleBinding.h"
 
 void FakeAdsToggle::Awake() {
     toggle = GetComponent<engine::Toggle>();
@@ -12,10 +13,5 @@ void FakeAdsToggle::Awake() {
                              GetGameObject().Path());
         return;
     }
-    auto fakeAds = GameSettings::Default().Get<FakeAdsSavable>();
-    // The listener comes after, so showing the stored value is not a change.
-    toggle->SetIsOnWithoutNotify(fakeAds->Value());
-    toggle->onValueChanged.AddListener([life = LifeToken(), fakeAds](bool on) {
-        if (!life.expired()) fakeAds->SetValue(on);
-    });
+    BindToSetting(*toggle, GameSettings::Default().Get<FakeAdsSavable>(), *this);
 }

@@ -12,7 +12,6 @@
 #include "engine/core/References.h"
 #include "engine/core/Routine.h"
 #include "engine/store/InAppReview.h"
-#include "engine/ui/Graphic.h"  // the control headers below need Graphic, Ref and RectTransform complete
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "game/events/LevelEvents.h"

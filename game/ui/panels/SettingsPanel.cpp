@@ -8,6 +8,7 @@
 #include "game/persistence/MusicSettingSavable.h"
 #include "game/persistence/VibrationsSettingSavable.h"
 #include "game/ui/panels/ClickFeedback.h"
+#include "game/ui/panels/ToggleBinding.h"
 
 void SettingsPanel::Awake() {
     SavableSet& settings = GameSettings::Default();
@@ -32,12 +33,7 @@ void SettingsPanel::Bind(engine::Toggle* toggle, std::shared_ptr<SingleValueSava
                              GetGameObject().Path(), field);
         return;
     }
-    // The listener comes after, so showing the stored value is not a change.
-    toggle->SetIsOnWithoutNotify(setting->Value());
-    toggle->onValueChanged.AddListener([life = LifeToken(), setting = std::move(setting)](bool on) {
-        if (life.expired()) return;
-        setting->SetValue(on);
-    });
+    BindToSetting(*toggle, std::move(setting), *this);
 }
 
 void SettingsPanel::OnBackToHomeRequested(const BackToHomeRequested&) {
