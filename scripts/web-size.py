@@ -2,11 +2,11 @@
 """What the browser build's WebAssembly is made of: the bytes of each function's code and of the
 data segments, summed by the library the function comes from, largest first.
 
-    scripts/web-size.py build/web-size/gatefall.wasm [--top N]
+    scripts/web-size.py gatefall.wasm [--top N]
 
-The module must keep its function names (linked with --profiling-funcs; scripts/web.sh --size
-builds one into build/web-size/). Each library's share is also given brotli-compressed on its own,
-which is near what it adds to the download.
+The module must keep its function names: link it again with --profiling-funcs added to its link
+command (`ninja -C build/web-game -t commands app/gatefall.js | tail -1`). Each library's share is
+also given brotli-compressed on its own, which is near what it adds to the download.
 """
 import argparse
 import re
@@ -27,7 +27,7 @@ def leb(data, at):
 
 def sections(data):
     if data[:4] != b"\0asm":
-        sys.exit(f"web-size: not a WebAssembly module")
+        sys.exit("web-size: not a WebAssembly module")
     at = 8
     while at < len(data):
         kind = data[at]

@@ -284,7 +284,7 @@ build_game() {
   export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig:$sysroot/lib/pkgconfig"
   emcmake cmake -S "$root" -B "$root/build/web-game" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DGF_BUILD_TESTS=OFF -DGF_BUILD_BENCH=OFF -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
-  cmake --build "$root/build/web-game" -j"$jobs" --target gatefall
+  cmake --build "$root/build/web-game" -j"$jobs" --target gatefall gatefall-text
 }
 
 # The assets as the browser gets them: sound clips as Ogg Vorbis (a tenth of the WAV size), the
@@ -345,6 +345,8 @@ for path in sys.argv[1:]:
 write_page() {
   mkdir -p "$out"
   cp "$root/build/web-game/app/gatefall.js" "$root/build/web-game/app/gatefall.wasm" "$out/"
+  # The text module, fetched by the game only when a text needs it.
+  cp "$root/build/web-game/engine/gatefall-text.js" "$root/build/web-game/engine/gatefall-text.wasm" "$out/"
   cp "$root/engine/platform/web/index.html" "$out/"
   python3 /usr/share/emscripten/tools/file_packager.py "$out/gatefall.data" --preload "$root/build/web-game/assets@/assets" \
     --js-output="$out/data.js" --no-node 2>&1 >/dev/null | { grep -v FORCE_FILESYSTEM || true; } >&2
@@ -360,6 +362,15 @@ compress_and_report_size() {
     printf 'web.sh: %-14s %9d bytes, %8d brotli\n' "$f" "$(stat -c %s "$out/$f")" "$size"
   done
   printf 'web.sh: download (brotli) %d bytes\n' "$total"
+  # Served beside the page, fetched after the first frame when a text needs it.
+  total=0
+  for f in gatefall-text.js gatefall-text.wasm; do
+    brotli -q 11 -f -o "$out/$f.br" "$out/$f"
+    size=$(stat -c %s "$out/$f.br")
+    total=$((total + size))
+    printf 'web.sh: %-18s %9d bytes, %8d brotli (later)\n' "$f" "$(stat -c %s "$out/$f")" "$size"
+  done
+  printf 'web.sh: text module (brotli) %d bytes, fetched when a text needs it\n' "$total"
 }
 
 install_packages
