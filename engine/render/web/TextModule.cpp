@@ -4,6 +4,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace engine {
@@ -51,10 +52,10 @@ EM_JS(int*, GfTextModuleAsk, (int what, const unsigned char* font, int fontSize,
             fonts.set(font, id);
         }
         const count = m._gf_text_shape(id, textAt, size, a, b, c) * 5;
-        answer = m.HEAP32.subarray(m._gf_text_answer() >> 2, (m._gf_text_answer() >> 2) + count);
+        answer = m.HEAP32.subarray(m._gf_text_answer() >> 2).subarray(0, count);
     } else if (what === 1) {
         const count = m._gf_text_visual_runs(textAt, size, a) * 3;
-        answer = m.HEAP32.subarray(m._gf_text_answer() >> 2, (m._gf_text_answer() >> 2) + count);
+        answer = m.HEAP32.subarray(m._gf_text_answer() >> 2).subarray(0, count);
     } else {
         answer = [m._gf_text_is_right_to_left(textAt, size)];
     }
@@ -75,6 +76,16 @@ bool Ask(int what, const Font* font, std::string_view text, int a, int b, int c,
     return true;
 }
 
+// HarfBuzz looks at a few characters either side of a run for joining: the run with that much of
+// its text around it is all the module needs, so that shaping a paragraph run by run copies each
+// run once rather than the whole paragraph each time. On UTF-8 character boundaries.
+constexpr size_t kContextBytes = 32;
+
+size_t CharacterStart(std::string_view text, size_t at) {
+    while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+    return at;
+}
+
 }  // namespace
 
 void TextModule::Request() { GfTextModuleFetch(); }
@@ -84,7 +95,12 @@ bool TextModule::Ready() { return GfTextModuleReady() != 0; }
 bool TextModule::Awaited() { return GfTextModuleAwaited() != 0; }
 
 bool TextModule::Shape(const Font& font, std::string_view text, size_t start, size_t end, bool rightToLeft, std::vector<int>& out) {
-    return Ask(0, &font, text, static_cast<int>(start), static_cast<int>(end), rightToLeft ? 1 : 0, out);
+    const size_t from = CharacterStart(text, start > kContextBytes ? start - kContextBytes : 0);
+    const size_t to = CharacterStart(text, std::min(text.size(), end + kContextBytes));
+    const std::string_view window = text.substr(from, to - from);
+    if (!Ask(0, &font, window, static_cast<int>(start - from), static_cast<int>(end - from), rightToLeft ? 1 : 0, out)) return false;
+    for (size_t i = 1; i < out.size(); i += 5) out[i] += static_cast<int>(from);
+    return true;
 }
 
 bool TextModule::VisualRuns(std::string_view line, bool rightToLeft, std::vector<int>& out) {
