@@ -66,7 +66,11 @@ EM_JS(int*, GfTextModuleAsk, (int what, const unsigned char* font, int fontSize,
     return out;
 });
 
+// Kept here too, so that a page that never needs the module never asks JavaScript about it.
+bool requested = false, arrived = false;
+
 bool Ask(int what, const Font* font, std::string_view text, int a, int b, int c, std::vector<int>& out) {
+    if (!TextModule::Ready()) return false;
     const unsigned char* fontData = font ? font->Data().data() : nullptr;
     const int fontSize = font ? static_cast<int>(font->Data().size()) : 0;
     int* answer = GfTextModuleAsk(what, fontData, fontSize, text.data(), static_cast<int>(text.size()), a, b, c);
@@ -88,11 +92,18 @@ size_t CharacterStart(std::string_view text, size_t at) {
 
 }  // namespace
 
-void TextModule::Request() { GfTextModuleFetch(); }
+void TextModule::Request() {
+    if (requested) return;
+    requested = true;
+    GfTextModuleFetch();
+}
 
-bool TextModule::Ready() { return GfTextModuleReady() != 0; }
+bool TextModule::Ready() {
+    if (requested && !arrived) arrived = GfTextModuleReady() != 0;
+    return arrived;
+}
 
-bool TextModule::Awaited() { return GfTextModuleAwaited() != 0; }
+bool TextModule::Awaited() { return requested && !Ready() && GfTextModuleAwaited() != 0; }
 
 bool TextModule::Shape(const Font& font, std::string_view text, size_t start, size_t end, bool rightToLeft, std::vector<int>& out) {
     const size_t from = CharacterStart(text, start > kContextBytes ? start - kContextBytes : 0);
