@@ -89,6 +89,8 @@ Command CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
         },
         "Play as if the device's clock showed this local date and time (it stands still)");
     app.add_flag("--review-fails", play.reviewFails, "The store's in-app review service fails every request");
+    app.add_option("--print-layout", play.printLayout,
+                   "Print how the Body face lays TEXT out on one line (direction, each glyph's place and size) as JSON, and stop");
 
     PrefsDumpOptions& dump = command.dump;
     CLI::App* prefs = app.add_subcommand("prefs", "Look at the stored progress and settings")->require_subcommand(1);

@@ -44,6 +44,7 @@ struct PlayOptions {
     std::optional<glm::ivec2> windowSize;     // window points (the screen's pixels headless); none: 540 x 960
     std::optional<engine::LocalDateTime> clock;  // the local date and time the game sees; none: the system's
     bool reviewFails = false;  // the stand-in store review service answers every request with a failure
+    std::string printLayout;   // a text whose layout is printed (LayoutPrinter.h); the run then ends
 };
 
 // "x,y,width,height" in pixels; nullopt when it is not four numbers with a positive size.

@@ -3,6 +3,7 @@
 #include "app/FrameTimes.h"
 #include "app/GameSystems.h"
 #include "app/GameTypes.h"
+#include "app/LayoutPrinter.h"
 #include "app/ScriptRunner.h"
 #include "app/TraceWriter.h"
 #include "engine/ads/LocalAdNetwork.h"
@@ -200,11 +201,13 @@ struct Session {
     std::optional<FrameTimes> frameTimes;
     PlatformScriptTarget scriptTarget;
     ScriptRunner* runner = nullptr;
+    bool layoutPrinted = false;
     int exitCode = 0;
 };
 
 bool Session::Done() const {
     if (options.frames && engine::Time::FrameCount() >= *options.frames) return true;
+    if (layoutPrinted) return true;
     // The run's own clock, which goes on while the app is paused: game time stands still then,
     // and a script that pauses the game must not keep the run going past its bound.
     if (options.seconds && engine::Time::RealtimeSinceStartup() + 1e-9 >= *options.seconds) return true;
@@ -227,6 +230,7 @@ bool Session::Frame() {
         const float delta = options.headless ? kHeadlessFrame : platform->WaitForNextFrame();
         const auto start = std::chrono::steady_clock::now();
         runtime->Frame(delta);
+        if (!options.printLayout.empty() && !layoutPrinted) layoutPrinted = LayoutPrinter::PrintWhenSettled(options.printLayout);
         // The moment start-up is over for a player, as the start-up benchmark times it.
         if (platform && engine::Time::FrameCount() == 1) engine::Log::Debug("[Play] first frame drawn");
         if (frameTimes) {
@@ -287,8 +291,8 @@ int RunPlay(const PlayOptions& options) {
         std::cerr << "gatefall: " << error.what() << "\n";
         return 2;
     }
-    if (options.headless && !options.frames && !options.seconds && !script) {
-        std::cerr << "gatefall: a headless run needs --frames, --seconds or --script to end\n";
+    if (options.headless && !options.frames && !options.seconds && !script && options.printLayout.empty()) {
+        std::cerr << "gatefall: a headless run needs --frames, --seconds, --script or --print-layout to end\n";
         return 2;
     }
     // A headless run draws (offscreen, so with no display) only when it takes a picture: drawing

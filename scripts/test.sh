@@ -38,4 +38,5 @@ if [ "$web" = 1 ]; then
   (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm install --no-audit --no-fund --silent)
   node tests/web/play.test.mjs build/web
   node tests/web/determinism.test.mjs build/web build/debug/app/gatefall
+  node tests/web/text.test.mjs build/web build/debug/app/gatefall
 fi

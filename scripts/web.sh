@@ -129,25 +129,35 @@ build_ogg_vorbis() {
 # SQLite's source package has no amalgamation: it is generated with the native tools first. What
 # the game's store never uses is left out.
 build_sqlite() {
-  [ -f "$prefix/lib/libsqlite3.a" ] && return
   local dir; dir=$(fetch sqlite3 'sqlite3-3*')
   # Given to configure as well: the parser and keyword table are generated without what is left out.
+  # The store is one table of keys (STRICT, WITHOUT ROWID) read and written by prepared statements
+  # (an upsert, deletes, a sorted scan), opened with quick_check, journal_mode and synchronous.
   local omit="-DSQLITE_THREADSAFE=0 -DSQLITE_DEFAULT_MEMSTATUS=0 -DSQLITE_DQS=0 -DSQLITE_OMIT_LOAD_EXTENSION
     -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_AUTHORIZATION
     -DSQLITE_OMIT_COMPLETE -DSQLITE_OMIT_DECLTYPE -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_TCL_VARIABLE
     -DSQLITE_OMIT_UTF16 -DSQLITE_OMIT_EXPLAIN -DSQLITE_OMIT_TRACE -DSQLITE_OMIT_JSON -DSQLITE_OMIT_WINDOWFUNC
     -DSQLITE_OMIT_VIRTUALTABLE -DSQLITE_OMIT_ANALYZE -DSQLITE_OMIT_DATETIME_FUNCS
     -DSQLITE_OMIT_INCRBLOB -DSQLITE_OMIT_TRIGGER -DSQLITE_OMIT_VIEW -DSQLITE_OMIT_CTE -DSQLITE_OMIT_REINDEX
-    -DSQLITE_OMIT_ALTERTABLE -DSQLITE_OMIT_FOREIGN_KEY -DSQLITE_OMIT_AUTOVACUUM"
-  if [ ! -f "$deps/build/sqlite/sqlite3.c" ]; then
-    mkdir -p "$deps/build/sqlite"
-    (cd "$deps/build/sqlite" && CFLAGS="$(echo $omit)" "$dir/configure" --disable-tcl >/dev/null &&
-       make -j"$jobs" sqlite3.c >/dev/null)
-  fi
+    -DSQLITE_OMIT_ALTERTABLE -DSQLITE_OMIT_FOREIGN_KEY -DSQLITE_OMIT_AUTOVACUUM
+    -DSQLITE_OMIT_COMPOUND_SELECT -DSQLITE_OMIT_AUTOINCREMENT
+    -DSQLITE_OMIT_CHECK -DSQLITE_OMIT_GENERATED_COLUMNS -DSQLITE_OMIT_DESERIALIZE -DSQLITE_OMIT_LOCALTIME
+    -DSQLITE_OMIT_AUTOMATIC_INDEX -DSQLITE_OMIT_XFER_OPT -DSQLITE_OMIT_LIKE_OPTIMIZATION -DSQLITE_OMIT_OR_OPTIMIZATION
+    -DSQLITE_OMIT_BETWEEN_OPTIMIZATION -DSQLITE_OMIT_INTROSPECTION_PRAGMAS -DSQLITE_OMIT_COMPILEOPTION_DIAGS
+    -DSQLITE_OMIT_CASE_SENSITIVE_LIKE_PRAGMA -DSQLITE_OMIT_SCHEMA_VERSION_PRAGMAS -DSQLITE_UNTESTABLE
+    -DSQLITE_MAX_MMAP_SIZE=0"
+  omit=$(echo $omit)
+  local stamp=$deps/build/sqlite/options
+  [ -f "$prefix/lib/libsqlite3.a" ] && [ "$(cat "$stamp" 2>/dev/null)" = "$omit" ] && return
+  rm -rf "$deps/build/sqlite"
+  mkdir -p "$deps/build/sqlite"
+  (cd "$deps/build/sqlite" && CFLAGS="$omit" "$dir/configure" --disable-tcl >/dev/null && make -j"$jobs" sqlite3.c >/dev/null)
   mkdir -p "$prefix/lib" "$prefix/include"
   emcc $emflags_size $omit -c "$deps/build/sqlite/sqlite3.c" -o "$deps/build/sqlite/sqlite3.o"
+  rm -f "$prefix/lib/libsqlite3.a"
   emar rcs "$prefix/lib/libsqlite3.a" "$deps/build/sqlite/sqlite3.o"
   cp "$deps/build/sqlite/sqlite3.h" "$prefix/include/"
+  echo "$omit" >"$stamp"
 }
 
 # Only the stb parts the game uses (its whole Makefile builds more, and stops on one of them).
@@ -180,6 +190,63 @@ Cflags: -I$prefix/include/stb
 EOF
 }
 
+# HarfBuzz as one source (its amalgamation), with what the game's fonts never need left out: they
+# are TrueType outlines with OpenType substitution and positioning (Latin, Cyrillic, Arabic,
+# Japanese), so no CFF, colour, bitmap, variation, AAT or old-style kern tables, no drawing,
+# hinting, subsetting or debugging hooks (HB_TINY), and its own Unicode tables in place of ICU's.
+build_harfbuzz() {
+  local options="-DHB_TINY -fno-exceptions -fno-rtti -fno-threadsafe-statics"
+  [ -f "$prefix/lib/libharfbuzz.a" ] && [ "$(cat "$deps/build/harfbuzz/options" 2>/dev/null)" = "$options" ] && return
+  local dir; dir=$(fetch harfbuzz 'harfbuzz-*')
+  mkdir -p "$deps/build/harfbuzz" "$prefix/include/harfbuzz" "$prefix/lib/pkgconfig"
+  em++ $emflags_size $options -c "$dir/src/harfbuzz.cc" -o "$deps/build/harfbuzz/harfbuzz.o"
+  rm -f "$prefix/lib/libharfbuzz.a"
+  emar rcs "$prefix/lib/libharfbuzz.a" "$deps/build/harfbuzz/harfbuzz.o"
+  cp "$dir"/src/hb.h "$dir"/src/hb-*.h "$prefix/include/harfbuzz/"
+  echo "$options" >"$deps/build/harfbuzz/options"
+  cat >"$prefix/lib/pkgconfig/harfbuzz.pc" <<EOF
+Name: harfbuzz
+Description: HarfBuzz, as small as the game's fonts allow
+Version: $(basename "$dir" | sed 's/harfbuzz-//;s/+.*//')
+Libs: -L$prefix/lib -lharfbuzz
+Cflags: -I$prefix/include/harfbuzz
+EOF
+}
+
+# FriBidi's bidi algorithm alone (its tables come generated in the source): no character sets,
+# Arabic shaping or joining, which HarfBuzz does.
+build_fribidi() {
+  local parts="fribidi fribidi-bidi fribidi-bidi-types fribidi-brackets fribidi-mirroring fribidi-run"
+  [ -f "$prefix/lib/libfribidi.a" ] && [ "$(cat "$deps/build/fribidi/parts" 2>/dev/null)" = "$parts" ] && return
+  local dir; dir=$(fetch fribidi 'fribidi-1*')
+  local version interface
+  version=$(basename "$dir" | sed 's/fribidi-//')
+  interface=$(sed -n 's/^m4_define(fribidi_interface_version, \([0-9]*\)).*/\1/p' "$dir/configure.ac")
+  mkdir -p "$deps/build/fribidi" "$prefix/include/fribidi" "$prefix/lib/pkgconfig"
+  # The header configure would write: the versions and wasm32's int.
+  sed -e "s/@PACKAGE@/fribidi/;s/@PACKAGE_NAME@/GNU FriBidi/;s/@PACKAGE_BUGREPORT@//;s/@FRIBIDI_VERSION@/$version/" \
+      -e "s/@FRIBIDI_MAJOR_VERSION@/${version%%.*}/;s/@FRIBIDI_MINOR_VERSION@/$(echo "$version" | cut -d. -f2)/" \
+      -e "s/@FRIBIDI_MICRO_VERSION@/${version##*.}/;s/@FRIBIDI_INTERFACE_VERSION@/$interface/g;s/@SIZEOF_INT@/4/;s/@FRIBIDI_MSVC_BUILD_PLACEHOLDER@//" \
+      "$dir/lib/fribidi-config.h.in" >"$prefix/include/fribidi/fribidi-config.h"
+  local part objects=()
+  for part in $parts; do
+    emcc $emflags_size -DHAVE_STDLIB_H=1 -DHAVE_STRING_H=1 -DSTDC_HEADERS=1 -DHAVE_STRINGIZE=1 -DFRIBIDI_LIB_STATIC \
+      -Wno-enum-conversion -I"$prefix/include/fribidi" -I"$dir/lib" -c "$dir/lib/$part.c" -o "$deps/build/fribidi/$part.o"
+    objects+=("$deps/build/fribidi/$part.o")
+  done
+  rm -f "$prefix/lib/libfribidi.a"
+  emar rcs "$prefix/lib/libfribidi.a" "${objects[@]}"
+  cp "$dir"/lib/fribidi*.h "$prefix/include/fribidi/"
+  echo "$parts" >"$deps/build/fribidi/parts"
+  cat >"$prefix/lib/pkgconfig/fribidi.pc" <<EOF
+Name: fribidi
+Description: FriBidi's bidi algorithm
+Version: $version
+Libs: -L$prefix/lib -lfribidi
+Cflags: -I$prefix/include/fribidi -DFRIBIDI_LIB_STATIC
+EOF
+}
+
 # Header-only libraries and OpenAL (built into Emscripten): headers and package files in the prefix,
 # never the host's /usr/include as a whole.
 install_headers() {
@@ -207,6 +274,8 @@ build_libraries() {
   build_sqlite
   build_ogg_vorbis
   build_sdl2
+  build_harfbuzz
+  build_fribidi
 }
 
 # ---- the game ----
@@ -215,7 +284,7 @@ build_game() {
   export PKG_CONFIG_LIBDIR="$prefix/lib/pkgconfig:$sysroot/lib/pkgconfig"
   emcmake cmake -S "$root" -B "$root/build/web-game" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DGF_BUILD_TESTS=OFF -DGF_BUILD_BENCH=OFF -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
-  cmake --build "$root/build/web-game" -j"$jobs" --target gatefall
+  cmake --build "$root/build/web-game" -j"$jobs" --target gatefall gatefall-text
 }
 
 # The assets as the browser gets them: sound clips as Ogg Vorbis (a tenth of the WAV size), the
@@ -276,6 +345,8 @@ for path in sys.argv[1:]:
 write_page() {
   mkdir -p "$out"
   cp "$root/build/web-game/app/gatefall.js" "$root/build/web-game/app/gatefall.wasm" "$out/"
+  # The text module, fetched by the game only when a text needs it.
+  cp "$root/build/web-game/engine/gatefall-text.js" "$root/build/web-game/engine/gatefall-text.wasm" "$out/"
   cp "$root/engine/platform/web/index.html" "$out/"
   python3 /usr/share/emscripten/tools/file_packager.py "$out/gatefall.data" --preload "$root/build/web-game/assets@/assets" \
     --js-output="$out/data.js" --no-node 2>&1 >/dev/null | { grep -v FORCE_FILESYSTEM || true; } >&2
@@ -291,6 +362,15 @@ compress_and_report_size() {
     printf 'web.sh: %-14s %9d bytes, %8d brotli\n' "$f" "$(stat -c %s "$out/$f")" "$size"
   done
   printf 'web.sh: download (brotli) %d bytes\n' "$total"
+  # Served beside the page, fetched after the first frame when a text needs it.
+  total=0
+  for f in gatefall-text.js gatefall-text.wasm; do
+    brotli -q 11 -f -o "$out/$f.br" "$out/$f"
+    size=$(stat -c %s "$out/$f.br")
+    total=$((total + size))
+    printf 'web.sh: %-18s %9d bytes, %8d brotli (later)\n' "$f" "$(stat -c %s "$out/$f")" "$size"
+  done
+  printf 'web.sh: text module (brotli) %d bytes, fetched when a text needs it\n' "$total"
 }
 
 install_packages

@@ -1,6 +1,7 @@
 #pragma once
 // Where text may break and in which direction its pieces run, by the Unicode rules: ICU's break
-// iterators and bidi algorithm on the desktop, the browser's own Intl.Segmenter in the browser.
+// iterators and bidi algorithm on the desktop; in the browser, its own Intl.Segmenter for breaks
+// and FriBidi for direction.
 // Offsets are bytes of the UTF-8 text given.
 #include <cstddef>
 #include <string_view>

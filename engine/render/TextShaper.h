@@ -1,7 +1,8 @@
 #pragma once
-// Turns a run of text in one font and one direction into positioned glyphs: HarfBuzz on the
-// desktop (kerning, ligatures, Arabic joining, marks placed on their letters), the font's own
-// advances and kerning pairs in the browser build, which has no HarfBuzz yet.
+// Turns a run of text in one font and one direction into positioned glyphs with HarfBuzz:
+// kerning, ligatures, Arabic joining, marks placed on their letters. In the browser HarfBuzz comes
+// in a module of its own after the first frame, when a text first needs it; until then each
+// character is one glyph, with the font's advances and kerning pairs.
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,12 @@ public:
     // Appends the glyphs of text[start, end) in the order they are shown, left to right (a
     // right-to-left run comes out reversed). The rest of `text` is context for joining.
     static void Shape(Font& font, std::string_view text, size_t start, size_t end, bool rightToLeft, std::vector<Glyph>& out);
+    // Changes when the shaping changes (in the browser, once HarfBuzz has arrived): a text laid
+    // out before is laid out again.
+    static unsigned Version();
+    // False while the shaping a text asked for is on its way (the browser's text module being
+    // fetched): a text laid out now would change when it arrives.
+    static bool Settled();
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Font.h"
+#include "engine/render/TextShaper.h"
 #include "engine/ui/UIFonts.h"
 
 #include <algorithm>
@@ -40,9 +41,9 @@ const TextLayout::Result& Text::LayoutFor(const UIRect& rect) {
     // Compared in place: a long text is not copied every frame to find that nothing changed.
     const bool same = k.text == text && k.font == face && k.fontSize == fontSize && k.lineSpacing == lineSpacing &&
                       k.width == rect.size.x && k.height == rect.size.y && k.wrap == wrap && k.bestFit == bestFit &&
-                      k.minSize == minSize && k.maxSize == maxSize;
+                      k.minSize == minSize && k.maxSize == maxSize && k.shaping == TextShaper::Version();
     if (!same) {
-        layoutKey_ = {text, face, fontSize, lineSpacing, rect.size.x, rect.size.y, wrap, bestFit, minSize, maxSize};
+        layoutKey_ = {text, face, fontSize, lineSpacing, rect.size.x, rect.size.y, wrap, bestFit, minSize, maxSize, TextShaper::Version()};
         layout_ = face ? TextLayout::Layout(*face, layoutKey_) : TextLayout::Result{};
     }
     return layout_;

@@ -49,6 +49,7 @@ public:
         float fontSize = 0, lineSpacing = 0, width = -1, height = -1;
         bool wrap = false, bestFit = false;
         float minSize = 0, maxSize = 0;
+        unsigned shaping = 0;  // TextShaper::Version() when laid out
         bool operator==(const Key&) const = default;
     };
 

@@ -1,6 +1,7 @@
 #include "engine/render/TextSegmenter.h"
 
 #include "engine/render/Utf8.h"
+#include "engine/render/web/TextModule.h"
 
 #include <emscripten.h>
 
@@ -81,6 +82,7 @@ std::vector<size_t> TextSegmenter::CharacterStarts(std::string_view text) {
 }
 
 bool TextSegmenter::IsRightToLeft(std::string_view paragraph) {
+    if (const int byModule = TextModule::IsRightToLeft(paragraph); byModule >= 0) return byModule == 1;
     for (size_t at = 0; at < paragraph.size();) {
         const Strength s = StrengthOf(Utf8::Next(paragraph, at));
         if (s != Strength::Neutral) return s == Strength::Right;
@@ -88,9 +90,19 @@ bool TextSegmenter::IsRightToLeft(std::string_view paragraph) {
     return false;
 }
 
-// Runs of one strength; neutrals between two of the same strength join them, other neutrals
-// take the paragraph's direction. Right-to-left paragraphs show their runs in reverse.
+// FriBidi's answer once the text module is in. Until then, and asking for it when the line has
+// right-to-left letters: runs of one strength, neutrals between two of the same strength joining
+// them, other neutrals taking the paragraph's direction; right-to-left paragraphs show their runs
+// in reverse.
 std::vector<TextSegmenter::Run> TextSegmenter::VisualRuns(std::string_view line, bool rightToLeft) {
+    if (line.empty()) return {};
+    static std::vector<int> answer;
+    if (TextModule::VisualRuns(line, rightToLeft, answer)) {
+        std::vector<Run> runs;
+        for (size_t i = 0; i + 2 < answer.size(); i += 3)
+            runs.push_back({static_cast<size_t>(answer[i]), static_cast<size_t>(answer[i + 1]), answer[i + 2] == 1});
+        return runs;
+    }
     struct Piece {
         size_t start;
         Strength strength;
@@ -100,6 +112,8 @@ std::vector<TextSegmenter::Run> TextSegmenter::VisualRuns(std::string_view line,
         const size_t start = at;
         pieces.push_back({start, StrengthOf(Utf8::Next(line, at))});
     }
+    if (rightToLeft || std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.strength == Strength::Right; }))
+        TextModule::Request();
     const Strength base = rightToLeft ? Strength::Right : Strength::Left;
     for (size_t i = 0; i < pieces.size();) {
         if (pieces[i].strength != Strength::Neutral) {
