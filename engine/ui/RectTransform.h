@@ -74,10 +74,8 @@ public:
     // A screen point in the element's own frame; false when the element is flattened to nothing.
     bool ScreenToLocal(glm::vec2 screen, glm::vec2& local) const;
     bool ContainsScreenPoint(glm::vec2 screen) const;
-    // Whether the element's content, and its parent's, ran right to left (its own or a parent's
-    // SetRightToLeft).
+    // Whether the element's content ran right to left (its own or a parent's SetRightToLeft).
     bool LaidOutRightToLeft() const { return laidOutRightToLeft_; }
-    bool PlacedRightToLeft() const { return placedRightToLeft_; }
     // The rectangle's centre in screen pixels.
     glm::vec2 ScreenCenter() const;
     // Where the pivot is on screen, and moving it there through the anchored position (particles
@@ -97,7 +95,7 @@ private:
     glm::vec2 displacement_{0.0f};
     bool rightToLeft_ = false;
     bool laidOutRightToLeft_ = false;
-    bool placedRightToLeft_ = false;
+    bool placedRightToLeft_ = false;  // its parent's content ran right to left: its place was mirrored
 };
 
 }  // namespace engine
