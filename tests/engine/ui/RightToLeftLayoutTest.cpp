@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 using namespace engine;
 
@@ -90,8 +91,10 @@ TEST_F(RightToLeftLayoutTest, EveryElementOfTheBranchLandsAtItsMirrorImage) {
     auto* line = buttons->GetGameObject().AddComponent<LayoutGroup>();
     line->spacing = 30;
     line->childAlignment = TextAnchor::MiddleLeft;
-    for (const char* name : {"Buttons/A", "Buttons/B", "Buttons/C"})
-        Add(name, &buttons->GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.25f, 0.5f}, {0, 0}, {100.0f + 50.0f * (name[8] - 'A'), 120});
+    // Three widths, so that a row taken in the wrong order cannot look mirrored.
+    const std::pair<const char*, float> row3[] = {{"Buttons/A", 100}, {"Buttons/B", 150}, {"Buttons/C", 200}};
+    for (const auto& [name, width] : row3)
+        Add(name, &buttons->GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.25f, 0.5f}, {0, 0}, {width, 120});
 
     const std::map<std::string, glm::vec2> designed = Edges();
     root->SetRightToLeft(true);
