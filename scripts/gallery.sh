@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Pictures every screen of the game headless at 540 x 960, in English (and the settings in
-# Russian, the longest words), each from a store of its own, and writes the gallery page.
+# Pictures every screen of the game headless at 540 x 960, in English, Arabic (right to left) and
+# Japanese (and the settings in Russian, the longest words), each from a store of its own, and
+# writes the gallery page.
 #   scripts/gallery.sh                       the pictures in docs/screenshots/gallery/ and the page
 #                                            docs/screenshots/README.md, from the debug build
 #   scripts/gallery.sh OUT [GATEFALL] [ASSETS]   only the pictures, into OUT (to compare two builds
@@ -61,23 +62,32 @@ shot() {
   echo "$name.png"
 }
 
+# every_screen CODE LANGUAGE: each screen a player reaches, in that language.
+every_screen() {
+  local c=$1 language=$2
+  shot policy-$c 5 '{"do": "wait", "frames": 40}' --language "$language"
+  shot home-$c 5 "$accept" --language "$language"
+  shot settings-$c 5 "$accept, {\"do\": \"press\", \"path\": \"UI/Home/Settings\"}, {\"do\": \"wait\", \"seconds\": 1}" --language "$language"
+  shot level-hint-$c 5 "$accept, {\"do\": \"press\", \"path\": \"UI/Home/Play\"}, {\"do\": \"wait\", \"seconds\": 1.5}" --language "$language"
+  shot summary-$c 25 "$accept, $play, {\"do\": \"wait\", \"seconds\": 15}" --language "$language"
+  shot revive-$c 25 "$accept, $play, {\"do\": \"wait\", \"seconds\": 15}" --language "$language" --level 9
+  shot curtain-$c 10 "$accept, {\"do\": \"press\", \"path\": \"UI/Home/Play\"}, {\"do\": \"wait\", \"seconds\": 1.5}, {\"do\": \"back\"}, {\"do\": \"wait\", \"seconds\": 0.25}" --language "$language"
+  shot collection-$c 5 "$accept, {\"do\": \"press\", \"path\": \"UI/Home/Collection\"}, {\"do\": \"wait\", \"seconds\": 1}" --language "$language"
+  shot developer-$c 5 "$accept, {\"do\": \"press\", \"path\": \"UI/Home/Settings\"}, {\"do\": \"wait\", \"seconds\": 1}, {\"do\": \"press\", \"path\": \"UI/Settings/Developer\"}, {\"do\": \"wait\", \"seconds\": 1}" --language "$language" --developer
+  shot ads-message-$c 5 "$accept, {\"do\": \"press\", \"path\": \"UI/Currency/Gain\"}, {\"do\": \"wait\", \"seconds\": 1}" --language "$language"
+  prefill "$work/reward-$c" 0 95 false
+  shot reward-$c 30 "{\"do\": \"wait\", \"frames\": 40}, $play, {\"do\": \"wait\", \"seconds\": 15}, {\"do\": \"press\", \"path\": \"UI/Summary/Continue/Button\"}, {\"do\": \"wait\", \"seconds\": 2}" --language "$language"
+  prefill "$work/simulated-ad-$c" 0 0 true
+  shot simulated-ad-$c 5 "{\"do\": \"wait\", \"frames\": 40}, {\"do\": \"press\", \"path\": \"UI/Currency/Gain\"}, {\"do\": \"wait\", \"seconds\": 1}" --language "$language"
+}
+
 rm -f "$out"/*.png
 {
-  shot policy-en 5 '{"do": "wait", "frames": 40}' --language English
-  shot home-en 5 "$accept" --language English
-  shot settings-en 5 "$accept, {\"do\": \"press\", \"path\": \"UI/Home/Settings\"}, {\"do\": \"wait\", \"seconds\": 1}" --language English
+  every_screen en English
   shot settings-ru 5 "$accept, {\"do\": \"press\", \"path\": \"UI/Home/Settings\"}, {\"do\": \"wait\", \"seconds\": 1}" --language Russian
-  shot level-hint-en 5 "$accept, {\"do\": \"press\", \"path\": \"UI/Home/Play\"}, {\"do\": \"wait\", \"seconds\": 1.5}" --language English
-  shot summary-en 25 "$accept, $play, {\"do\": \"wait\", \"seconds\": 15}" --language English
-  shot revive-en 25 "$accept, $play, {\"do\": \"wait\", \"seconds\": 15}" --language English --level 9
-  shot curtain-en 10 "$accept, {\"do\": \"press\", \"path\": \"UI/Home/Play\"}, {\"do\": \"wait\", \"seconds\": 1.5}, {\"do\": \"back\"}, {\"do\": \"wait\", \"seconds\": 0.25}" --language English
-  shot collection-en 5 "$accept, {\"do\": \"press\", \"path\": \"UI/Home/Collection\"}, {\"do\": \"wait\", \"seconds\": 1}" --language English
-  shot developer-en 5 "$accept, {\"do\": \"press\", \"path\": \"UI/Home/Settings\"}, {\"do\": \"wait\", \"seconds\": 1}, {\"do\": \"press\", \"path\": \"UI/Settings/Developer\"}, {\"do\": \"wait\", \"seconds\": 1}" --language English --developer
-  shot ads-message-en 5 "$accept, {\"do\": \"press\", \"path\": \"UI/Currency/Gain\"}, {\"do\": \"wait\", \"seconds\": 1}" --language English
-  prefill "$work/reward-en" 0 95 false
-  shot reward-en 30 "{\"do\": \"wait\", \"frames\": 40}, $play, {\"do\": \"wait\", \"seconds\": 15}, {\"do\": \"press\", \"path\": \"UI/Summary/Continue/Button\"}, {\"do\": \"wait\", \"seconds\": 2}" --language English
-  prefill "$work/simulated-ad-en" 0 0 true
-  shot simulated-ad-en 5 "{\"do\": \"wait\", \"frames\": 40}, {\"do\": \"press\", \"path\": \"UI/Currency/Gain\"}, {\"do\": \"wait\", \"seconds\": 1}" --language English
+  # Right to left, and a script without spaces between words.
+  every_screen ar Arabic
+  every_screen ja Japanese
   shot demo-en 5 "$accept" --language English --scene scenes/demo.json
   shot ui-demo 5 '{"do": "wait", "frames": 5}' --scene scenes/ui-demo.json
 } >"$work/made.txt"

@@ -111,28 +111,32 @@ void Canvas::Layout() {
     elements_.clear();
     clips_.clear();
     const Parts parts = FindParts(GetGameObject());
+    const bool rightToLeft = parts.rect && parts.rect->rightToLeft_;
     if (parts.rect) {
         parts.rect->rect_ = rect;
         parts.rect->toScreen_ = toScreen;
+        parts.rect->laidOutRightToLeft_ = rightToLeft;
+        parts.rect->placedRightToLeft_ = false;
     }
     CanvasGroup::State group;
     if (parts.group) group = parts.group->Apply(group);
     Walk walk;
-    AddGraphics(GetGameObject(), toScreen, rect, group, -1, {0, 0}, false);
-    LayoutChildren(own, rect, toScreen, group, -1, walk, parts.layout);
+    AddGraphics(GetGameObject(), toScreen, rect, group, -1, {0, 0}, false, rightToLeft);
+    LayoutChildren(own, rect, toScreen, group, -1, walk, parts.layout, rightToLeft);
 }
 
 void Canvas::AddGraphics(const GameObject& object, const glm::mat3& toScreen, const UIRect& rect,
-                         const CanvasGroup::State& group, int32_t clip, glm::vec2 displacement, bool hidden) {
+                         const CanvasGroup::State& group, int32_t clip, glm::vec2 displacement, bool hidden, bool rightToLeft) {
     for (const auto& c : object.Components()) {
         auto* graphic = dynamic_cast<Graphic*>(c.get());
         if (!graphic || !graphic->IsActiveAndEnabled()) continue;
-        elements_.push_back({graphic, toScreen, rect, group, clip, PixelsPerUnit(toScreen), displacement, !hidden});
+        elements_.push_back({graphic, toScreen, rect, group, clip, PixelsPerUnit(toScreen), displacement, rightToLeft, !hidden});
     }
 }
 
 void Canvas::LayoutChildren(Transform& parent, const UIRect& parentRect, const glm::mat3& parentToScreen,
-                            const CanvasGroup::State& group, int32_t clip, Walk& walk, const LayoutGroup* layout) {
+                            const CanvasGroup::State& group, int32_t clip, Walk& walk, const LayoutGroup* layout,
+                            bool rightToLeft) {
     const std::vector<Transform*>& children = parent.Children();
     // A layout group places its active children itself, in order.
     std::vector<UIRect> arranged;
@@ -153,12 +157,18 @@ void Canvas::LayoutChildren(Transform& parent, const UIRect& parentRect, const g
         const Parts parts = FindParts(object);
         RectTransform::Placement placement;
         if (layout) {
-            const UIRect slot = arranged[placed++];
-            const glm::vec2 pivot = parts.rect ? parts.rect->pivot : glm::vec2(0.5f);
+            UIRect slot = arranged[placed++];
+            glm::vec2 pivot = parts.rect ? parts.rect->pivot : glm::vec2(0.5f);
+            if (rightToLeft) {  // the row starts at the right
+                slot.min.x = parentRect.min.x + parentRect.Max().x - slot.Max().x;
+                pivot.x = 1.0f - pivot.x;
+            }
             placement = {{-pivot * slot.size, slot.size}, slot.min + slot.size * pivot};
         } else {
-            placement = parts.rect ? parts.rect->PlaceIn(parentRect) : RectTransform::Place(parentRect, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+            placement = parts.rect ? parts.rect->PlaceIn(parentRect, rightToLeft)
+                                   : RectTransform::Place(parentRect, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         }
+        const bool childRightToLeft = rightToLeft || (parts.rect && parts.rect->rightToLeft_);
         const glm::vec2 displacement = parts.rect ? parts.rect->Displacement() : glm::vec2(0.0f);
         const glm::vec2 position = placement.pivotInParent + displacement;
         child->SetLocalPosition({position, child->LocalPosition().z});
@@ -166,16 +176,19 @@ void Canvas::LayoutChildren(Transform& parent, const UIRect& parentRect, const g
         if (parts.rect) {
             parts.rect->rect_ = placement.rect;
             parts.rect->toScreen_ = toScreen;
+            parts.rect->laidOutRightToLeft_ = childRightToLeft;
+            parts.rect->placedRightToLeft_ = rightToLeft;
         }
         const CanvasGroup::State state = parts.group ? parts.group->Apply(group) : group;
-        AddGraphics(object, toScreen, placement.rect, state, clip, displacement, parts.mask && !parts.mask->showMaskGraphic);
+        AddGraphics(object, toScreen, placement.rect, state, clip, displacement, parts.mask && !parts.mask->showMaskGraphic,
+                    childRightToLeft);
         int32_t childClip = clip;
         if (parts.mask) {
             const glm::vec4 bounds = ScreenBounds(toScreen, placement.rect);
             clips_.push_back(clip >= 0 ? Intersect(clips_[clip], bounds) : bounds);
             childClip = static_cast<int32_t>(clips_.size()) - 1;
         }
-        LayoutChildren(*child, placement.rect, toScreen, state, childClip, walk, parts.layout);
+        LayoutChildren(*child, placement.rect, toScreen, state, childClip, walk, parts.layout, childRightToLeft);
     }
 }
 
@@ -192,7 +205,7 @@ void Canvas::DrawOverlay(DrawList& list, const DrawContext&) {
         } else {
             list.SetClip(std::nullopt);
         }
-        e.graphic->Draw(list, {e.toScreen, e.rect, e.group.alpha, e.pixelsPerUnit, e.displacement});
+        e.graphic->Draw(list, {e.toScreen, e.rect, e.group.alpha, e.pixelsPerUnit, e.displacement, e.rightToLeft});
     }
     list.SetClip(std::nullopt);
 }

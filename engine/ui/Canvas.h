@@ -43,6 +43,7 @@ public:
         int32_t clip = -1;         // index into Clips(), -1: not clipped
         float pixelsPerUnit = 1.0f;
         glm::vec2 displacement{0.0f};  // of the element's own RectTransform
+        bool rightToLeft = false;  // its content runs right to left (RectTransform::SetRightToLeft)
         bool drawn = true;         // false for a mask's graphic that only clips
     };
 
@@ -69,9 +70,9 @@ public:
 private:
     struct Walk;
     void LayoutChildren(Transform& parent, const UIRect& parentRect, const glm::mat3& parentToScreen,
-                        const CanvasGroup::State& group, int32_t clip, Walk& walk, const LayoutGroup* layout);
+                        const CanvasGroup::State& group, int32_t clip, Walk& walk, const LayoutGroup* layout, bool rightToLeft);
     void AddGraphics(const GameObject& object, const glm::mat3& toScreen, const UIRect& rect,
-                     const CanvasGroup::State& group, int32_t clip, glm::vec2 displacement, bool hidden);
+                     const CanvasGroup::State& group, int32_t clip, glm::vec2 displacement, bool hidden, bool rightToLeft);
 
     float scaleFactor_ = 1.0f;
     glm::vec2 size_{0.0f};

@@ -19,6 +19,7 @@ struct UIDrawState {
     float alpha = 1.0f;        // of the canvas groups above
     float pixelsPerUnit = 1.0f;  // screen pixels a canvas unit covers (the canvas scale times the element's)
     glm::vec2 displacement{0.0f};  // how far the element is shifted outside the layout (a held button)
+    bool rightToLeft = false;      // its content runs right to left (RectTransform::SetRightToLeft)
 };
 
 class Graphic : public Component {

@@ -5,6 +5,7 @@
 #include "engine/ui/UIFonts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -18,7 +19,10 @@ void Icon::Draw(DrawList& list, const UIDrawState& state) {
     const float size = std::min(state.rect.size.x, state.rect.size.y) * scale;
     const glm::vec2 half = g.size * size * 0.5f;
     const glm::vec2 centre = state.rect.Center();
-    list.AddGlyph(state.toScreen, centre - half, centre + half, g.uvMin, g.uvMax, DrawColor(state.alpha));
+    // An arrow along the reading direction points the other way in a right-to-left layout.
+    glm::vec2 uvMin = g.uvMin, uvMax = g.uvMax;
+    if (state.rightToLeft && IconSet::IsDirectional(icon.name)) std::swap(uvMin.x, uvMax.x);
+    list.AddGlyph(state.toScreen, centre - half, centre + half, uvMin, uvMax, DrawColor(state.alpha));
 }
 
 }  // namespace engine

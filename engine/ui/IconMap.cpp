@@ -1,6 +1,8 @@
 #include "engine/ui/IconMap.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string>
 
 namespace engine {
 namespace {
@@ -22,6 +24,10 @@ std::optional<uint32_t> IconMap::Find(std::string_view name) const {
     return ParseCodePoint(it->second);
 }
 
+bool IconMap::IsDirectional(std::string_view name) const {
+    return std::find(directional.begin(), directional.end(), name) != directional.end();
+}
+
 std::vector<std::pair<std::string, uint32_t>> IconMap::All() const {
     std::vector<std::pair<std::string, uint32_t>> out;
     for (const auto& [name, text] : icons)
@@ -34,6 +40,10 @@ void IconMap::Validate(LoadContext& context) const {
         LoadPlace place(context, "fields.icons." + name);
         if (name.empty()) context.Fail("an icon needs a name");
         if (!ParseCodePoint(text)) context.Fail("expected a code point as 4 to 6 hexadecimal digits (\"e8b8\"), found \"" + text + "\"");
+    }
+    for (size_t i = 0; i < directional.size(); ++i) {
+        LoadPlace place(context, "fields.directional[" + std::to_string(i) + "]");
+        if (!icons.count(directional[i])) context.Fail("\"" + directional[i] + "\" is not one of the icons");
     }
 }
 

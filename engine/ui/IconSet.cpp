@@ -21,6 +21,11 @@ std::optional<uint32_t> IconSet::Find(std::string_view name) {
     return map ? map->Find(name) : std::nullopt;
 }
 
+bool IconSet::IsDirectional(std::string_view name) {
+    const IconMap* map = CurrentIconMap();
+    return map && map->IsDirectional(name);
+}
+
 void FieldCodec<IconName>::Load(const Json& v, IconName& out, LoadContext& c) {
     if (!v.is_string()) detail::WrongKind(c, "an icon name", v);
     const std::string name = v.get<std::string>();

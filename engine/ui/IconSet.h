@@ -24,6 +24,8 @@ public:
     // without a store or a readable map.
     static std::vector<std::pair<std::string, uint32_t>> All();
     static std::optional<uint32_t> Find(std::string_view name);
+    // Whether the map names the icon as one that points along the reading direction.
+    static bool IsDirectional(std::string_view name);
 };
 
 // Loads an icon name, rejecting one the store's icon map does not have (naming the known ones).

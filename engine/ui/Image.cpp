@@ -26,7 +26,9 @@ void Image::Draw(DrawList& list, const UIDrawState& state) {
     const float amount = imageType == ImageType::Filled ? std::clamp(fillAmount, 0.0f, 1.0f) : 1.0f;
     if (amount <= 0.0f) return;
     const UIRect full = state.rect;
-    const UIRect r = amount < 1.0f ? FillPart(full, fillMethod, fillOrigin, amount) : full;
+    // Right to left, a row fills from the other side.
+    const bool flip = state.rightToLeft && fillMethod == FillMethod::Horizontal;
+    const UIRect r = amount < 1.0f ? FillPart(full, fillMethod, flip ? 1 - std::clamp(fillOrigin, 0, 1) : fillOrigin, amount) : full;
     const float pixel = 1.0f / std::max(state.pixelsPerUnit, 1e-4f);
     const glm::vec2 margin{pixel, pixel};
 

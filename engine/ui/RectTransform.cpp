@@ -16,8 +16,10 @@ RectTransform::Placement RectTransform::Place(const UIRect& parentRect, glm::vec
     return {{-pivot * size, size}, low + (high - low) * pivot + anchoredPosition};
 }
 
-RectTransform::Placement RectTransform::PlaceIn(const UIRect& parentRect) const {
-    return Place(parentRect, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta);
+RectTransform::Placement RectTransform::PlaceIn(const UIRect& parentRect, bool mirrored) const {
+    if (!mirrored) return Place(parentRect, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta);
+    return Place(parentRect, {1.0f - anchorMax.x, anchorMin.y}, {1.0f - anchorMin.x, anchorMax.y}, {1.0f - pivot.x, pivot.y},
+                 {-anchoredPosition.x, anchoredPosition.y}, sizeDelta);
 }
 
 glm::vec2 RectTransform::OffsetMin() const { return anchoredPosition - sizeDelta * pivot; }
@@ -58,7 +60,9 @@ void RectTransform::SetPivotScreenPosition(glm::vec2 screen) {
     const glm::mat2 linear{glm::vec2(parentToScreen[0]), glm::vec2(parentToScreen[1])};
     if (std::abs(glm::determinant(linear)) < 1e-12f) return;
     const glm::vec2 move = screen - PivotScreenPosition();
-    anchoredPosition += glm::inverse(linear) * move;
+    glm::vec2 shift = glm::inverse(linear) * move;
+    if (placedRightToLeft_) shift.x = -shift.x;  // a mirrored place moves the other way
+    anchoredPosition += shift;
     toScreen_[2] += glm::vec3(move, 0.0f);
 }
 

@@ -45,7 +45,17 @@ public:
     };
     static Placement Place(const UIRect& parentRect, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
                            glm::vec2 anchoredPosition, glm::vec2 sizeDelta);
-    Placement PlaceIn(const UIRect& parentRect) const;
+    // Mirrored: placed as its mirror image about the parent's middle (a left anchor becomes a right
+    // one, a position to the right one to the left), as a parent laid out right to left does.
+    Placement PlaceIn(const UIRect& parentRect, bool mirrored = false) const;
+
+    // Lays the element's content out right to left, and its branch's with it: the children's places
+    // mirrored (PlaceIn), a row of a layout group starting at the right, texts aligned left and
+    // right the other way round, fills and sliders running from the right, directional icons
+    // turned round. The element itself stays where its parent puts it. Not saved: the game sets it
+    // for the player's language.
+    void SetRightToLeft(bool value) { rightToLeft_ = value; }
+    bool RightToLeft() const { return rightToLeft_; }
 
     // The corners' distances from their anchors: lower-left and upper-right. Setting one keeps
     // the other corner where it is.
@@ -64,6 +74,8 @@ public:
     // A screen point in the element's own frame; false when the element is flattened to nothing.
     bool ScreenToLocal(glm::vec2 screen, glm::vec2& local) const;
     bool ContainsScreenPoint(glm::vec2 screen) const;
+    // Whether the element's content ran right to left (its own or a parent's SetRightToLeft).
+    bool LaidOutRightToLeft() const { return laidOutRightToLeft_; }
     // The rectangle's centre in screen pixels.
     glm::vec2 ScreenCenter() const;
     // Where the pivot is on screen, and moving it there through the anchored position (particles
@@ -81,6 +93,9 @@ private:
     UIRect rect_;
     glm::mat3 toScreen_{1.0f};
     glm::vec2 displacement_{0.0f};
+    bool rightToLeft_ = false;
+    bool laidOutRightToLeft_ = false;
+    bool placedRightToLeft_ = false;  // its parent's content ran right to left: its place was mirrored
 };
 
 }  // namespace engine

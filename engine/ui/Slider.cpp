@@ -53,6 +53,7 @@ float Slider::ValueAtScreenPoint(glm::vec2 screen) const {
     if (r.size[axis] <= 0) return value;
     float t = std::clamp((local[axis] - r.min[axis]) / r.size[axis], 0.0f, 1.0f);
     if (Reversed(direction)) t = 1.0f - t;
+    if (axis == 0 && rect->LaidOutRightToLeft()) t = 1.0f - t;  // its fill runs from the right
     return Constrain(minValue + (maxValue - minValue) * t);
 }
 

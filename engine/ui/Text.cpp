@@ -66,7 +66,8 @@ void Text::Draw(DrawList& list, const UIDrawState& state) {
     if (size <= 0 || layout.lines.empty()) return;
     const UIRect& r = state.rect;
     const float lineHeight = lineSpacing * size;
-    const int row = Row(alignment), column = Column(alignment);
+    // Right to left, a label aligned to the left is aligned to where its lines start: the right.
+    const int row = Row(alignment), column = state.rightToLeft ? 2 - Column(alignment) : Column(alignment);
     const float blockTop = row == 0 ? r.Max().y : row == 1 ? r.Center().y + layout.height * 0.5f : r.min.y + layout.height;
 
     auto emit = [&](glm::vec2 offset, const glm::vec4& color, float bolder) {

@@ -1,6 +1,7 @@
-// Icon names come from the game's icon map asset: a scene's icon takes the map's code point, and
-// a name the map lacks, a map that is missing or twice there, or a code point that is no code
-// point is named with its file and place.
+// Icon names come from the game's icon map asset: a scene's icon takes the map's code point and
+// whether it points along the reading direction, and a name the map lacks, a map that is missing
+// or twice there, a code point that is no code point or a directional icon the map lacks is named
+// with its file and place.
 #include "engine/core/AssetStore.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Icon.h"
@@ -23,7 +24,7 @@ class IconMapTest : public IconFiles, public testing_support::RuntimeFixture {
 protected:
     IconMapTest() : RuntimeFixture(files.Path()) {
         RegisterUITypes();
-        files.Write("look/icons.json", R"({"type": "IconMap", "fields": {"icons": {"star": "e838", "play": "E037"}}})");
+        files.Write("look/icons.json", R"({"type": "IconMap", "fields": {"icons": {"star": "e838", "play": "E037"}, "directional": ["play"]}})");
     }
     std::string LoadError(const std::string& icon) {
         files.Write("scene.json", R"({"objects": [{"name": "A", "components": [{"type": "Icon", "fields": {"icon": ")" + icon + R"("}}]}]})");
@@ -41,6 +42,8 @@ TEST_F(IconMapTest, AnIconTakesTheCodePointTheMapGivesItsName) {
     EXPECT_EQ(ActiveScene().Find("A")->GetComponent<Icon>()->icon.name, "play");
     EXPECT_EQ(IconSet::Find("play"), 0xe037u);
     EXPECT_EQ(IconSet::Find("rocket"), std::nullopt);
+    EXPECT_TRUE(IconSet::IsDirectional("play"));
+    EXPECT_FALSE(IconSet::IsDirectional("star"));
     EXPECT_THAT(IconSet::All(), testing::ElementsAre(std::pair<std::string, uint32_t>{"play", 0xe037},
                                                      std::pair<std::string, uint32_t>{"star", 0xe838}));
     EXPECT_EQ(LoadError(""), "") << "an empty name is no icon, and needs no map";
@@ -73,6 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "fields.icon: names an icon, but the assets hold two IconMaps (look/icons.json, more/icons.json); keep one"},
         IconBadCase{"NotACodePoint", "look/icons.json", R"({"type": "IconMap", "fields": {"icons": {"star": "star"}}})",
                     "look/icons.json: fields.icons.star: expected a code point as 4 to 6 hexadecimal digits (\"e8b8\"), found \"star\""},
+        IconBadCase{"DirectionalIconNotInTheMap", "look/icons.json",
+                    R"({"type": "IconMap", "fields": {"icons": {"star": "e838"}, "directional": ["star", "back"]}})",
+                    "look/icons.json: fields.directional[1]: \"back\" is not one of the icons"},
         IconBadCase{"BeyondUnicode", "look/icons.json", R"({"type": "IconMap", "fields": {"icons": {"star": "110000"}}})",
                     "fields.icons.star: expected a code point"}),
     [](const auto& info) { return std::string(info.param.name); });

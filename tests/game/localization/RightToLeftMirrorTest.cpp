@@ -1,13 +1,10 @@
-// Screens mirror their way back and their bars for a right-to-left language, and a change back to
-// a left-to-right language gives the designed element back exactly.
+// A screen lays itself out right to left while the language reads right to left, and as designed
+// again once a left-to-right language is chosen.
 #include "game/localization/RightToLeftMirror.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/FixedLocaleProvider.h"
-#include "engine/ui/Icon.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UITypes.h"
 #include "game/localization/LocalizationManager.h"
 #include "tests/support/RuntimeFixture.h"
@@ -32,53 +29,32 @@ protected:
     testing_support::TempFolder assets;
 };
 
-TEST_F(RightToLeftMirrorTest, MirrorsWhatTheElementHasAndUndoesItForALeftToRightLanguage) {
-    engine::GameObject* object = ActiveScene().CreateGameObject("Back");
-    object->SetActive(false);
-    auto* rect = object->AddComponent<engine::RectTransform>();
-    rect->anchorMin = {0, 1};
-    rect->anchorMax = {0.25f, 1};
-    rect->pivot = {0, 1};
-    rect->anchoredPosition = {30, -30};
-    auto* slider = object->AddComponent<engine::Slider>();
-    auto* label = object->AddComponent<engine::Text>();
-    label->alignment = engine::TextAnchor::UpperLeft;
-    object->AddComponent<RightToLeftMirror>();
-    object->SetActive(true);
-
-    EXPECT_TRUE(object->GetComponent<RightToLeftMirror>()->Mirrored());
-    EXPECT_EQ(rect->anchorMin, glm::vec2(0.75f, 1));
-    EXPECT_EQ(rect->anchorMax, glm::vec2(1, 1));
-    EXPECT_EQ(rect->pivot, glm::vec2(1, 1));
-    EXPECT_EQ(rect->anchoredPosition, glm::vec2(-30, -30));
-    EXPECT_EQ(slider->direction, engine::SliderDirection::RightToLeft);
-    EXPECT_EQ(label->alignment, engine::TextAnchor::UpperRight);
+TEST_F(RightToLeftMirrorTest, FollowsTheLanguageWhenShownAndWhenTheLanguageChanges) {
+    engine::GameObject* screen = ActiveScene().CreateGameObject("Screen");
+    screen->SetActive(false);
+    auto* rect = screen->AddComponent<engine::RectTransform>();
+    screen->AddComponent<RightToLeftMirror>();
+    screen->SetActive(true);
+    EXPECT_TRUE(rect->RightToLeft());
 
     LocalizationManager::SetLanguage(0);  // English
-    EXPECT_FALSE(object->GetComponent<RightToLeftMirror>()->Mirrored());
-    EXPECT_EQ(rect->anchorMin, glm::vec2(0, 1));
-    EXPECT_EQ(rect->anchorMax, glm::vec2(0.25f, 1));
-    EXPECT_EQ(rect->pivot, glm::vec2(0, 1));
-    EXPECT_EQ(rect->anchoredPosition, glm::vec2(30, -30));
-    EXPECT_EQ(slider->direction, engine::SliderDirection::LeftToRight);
-    EXPECT_EQ(label->alignment, engine::TextAnchor::UpperLeft);
+    EXPECT_FALSE(rect->RightToLeft());
+    screen->SetActive(false);
+    LocalizationManager::SetLanguage(1);  // while hidden: it hears no change
+    EXPECT_FALSE(rect->RightToLeft());
+    screen->SetActive(true);
+    EXPECT_TRUE(rect->RightToLeft()) << "shown again in Arabic";
 }
 
-TEST_F(RightToLeftMirrorTest, AnArrowPointsTheOtherWayAndAShownElementIsNotMirroredTwice) {
-    engine::GameObject* arrow = ActiveScene().CreateGameObject("Arrow");
-    arrow->SetActive(false);
-    auto* icon = arrow->AddComponent<engine::Icon>();
-    icon->icon = {"back"};
-    arrow->AddComponent<RightToLeftMirror>()->mirroredIcon = {"next"};
-    arrow->SetActive(true);
-    EXPECT_EQ(icon->icon.name, "next");
-    arrow->SetActive(false);
-    arrow->SetActive(true);
-    EXPECT_EQ(icon->icon.name, "next") << "shown again in the same language";
-    LocalizationManager::SetLanguage(0);
-    EXPECT_EQ(icon->icon.name, "back");
-    LocalizationManager::SetLanguage(1);
-    EXPECT_EQ(icon->icon.name, "next");
+TEST_F(RightToLeftMirrorTest, AnElementWithoutARectangleGetsOneThatFillsItsParent) {
+    engine::GameObject* screen = ActiveScene().CreateGameObject("Screen");
+    screen->AddComponent<RightToLeftMirror>();
+    const auto* rect = screen->GetComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_TRUE(rect->RightToLeft());
+    EXPECT_EQ(rect->anchorMin, glm::vec2(0, 0));
+    EXPECT_EQ(rect->anchorMax, glm::vec2(1, 1));
+    EXPECT_EQ(rect->sizeDelta, glm::vec2(0, 0));
 }
 
 }  // namespace
