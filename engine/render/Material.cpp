@@ -27,7 +27,9 @@ std::string VariantKey(int pass, const std::set<std::string>& keywords) {
 Material::Material(std::string name, std::string vertexSource, std::string fragmentSource)
     : name_(std::move(name)), vertexSource_(std::move(vertexSource)), fragmentSource_(std::move(fragmentSource)) {}
 
-Material::~Material() = default;
+Material::~Material() {
+    if (texelSampler_) glDeleteSamplers(1, &texelSampler_);
+}
 
 bool Material::Prepare(int pass) { return VariantFor(pass) != nullptr; }
 
@@ -53,13 +55,21 @@ Material::Variant* Material::VariantFor(int pass) {
     return &variants_.emplace(key, std::move(variant)).first->second;
 }
 
-void Material::BindUniforms(const Variant& variant, uint32_t source, glm::ivec2 sourceSize) const {
+void Material::BindUniforms(const Variant& variant, uint32_t source, glm::ivec2 sourceSize, bool texelForTexel) {
     GLint unit = 1;  // unit 0 holds the source
     for (const Uniform& uniform : variant.uniforms) {
         if (uniform.type == GL_SAMPLER_2D) {
             if (uniform.name == "_MainTex") {
                 glActiveTexture(GL_TEXTURE0);
                 glBindTexture(GL_TEXTURE_2D, source);
+                if (texelForTexel && !texelSampler_) {
+                    glGenSamplers(1, &texelSampler_);
+                    glSamplerParameteri(texelSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+                    glSamplerParameteri(texelSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+                    glSamplerParameteri(texelSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+                    glSamplerParameteri(texelSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+                }
+                glBindSampler(0, texelForTexel ? texelSampler_ : 0);
                 glUniform1i(uniform.location, 0);
             } else {
                 glActiveTexture(GL_TEXTURE0 + unit);
@@ -79,19 +89,27 @@ void Material::BindUniforms(const Variant& variant, uint32_t source, glm::ivec2 
     glActiveTexture(GL_TEXTURE0);
 }
 
-bool Material::Draw(int pass, uint32_t source, glm::ivec2 sourceSize, uint32_t framebuffer, glm::ivec2 size) {
+bool Material::Draw(int pass, uint32_t source, glm::ivec2 sourceSize, uint32_t framebuffer, glm::ivec2 size, Blend blend) {
     const Variant* variant = VariantFor(pass);
     if (!variant) return false;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
-    glDisable(GL_BLEND);
+    if (blend == Blend::Over) {
+        glEnable(GL_BLEND);
+        glBlendEquation(GL_FUNC_ADD);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glUseProgram(variant->program.Id());
-    BindUniforms(*variant, source, sourceSize);
+    BindUniforms(*variant, source, sourceSize, sourceSize == size);
     // One triangle over the whole target, its corners made from gl_VertexID: no vertex buffer.
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindSampler(0, 0);
+    if (blend == Blend::Over) glDisable(GL_BLEND);
     return true;
 }
 

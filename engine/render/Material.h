@@ -38,9 +38,14 @@ public:
 
     // Builds the variant of `pass` for the present keywords now; false when it does not build.
     bool Prepare(int pass);
-    // Draws `source` through `pass` over the whole of `framebuffer` (size `size`), replacing what
-    // it held. False, drawing nothing, when the variant does not build.
-    bool Draw(int pass, uint32_t source, glm::ivec2 sourceSize, uint32_t framebuffer, glm::ivec2 size);
+    // How a draw meets what the target holds: Replace overwrites it; Over lays the shader's colour
+    // over it, the colour taken as premultiplied by its alpha (alpha 0 leaves the target as it was).
+    enum class Blend { Replace, Over };
+    // Draws `source` through `pass` over the whole of `framebuffer` (size `size`). A source of the
+    // target's own size is read texel for texel (no filtering: every fetch at a pixel's centre
+    // lands on one texel anyway, and a software rasterizer fetches it at a quarter of the cost),
+    // a smaller one bilinearly. False, drawing nothing, when the variant does not build.
+    bool Draw(int pass, uint32_t source, glm::ivec2 sourceSize, uint32_t framebuffer, glm::ivec2 size, Blend blend = Blend::Replace);
     // Some variant failed to build: the material is not used again.
     bool Broken() const { return broken_; }
 
@@ -56,7 +61,7 @@ private:
     };
 
     Variant* VariantFor(int pass);
-    void BindUniforms(const Variant& variant, uint32_t source, glm::ivec2 sourceSize) const;
+    void BindUniforms(const Variant& variant, uint32_t source, glm::ivec2 sourceSize, bool texelForTexel);
 
     std::string name_;
     std::string vertexSource_;
@@ -64,6 +69,7 @@ private:
     std::set<std::string> keywords_;
     std::map<std::string, Variant> variants_;
     bool broken_ = false;
+    uint32_t texelSampler_ = 0;  // nearest filtering, made on first use
 };
 
 }  // namespace engine

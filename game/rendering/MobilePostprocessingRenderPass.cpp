@@ -14,6 +14,8 @@ constexpr const char* kBloomTex = "_BloomTex";
 constexpr const char* kTempRT1 = "_TempRT1";
 constexpr const char* kTempRT2 = "_BloomTemp2";
 constexpr const char* kBlurTemp = "_BlurTemp";
+// The composite's variant that draws only what it lays over the picture, blended onto the scene.
+constexpr const char* kOverScene = "OVER_SCENE";
 
 }  // namespace
 
@@ -31,8 +33,20 @@ void MobilePostprocessingRenderPass::LeaveBloomOut() {
                          "the other screen effects stay");
 }
 
+bool MobilePostprocessingRenderPass::NeedsPicture() const {
+    const BlurSettings& blur = settings.blurSettings;
+    if (blur.enabled && blur.iterations >= 1) return true;
+    for (const PostprocessSettings* reader : {static_cast<const PostprocessSettings*>(&settings.bloomSettings),
+                                              static_cast<const PostprocessSettings*>(&settings.chromaticAbberationSettings),
+                                              static_cast<const PostprocessSettings*>(&settings.adjustmentsSettings),
+                                              static_cast<const PostprocessSettings*>(&settings.outlineSettings)})
+        if (postprocessMaterial->IsKeywordEnabled(reader->shader_keyword)) return true;
+    return false;
+}
+
 bool MobilePostprocessingRenderPass::Execute(engine::CameraImage& image) {
-    const engine::RenderTarget* picture = &image.colour;
+    if (!image.colour) return DrawOverScene(image);
+    const engine::RenderTarget* picture = image.colour;
     if (!Blur(image, picture)) return false;
     if (!Bloom(image, *picture)) return false;
     if (!postprocessMaterial->Draw(kCompositePass, picture->texture, picture->size, image.destination, image.size)) return false;
@@ -49,7 +63,7 @@ bool MobilePostprocessingRenderPass::Blur(engine::CameraImage& image, const engi
     if (!first || !second) return true;  // RGBA8 is core GL ES 3: only a lost context gets here
     // Every round stays at the reduced size, and what follows reads the blurred picture from
     // there: writing it back to the full-size copy would cost a full-screen draw a round.
-    const engine::RenderTarget* from = &image.colour;
+    const engine::RenderTarget* from = image.colour;
     for (int i = 0; i < 2 * blur.iterations; ++i) {
         engine::RenderTarget* to = i % 2 ? second : first;
         if (!postprocessMaterial->Draw(kBlurPass, from->texture, from->size, to->framebuffer, to->size)) return false;
@@ -90,6 +104,15 @@ bool MobilePostprocessingRenderPass::Bloom(engine::CameraImage& image, const eng
     if (!draw(kBloomResamplePass, *temp1, *bloomTex)) return false;
     engine::ShaderGlobals::SetTexture(kBloomTex, bloomTex->texture);
     return true;
+}
+
+bool MobilePostprocessingRenderPass::DrawOverScene(engine::CameraImage& image) {
+    postprocessMaterial->EnableKeyword(kOverScene);
+    const bool drawn = postprocessMaterial->Draw(kCompositePass, 0, image.size, image.destination, image.size,
+                                                 engine::Material::Blend::Over);
+    postprocessMaterial->DisableKeyword(kOverScene);
+    if (drawn) ++image.draws;
+    return drawn;
 }
 
 void MobilePostprocessingRenderPass::FrameCleanup(engine::RenderTargetPool& pool) const {

@@ -14,7 +14,10 @@
 //   composite: the picture -> the screen, pass 0, with every effect whose keyword is on
 //
 // Only the composite covers the whole screen; every other draw is at a reduced size, which is
-// what a phone's fill rate affords. With blur off that is at most six draws. The bloom's
+// what a phone's fill rate affords. With blur off that is at most six draws. When the only effects
+// on are those that lay a colour over the picture (the vignette, the grain, a volume's flash), the
+// chain takes no picture at all: the composite is drawn over the scene on the screen, blended
+// ("OVER_SCENE"), which spares a full-screen target and a read of every pixel. The bloom's
 // pictures are half-float, so a faint glow does not band; a context that cannot draw into
 // half-float targets leaves the bloom out, with one warning, and keeps the other effects.
 #include "engine/render/Material.h"
@@ -28,7 +31,10 @@ public:
     MobilePostprocessingRenderPass(std::shared_ptr<engine::Material> material, MobilePostprocessingSettings& settings,
                                    bool halfFloatTargets);
 
-    // Draws the chain from image.colour onto image.destination; false when the material broke.
+    // Some effect on reads the picture (blur, bloom, aberration, colour adjustment, outline).
+    bool NeedsPicture() const;
+    // Draws the chain from image.colour onto image.destination, or over image.destination when
+    // there is no picture; false when the material broke.
     bool Execute(engine::CameraImage& image);
     // Gives the frame's temporary targets back.
     void FrameCleanup(engine::RenderTargetPool& pool) const;
@@ -40,6 +46,7 @@ private:
     // Each returns false when a draw failed. Blur points `picture` at the blurred picture.
     bool Blur(engine::CameraImage& image, const engine::RenderTarget*& picture);
     bool Bloom(engine::CameraImage& image, const engine::RenderTarget& picture);
+    bool DrawOverScene(engine::CameraImage& image);
     void LeaveBloomOut();
 
     std::shared_ptr<engine::Material> postprocessMaterial;

@@ -3,6 +3,8 @@
 // half-float pictures, a shader that does not build and the player's switch all leave a picture.
 #include "game/persistence/GameSettings.h"
 #include "game/persistence/ScreenEffectsSavable.h"
+#include "engine/core/Time.h"
+#include "engine/render/PostProcessVolume.h"
 #include "game/rendering/MobilePostprocessingRenderPass.h"
 #include "tests/game/rendering/ScreenFixture.h"
 
@@ -102,6 +104,34 @@ TEST_F(ScreenEffects, WithNothingToChangeTheSceneIsDrawnStraightAndTheSwitchTurn
     EXPECT_EQ(render->LastFrameStats().postProcessDraws, 0);
 }
 
+// The vignette, the grain and a flash are laid over the scene on the screen without a picture of
+// it: that frame must look as the same effects look through the picture (an unchanged colour
+// adjustment sends the frame that way), within a level of rounding.
+TEST_F(ScreenEffects, EffectsDrawnOverTheSceneLookAsTheyDoThroughThePicture) {
+    MakeWorld();
+    engine::GameObject* flash = ActiveScene().CreateGameObject("Flash");
+    auto* volume = flash->AddComponent<engine::PostProcessVolume>();
+    volume->color = {1.0f, 0.5f, 0.0f, 0.3f};
+    auto overlaid = [](MobilePostprocessingSettings& s) {
+        s.vignetteSettings.enabled = true, s.vignetteSettings.intensity = 0.8f, s.vignetteSettings.color = {0.1f, 0.0f, 0.3f, 1};
+        s.grainSettings.enabled = true, s.grainSettings.intensity = 1.0f, s.grainSettings.color = {1, 1, 1, 1};
+    };
+    engine::Time::SetTimeScale(0.0f);  // the grain's pattern stays that of one moment
+    auto over = MakeFeature(overlaid);
+    ASSERT_FALSE(over->NeedsPicture());
+    const std::vector<uint8_t> drawnOver = Draw();
+    EXPECT_EQ(render->LastFrameStats().postProcessDraws, 1);
+    auto through = MakeFeature([&](MobilePostprocessingSettings& s) { overlaid(s), s.adjustmentsSettings.enabled = true; });
+    ASSERT_TRUE(through->NeedsPicture());
+    const std::vector<uint8_t> drawnThrough = Draw();
+    engine::Time::SetTimeScale(1.0f);
+    ASSERT_EQ(drawnOver.size(), drawnThrough.size());
+    int worst = 0;
+    for (size_t i = 0; i < drawnOver.size(); ++i) worst = std::max(worst, std::abs(drawnOver[i] - drawnThrough[i]));
+    EXPECT_LE(worst, 1);
+    EXPECT_NE(Around(drawnOver, Pixel({0, 0})).Brightness(), 255.0f) << "the flash shows";
+}
+
 TEST_F(ScreenEffects, AnotherCameraThanTheMainOneGetsNoEffect) {
     MakeWorld()->GetGameObject().SetTag("Untagged");
     const std::vector<uint8_t> plain = Draw();
@@ -125,7 +155,7 @@ protected:
         engine::RenderTargetPool pool;
         engine::RenderTarget* scene = pool.Get("scene", size, engine::TargetFormat::Rgba8);
         engine::RenderTarget* screen = pool.Get("screen", size, engine::TargetFormat::Rgba8);
-        engine::CameraImage image{*camera, *scene, screen->framebuffer, size, pool};
+        engine::CameraImage image{*camera, scene, screen->framebuffer, size, pool};
         EXPECT_TRUE(pass.Execute(image));
         Run run{image.draws, {}};
         for (const char* name : {"_BloomTex", "_TempRT1", "_BloomTemp2", "_BlurTemp"})
@@ -199,7 +229,7 @@ TEST_F(BrokenShader, NamesTheShaderAndTheDriversLogAndTheGameIsDrawnWithoutEffec
     const std::vector<uint8_t> first = Draw();
     EXPECT_TRUE(feature->SwitchedOff());
     ASSERT_EQ(log.Count(engine::LogLevel::Error), 1u);
-    EXPECT_TRUE(log.Contains("[Render] shader shaders/postprocess (pass 0 USE_VIGNETTE) (fragment) does not compile: ", engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("[Render] shader shaders/postprocess (pass 0 OVER_SCENE USE_VIGNETTE) (fragment) does not compile: ", engine::LogLevel::Error));
     EXPECT_TRUE(log.Contains("undeclaredThing", engine::LogLevel::Error));
     EXPECT_TRUE(log.Contains("[PostProcessing] the screen effects are off for this run: the shader shaders/postprocess did not build",
                              engine::LogLevel::Warning));
