@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/ShaderGlobals.h"
 
+#include <glm/vector_relational.hpp>
+
 namespace {
 
 constexpr int kCompositePass = 0;
@@ -49,7 +51,11 @@ bool MobilePostprocessingRenderPass::Execute(engine::CameraImage& image) {
     const engine::RenderTarget* picture = image.colour;
     if (!Blur(image, picture)) return false;
     if (!Bloom(image, *picture)) return false;
-    if (!postprocessMaterial->Draw(kCompositePass, picture->texture, picture->size, image.destination, image.size)) return false;
+    // The picture at the screen's size is read at the pixels' centres: no filtering needed.
+    const auto filter = picture->size == image.size ? engine::Material::Filter::Nearest : engine::Material::Filter::Bilinear;
+    if (!postprocessMaterial->Draw(kCompositePass, picture->texture, picture->size, image.destination, image.size,
+                                   engine::Material::Blend::Replace, filter))
+        return false;
     ++image.draws;
     return true;
 }
@@ -99,7 +105,13 @@ bool MobilePostprocessingRenderPass::Bloom(engine::CameraImage& image, const eng
         ++image.draws;
         return true;
     };
-    if (!draw(kBloomPrefilterPass, picture, *bloomTex) || !draw(kBloomResamplePass, *bloomTex, *temp1)) return false;
+    // A picture already down at the first size (blurred at 1/4) goes through the bright pass
+    // straight into the chain's next size: one draw fewer, the same glow.
+    if (glm::all(glm::lessThanEqual(picture.size, bloomTex->size))) {
+        if (!draw(kBloomPrefilterPass, picture, *temp1)) return false;
+    } else if (!draw(kBloomPrefilterPass, picture, *bloomTex) || !draw(kBloomResamplePass, *bloomTex, *temp1)) {
+        return false;
+    }
     if (temp2 && (!draw(kBloomResamplePass, *temp1, *temp2) || !draw(kBloomResamplePass, *temp2, *temp1))) return false;
     if (!draw(kBloomResamplePass, *temp1, *bloomTex)) return false;
     engine::ShaderGlobals::SetTexture(kBloomTex, bloomTex->texture);

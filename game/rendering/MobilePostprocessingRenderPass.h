@@ -10,6 +10,8 @@
 //     Medium  prefilter -> "_BloomTex" 1/4 -> "_TempRT1" 1/8 -> "_BloomTemp2" 1/16
 //                       -> "_TempRT1" -> "_BloomTex"                                      5 draws
 //     High    as Medium one size up: 1/2, 1/4, 1/8                                        5 draws
+//     a blurred picture, already at 1/4, skips the first step: its bright pass draws straight
+//     into "_TempRT1" (Low, Medium: one draw fewer)
 //     then "_BloomTex" is published globally
 //   composite: the picture -> the screen, pass 0, with every effect whose keyword is on
 //

@@ -184,9 +184,20 @@ TEST_F(ChainTest, DrawsAndPictureSizesFollowTheSettings) {
         {"blur on with no iteration: no blur", phone, [](auto& s) { s.blurSettings.enabled = true, s.blurSettings.iterations = 0; }, 1, {}},
         {"two blur iterations: four blur draws", phone, [](auto& s) { s.blurSettings.enabled = true, s.blurSettings.iterations = 2; }, 5,
          {{"_TempRT1", {270, 480}}, {"_BlurTemp", {270, 480}}}},
-        {"blur and bloom: the bloom starts from the blurred picture", phone,
-         [](auto& s) { s.blurSettings.enabled = true, s.bloomSettings.enabled = true, s.bloomSettings.quality = BloomSettings::BloomQuality::Low; }, 6,
+        // The blurred picture is at the bloom's first size already: its bright pass goes straight
+        // into the next size.
+        {"blur and low bloom: the bloom starts from the blurred picture", phone,
+         [](auto& s) { s.blurSettings.enabled = true, s.bloomSettings.enabled = true, s.bloomSettings.quality = BloomSettings::BloomQuality::Low; }, 5,
          {{"_BloomTex", {270, 480}}, {"_TempRT1", {67, 120}}, {"_BlurTemp", {270, 480}}}},
+        {"blur and medium bloom", phone,
+         [](auto& s) { s.blurSettings.enabled = true, s.bloomSettings.enabled = true; }, 7,
+         {{"_BloomTex", {270, 480}}, {"_TempRT1", {135, 240}}, {"_BloomTemp2", {67, 120}}, {"_BlurTemp", {270, 480}}}},
+        {"blur at 1/2 and high bloom, whose first size is 1/2 too", phone,
+         [](auto& s) {
+             s.blurSettings.enabled = true, s.blurSettings.downsample = 2, s.bloomSettings.enabled = true,
+             s.bloomSettings.quality = BloomSettings::BloomQuality::High;
+         },
+         7, {{"_BloomTex", {540, 960}}, {"_TempRT1", {270, 480}}, {"_BloomTemp2", {135, 240}}, {"_BlurTemp", {540, 960}}}},
         {"low bloom", phone, bloom(Q::Low), 4, {{"_BloomTex", {270, 480}}, {"_TempRT1", {67, 120}}}},
         {"medium bloom", phone, bloom(Q::Medium), 6, {{"_BloomTex", {270, 480}}, {"_TempRT1", {135, 240}}, {"_BloomTemp2", {67, 120}}}},
         {"high bloom", phone, bloom(Q::High), 6, {{"_BloomTex", {540, 960}}, {"_TempRT1", {270, 480}}, {"_BloomTemp2", {135, 240}}}},
