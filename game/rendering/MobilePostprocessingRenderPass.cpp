@@ -87,15 +87,21 @@ bool MobilePostprocessingRenderPass::Bloom(engine::CameraImage& image, const eng
         engine::ShaderGlobals::SetTexture(kBloomTex, 0);
         return true;
     }
-    const bool high = bloom.quality == BloomSettings::BloomQuality::High;
+    using Quality = BloomSettings::BloomQuality;
+    const bool high = bloom.quality == Quality::High, low = bloom.quality == Quality::Low;
     const glm::ivec2 size = image.size;
+    const glm::ivec2 firstSize = high ? size / 2 : size / 4;
+    // A picture already down at the first size (blurred at 1/4) goes through the bright pass
+    // straight into the chain's next size, and with a third size the glow is read from the way
+    // back up at the second: the blur has spread the picture already, and the chain stays within
+    // six draws in all (two of the blur, three, the composite).
+    const bool reduced = glm::all(glm::lessThanEqual(picture.size, firstSize));
+    const bool endEarly = reduced && !low;
     constexpr auto kHalf = engine::TargetFormat::HalfFloat;
-    engine::RenderTarget* bloomTex = image.pool.Get(kBloomTex, high ? size / 2 : size / 4, kHalf);
-    engine::RenderTarget* temp1 = image.pool.Get(kTempRT1, bloom.quality == BloomSettings::BloomQuality::Low ? size / 16
-                                                            : high ? size / 4 : size / 8, kHalf);
-    engine::RenderTarget* temp2 = bloom.quality == BloomSettings::BloomQuality::Low
-                                      ? nullptr : image.pool.Get(kTempRT2, high ? size / 8 : size / 16, kHalf);
-    if (!bloomTex || !temp1 || (bloom.quality != BloomSettings::BloomQuality::Low && !temp2)) {
+    engine::RenderTarget* bloomTex = endEarly ? nullptr : image.pool.Get(kBloomTex, firstSize, kHalf);
+    engine::RenderTarget* temp1 = image.pool.Get(kTempRT1, low ? size / 16 : high ? size / 4 : size / 8, kHalf);
+    engine::RenderTarget* temp2 = low ? nullptr : image.pool.Get(kTempRT2, high ? size / 8 : size / 16, kHalf);
+    if ((!endEarly && !bloomTex) || !temp1 || (!low && !temp2)) {
         LeaveBloomOut();
         engine::ShaderGlobals::SetTexture(kBloomTex, 0);
         return true;
@@ -105,14 +111,16 @@ bool MobilePostprocessingRenderPass::Bloom(engine::CameraImage& image, const eng
         ++image.draws;
         return true;
     };
-    // A picture already down at the first size (blurred at 1/4) goes through the bright pass
-    // straight into the chain's next size: one draw fewer, the same glow.
-    if (glm::all(glm::lessThanEqual(picture.size, bloomTex->size))) {
+    if (reduced) {
         if (!draw(kBloomPrefilterPass, picture, *temp1)) return false;
     } else if (!draw(kBloomPrefilterPass, picture, *bloomTex) || !draw(kBloomResamplePass, *bloomTex, *temp1)) {
         return false;
     }
     if (temp2 && (!draw(kBloomResamplePass, *temp1, *temp2) || !draw(kBloomResamplePass, *temp2, *temp1))) return false;
+    if (endEarly) {
+        engine::ShaderGlobals::SetTexture(kBloomTex, temp1->texture);
+        return true;
+    }
     if (!draw(kBloomResamplePass, *temp1, *bloomTex)) return false;
     engine::ShaderGlobals::SetTexture(kBloomTex, bloomTex->texture);
     return true;

@@ -10,13 +10,16 @@
 //     Medium  prefilter -> "_BloomTex" 1/4 -> "_TempRT1" 1/8 -> "_BloomTemp2" 1/16
 //                       -> "_TempRT1" -> "_BloomTex"                                      5 draws
 //     High    as Medium one size up: 1/2, 1/4, 1/8                                        5 draws
-//     a blurred picture, already at 1/4, skips the first step: its bright pass draws straight
-//     into "_TempRT1" (Low, Medium: one draw fewer)
+//     a blurred picture, already at the first size, skips the first step: its bright pass draws
+//     straight into "_TempRT1", and Medium and High publish "_TempRT1" on the way back up
+//     instead of drawing it into "_BloomTex" (Low 2 draws, Medium 3)
 //     then "_BloomTex" is published globally
 //   composite: the picture -> the screen, pass 0, with every effect whose keyword is on
 //
 // Only the composite covers the whole screen; every other draw is at a reduced size, which is
-// what a phone's fill rate affords. With blur off that is at most six draws. When the only effects
+// what a phone's fill rate affords. Each draw into a new target also costs a flush of its own
+// (a software rasterizer wakes all its threads for it), so the chain stays within six draws for
+// one blur iteration with Low or Medium bloom, or none. When the only effects
 // on are those that lay a colour over the picture (the vignette, the grain, a volume's flash), the
 // chain takes no picture at all: the composite is drawn over the scene on the screen, blended
 // ("OVER_SCENE"), which spares a full-screen target and a read of every pixel. The bloom's

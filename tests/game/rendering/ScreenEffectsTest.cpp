@@ -42,6 +42,12 @@ TEST_F(ScreenEffects, EachEffectChangesWhereItShouldAndLeavesTheRest) {
         {"bloom lights the dark beside the white box",
          [](auto& s) { s.bloomSettings.enabled = true, s.bloomSettings.threshold = 0.5f, s.bloomSettings.intensity = 2.0f; },
          justOutside, Change::Brighter},
+        {"bloom after the blur lights the dark beside the white box too",
+         [](auto& s) {
+             s.blurSettings.enabled = true, s.bloomSettings.enabled = true, s.bloomSettings.threshold = 0.5f,
+             s.bloomSettings.intensity = 2.0f;
+         },
+         justOutside + glm::vec2(0.15f, 0), Change::Brighter},
         {"bloom leaves the far dark", [](auto& s) { s.bloomSettings.enabled = true, s.bloomSettings.threshold = 0.5f; }, corner,
          Change::Same},
         {"outline draws on the box's edge",
@@ -189,15 +195,19 @@ TEST_F(ChainTest, DrawsAndPictureSizesFollowTheSettings) {
         {"blur and low bloom: the bloom starts from the blurred picture", phone,
          [](auto& s) { s.blurSettings.enabled = true, s.bloomSettings.enabled = true, s.bloomSettings.quality = BloomSettings::BloomQuality::Low; }, 5,
          {{"_BloomTex", {270, 480}}, {"_TempRT1", {67, 120}}, {"_BlurTemp", {270, 480}}}},
+        // With a third size the glow is read on the way back up, at the second: six draws in all.
         {"blur and medium bloom", phone,
-         [](auto& s) { s.blurSettings.enabled = true, s.bloomSettings.enabled = true; }, 7,
-         {{"_BloomTex", {270, 480}}, {"_TempRT1", {135, 240}}, {"_BloomTemp2", {67, 120}}, {"_BlurTemp", {270, 480}}}},
+         [](auto& s) { s.blurSettings.enabled = true, s.bloomSettings.enabled = true; }, 6,
+         {{"_TempRT1", {135, 240}}, {"_BloomTemp2", {67, 120}}, {"_BlurTemp", {270, 480}}}},
         {"blur at 1/2 and high bloom, whose first size is 1/2 too", phone,
          [](auto& s) {
              s.blurSettings.enabled = true, s.blurSettings.downsample = 2, s.bloomSettings.enabled = true,
              s.bloomSettings.quality = BloomSettings::BloomQuality::High;
          },
-         7, {{"_BloomTex", {540, 960}}, {"_TempRT1", {270, 480}}, {"_BloomTemp2", {135, 240}}, {"_BlurTemp", {540, 960}}}},
+         6, {{"_TempRT1", {270, 480}}, {"_BloomTemp2", {135, 240}}, {"_BlurTemp", {540, 960}}}},
+        {"blur at 1/2 and medium bloom: the blurred picture is larger than the first size", phone,
+         [](auto& s) { s.blurSettings.enabled = true, s.blurSettings.downsample = 2, s.bloomSettings.enabled = true; }, 8,
+         {{"_BloomTex", {270, 480}}, {"_TempRT1", {135, 240}}, {"_BloomTemp2", {67, 120}}, {"_BlurTemp", {540, 960}}}},
         {"low bloom", phone, bloom(Q::Low), 4, {{"_BloomTex", {270, 480}}, {"_TempRT1", {67, 120}}}},
         {"medium bloom", phone, bloom(Q::Medium), 6, {{"_BloomTex", {270, 480}}, {"_TempRT1", {135, 240}}, {"_BloomTemp2", {67, 120}}}},
         {"high bloom", phone, bloom(Q::High), 6, {{"_BloomTex", {540, 960}}, {"_TempRT1", {270, 480}}, {"_BloomTemp2", {135, 240}}}},
