@@ -5,6 +5,10 @@
 
 #include <glm/vector_relational.hpp>
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+
 namespace {
 
 constexpr int kCompositePass = 0;
@@ -38,12 +42,10 @@ void MobilePostprocessingRenderPass::LeaveBloomOut() {
 bool MobilePostprocessingRenderPass::NeedsPicture() const {
     const BlurSettings& blur = settings.blurSettings;
     if (blur.enabled && blur.iterations >= 1) return true;
-    for (const PostprocessSettings* reader : {static_cast<const PostprocessSettings*>(&settings.bloomSettings),
-                                              static_cast<const PostprocessSettings*>(&settings.chromaticAbberationSettings),
-                                              static_cast<const PostprocessSettings*>(&settings.adjustmentsSettings),
-                                              static_cast<const PostprocessSettings*>(&settings.outlineSettings)})
-        if (postprocessMaterial->IsKeywordEnabled(reader->shader_keyword)) return true;
-    return false;
+    const std::string* readers[] = {&settings.bloomSettings.shader_keyword, &settings.chromaticAbberationSettings.shader_keyword,
+                                    &settings.adjustmentsSettings.shader_keyword, &settings.outlineSettings.shader_keyword};
+    return std::any_of(std::begin(readers), std::end(readers),
+                       [&](const std::string* keyword) { return postprocessMaterial->IsKeywordEnabled(*keyword); });
 }
 
 bool MobilePostprocessingRenderPass::Execute(engine::CameraImage& image) {
