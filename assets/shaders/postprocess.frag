@@ -1,6 +1,8 @@
 #version 300 es
 // The screen effects, one pass per PASS value (set by the material):
-//   0 composite: the picture with every effect whose keyword is defined, and the volume's flash
+//   0 composite: the picture with every effect whose keyword is defined, and the volume's flash;
+//     with OVER_SCENE only what the vignette, the grain and the flash lay over the picture, as a
+//     premultiplied colour blended onto the scene (the picture itself is not read)
 //   1 bloom resample: a four-tap tent between two sizes of the bloom chain
 //   2 bloom prefilter: the bright part of the picture, at the chain's first size
 //   3 blur: a four-tap spread of the picture, run in both directions of each blur iteration
@@ -51,6 +53,39 @@ uniform float _ScreenOutlineThreshold;
 #endif
 uniform vec4 _VolumeColor;  // the flash of the strongest volume; alpha is its cover
 
+// A fast hash of a pixel (and the frame) to [0, 1): a few multiplies instead of a sine, which a
+// software rasterizer pays dearly for at every pixel.
+float grainNoise(vec2 p) {
+    vec3 p3 = fract(vec3(p.xyx) * 0.1031);
+    p3 += dot(p3, p3.yzx + 33.33);
+    return fract((p3.x + p3.y) * p3.z);
+}
+
+// What the vignette, the grain and the volume's flash lay over the picture, in that order, as one
+// colour premultiplied by its cover: the picture c becomes c * (1 - over.a) + over.rgb, which is
+// each effect's mix one after the other.
+vec4 laidOver() {
+    vec4 over = vec4(0.0);
+#ifdef USE_VIGNETTE
+    // 0 at the centre, 1 at a corner; the radius is where the darkening is complete.
+    float d = length(uv - 0.5) * 1.41421356;
+    float v = clamp(smoothstep(0.25, 1.0, d / max(-_VignetteRadius, 0.01)) * _VignetteIntensity, 0.0, 1.0);
+    over = over * (1.0 - v) + vec4(_VignetteColor.rgb, 1.0) * v;
+#endif
+#ifdef USE_GRAIN
+    float g = clamp(grainNoise(floor(gl_FragCoord.xy) + fract(_Time) * 61.0) * _GrainIntensity * 0.2, 0.0, 1.0);
+    over = over * (1.0 - g) + vec4(_GrainColor.rgb, 1.0) * g;
+#endif
+    float w = clamp(_VolumeColor.a, 0.0, 1.0);
+    return over * (1.0 - w) + vec4(_VolumeColor.rgb, 1.0) * w;
+}
+
+#ifdef OVER_SCENE
+
+void main() { fragColor = clamp(laidOver(), 0.0, 1.0); }
+
+#else
+
 void main() {
     // Every fetch here runs for each pixel of the screen: the centre's is shared by the effects.
     vec3 centre = texture(_MainTex, uv).rgb;
@@ -77,19 +112,11 @@ void main() {
     c = (c - 0.5) * _Contrast + 0.5 + _Brightness;
     c = mix(vec3(luminance(c)), c, _Saturation);
 #endif
-#ifdef USE_VIGNETTE
-    // 0 at the centre, 1 at a corner; the radius is where the darkening is complete.
-    float d = length(uv - 0.5) * 1.41421356;
-    float v = smoothstep(0.25, 1.0, d / max(-_VignetteRadius, 0.01));
-    c = mix(c, _VignetteColor.rgb, clamp(v * _VignetteIntensity, 0.0, 1.0));
-#endif
-#ifdef USE_GRAIN
-    float noise = fract(sin(dot(floor(gl_FragCoord.xy) + fract(_Time) * 61.0, vec2(12.9898, 78.233))) * 43758.5453);
-    c = mix(c, _GrainColor.rgb, noise * _GrainIntensity * 0.2);
-#endif
-    c = mix(c, _VolumeColor.rgb, clamp(_VolumeColor.a, 0.0, 1.0));
-    fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+    vec4 over = laidOver();
+    fragColor = vec4(clamp(c * (1.0 - over.a) + over.rgb, 0.0, 1.0), 1.0);
 }
+
+#endif
 
 #elif PASS == 1
 

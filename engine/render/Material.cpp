@@ -27,7 +27,9 @@ std::string VariantKey(int pass, const std::set<std::string>& keywords) {
 Material::Material(std::string name, std::string vertexSource, std::string fragmentSource)
     : name_(std::move(name)), vertexSource_(std::move(vertexSource)), fragmentSource_(std::move(fragmentSource)) {}
 
-Material::~Material() = default;
+Material::~Material() {
+    if (nearestSampler_) glDeleteSamplers(1, &nearestSampler_);
+}
 
 bool Material::Prepare(int pass) { return VariantFor(pass) != nullptr; }
 
@@ -53,13 +55,22 @@ Material::Variant* Material::VariantFor(int pass) {
     return &variants_.emplace(key, std::move(variant)).first->second;
 }
 
-void Material::BindUniforms(const Variant& variant, uint32_t source, glm::ivec2 sourceSize) const {
+void Material::BindUniforms(const Variant& variant, uint32_t source, glm::ivec2 sourceSize, Filter filter) {
     GLint unit = 1;  // unit 0 holds the source
     for (const Uniform& uniform : variant.uniforms) {
         if (uniform.type == GL_SAMPLER_2D) {
             if (uniform.name == "_MainTex") {
                 glActiveTexture(GL_TEXTURE0);
                 glBindTexture(GL_TEXTURE_2D, source);
+                const bool nearest = filter == Filter::Nearest;
+                if (nearest && !nearestSampler_) {
+                    glGenSamplers(1, &nearestSampler_);
+                    glSamplerParameteri(nearestSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+                    glSamplerParameteri(nearestSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+                    glSamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+                    glSamplerParameteri(nearestSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+                }
+                glBindSampler(0, nearest ? nearestSampler_ : 0);
                 glUniform1i(uniform.location, 0);
             } else {
                 glActiveTexture(GL_TEXTURE0 + unit);
@@ -79,19 +90,28 @@ void Material::BindUniforms(const Variant& variant, uint32_t source, glm::ivec2 
     glActiveTexture(GL_TEXTURE0);
 }
 
-bool Material::Draw(int pass, uint32_t source, glm::ivec2 sourceSize, uint32_t framebuffer, glm::ivec2 size) {
+bool Material::Draw(int pass, uint32_t source, glm::ivec2 sourceSize, uint32_t framebuffer, glm::ivec2 size, Blend blend,
+                    Filter filter) {
     const Variant* variant = VariantFor(pass);
     if (!variant) return false;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
-    glDisable(GL_BLEND);
+    if (blend == Blend::Over) {
+        glEnable(GL_BLEND);
+        glBlendEquation(GL_FUNC_ADD);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glUseProgram(variant->program.Id());
-    BindUniforms(*variant, source, sourceSize);
+    BindUniforms(*variant, source, sourceSize, filter);
     // One triangle over the whole target, its corners made from gl_VertexID: no vertex buffer.
     glBindVertexArray(0);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindSampler(0, 0);
+    if (blend == Blend::Over) glDisable(GL_BLEND);
     return true;
 }
 

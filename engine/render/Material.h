@@ -38,9 +38,17 @@ public:
 
     // Builds the variant of `pass` for the present keywords now; false when it does not build.
     bool Prepare(int pass);
-    // Draws `source` through `pass` over the whole of `framebuffer` (size `size`), replacing what
-    // it held. False, drawing nothing, when the variant does not build.
-    bool Draw(int pass, uint32_t source, glm::ivec2 sourceSize, uint32_t framebuffer, glm::ivec2 size);
+    // How a draw meets what the target holds: Replace overwrites it; Over lays the shader's colour
+    // over it, the colour taken as premultiplied by its alpha (alpha 0 leaves the target as it was).
+    enum class Blend { Replace, Over };
+    // How "_MainTex" is read: Bilinear, or Nearest, for a pass that reads a source of its target's
+    // own size at the pixels' centres (each fetch lands on one texel anyway, and a software
+    // rasterizer fetches it at a fraction of the cost of a filtered one).
+    enum class Filter { Bilinear, Nearest };
+    // Draws `source` through `pass` over the whole of `framebuffer` (size `size`). False, drawing
+    // nothing, when the variant does not build.
+    bool Draw(int pass, uint32_t source, glm::ivec2 sourceSize, uint32_t framebuffer, glm::ivec2 size, Blend blend = Blend::Replace,
+              Filter filter = Filter::Bilinear);
     // Some variant failed to build: the material is not used again.
     bool Broken() const { return broken_; }
 
@@ -56,7 +64,7 @@ private:
     };
 
     Variant* VariantFor(int pass);
-    void BindUniforms(const Variant& variant, uint32_t source, glm::ivec2 sourceSize) const;
+    void BindUniforms(const Variant& variant, uint32_t source, glm::ivec2 sourceSize, Filter filter);
 
     std::string name_;
     std::string vertexSource_;
@@ -64,6 +72,7 @@ private:
     std::set<std::string> keywords_;
     std::map<std::string, Variant> variants_;
     bool broken_ = false;
+    uint32_t nearestSampler_ = 0;  // made on first use
 };
 
 }  // namespace engine

@@ -124,11 +124,15 @@ size_t RenderSystem::Render(const Camera& camera) {
 
 std::optional<size_t> RenderSystem::RenderThroughFeature(const Camera& camera, glm::ivec2 size) {
     if (!feature_ || !feature_->AddRenderPasses(camera)) return std::nullopt;
-    RenderTarget* scene = targets_->Get("_CameraColorTexture", size, TargetFormat::Rgba8);
-    if (!scene) return std::nullopt;
-    const size_t renderers = DrawCamera(camera, size.x, size.y, scene->framebuffer);
-    CameraImage image{camera, *scene, 0, size, *targets_};
-    if (!feature_->Execute(image)) {
+    // Without a picture the scene goes onto the screen and the feature draws over it there.
+    RenderTarget* scene = nullptr;
+    if (feature_->NeedsPicture()) {
+        scene = targets_->Get("_CameraColorTexture", size, TargetFormat::Rgba8);
+        if (!scene) return std::nullopt;
+    }
+    const size_t renderers = DrawCamera(camera, size.x, size.y, scene ? scene->framebuffer : 0);
+    CameraImage image{camera, scene, 0, size, *targets_};
+    if (!feature_->Execute(image) && scene) {
         // The effects failed this frame: the scene as drawn, so the player still sees the game.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, scene->framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

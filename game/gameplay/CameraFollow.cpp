@@ -19,15 +19,15 @@ void CameraFollow::OnDestroy() {
 
 void CameraFollow::OnLevelSpawned(const LevelSpawned&) {
     isWin = false;
-    GetTransform().SetPosition(startPosition);
-    currentPosition = GetTransform().Position();
+    GetTransform().SetLocalPosition(startPosition);
+    currentPosition = GetTransform().LocalPosition();
 }
 
 void CameraFollow::OnBallLeftScreen(const BallLeftScreen&) {
     const engine::Camera* camera = engine::Camera::Main();
     if (isWin || !camera) return;
     currentPosition.y -= camera->orthographicSize;
-    GetTransform().SetPosition(currentPosition);
+    GetTransform().SetLocalPosition(currentPosition);
 }
 
 void CameraFollow::OnLevelWin(const LevelWin&) { isWin = true; }

@@ -1,6 +1,10 @@
 #pragma once
 // On the view: steps down by the main camera's orthographic size (half the visible height) each
 // time a ball passes below the view, until the level is won. Back to the start on each new level.
+// The view moves within its parent, the camera rig, whose place belongs to the shake (CameraShake
+// holds the rig at its rest position, jittered while it shakes): a step taken mid-shake lands
+// where it would have without the shake. The main scene's rig rests at the world's origin, so the
+// positions here are world positions too; a view without a parent moves in the world.
 #include "engine/core/Component.h"
 #include "game/events/GameplayEvents.h"
 #include "game/events/LevelEvents.h"
@@ -12,7 +16,7 @@ class CameraFollow : public engine::Component {
 public:
     static void DeclareFields(engine::Fields<CameraFollow>& f) { f("startPosition", &CameraFollow::startPosition); }
 
-    // World position of the view at the start of every level.
+    // Where the view stands at the start of every level (in its rig).
     glm::vec3 startPosition{0.0f};
     glm::vec3 currentPosition{0.0f};
     bool isWin = false;

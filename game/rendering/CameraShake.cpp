@@ -23,12 +23,15 @@ void CameraShake::Shake(float intensity) { currentIntensity += intensity; }
 void CameraShake::LateUpdate() {
     engine::Transform* rig = GetTransform().Parent();
     if (!rig) return;
-    // A point of the unit disc, uniform over its area.
+    // A point of the unit disc, uniform over its area. At rest the offset is nothing whatever the
+    // point, and no number is drawn: the game's one random sequence, and so a seeded run's
+    // play, is the same with the shake in the scene as without it.
     float x = 0.0f, y = 0.0f;
-    do {
+    while (currentIntensity > 0.0f) {
         x = engine::Random::Range(-1.0f, 1.0f);
         y = engine::Random::Range(-1.0f, 1.0f);
-    } while (x * x + y * y > 1.0f);
+        if (x * x + y * y <= 1.0f) break;
+    }
     rig->SetPosition(originalPosition + glm::vec3(x * currentIntensity, y * currentIntensity, 0.0f));
     currentIntensity = std::max(0.0f, currentIntensity - decay * engine::Time::UnscaledDeltaTime());
 }

@@ -3,6 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/render/ShaderGlobals.h"
 
+#include <glm/vector_relational.hpp>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
 namespace {
 
 constexpr int kCompositePass = 0;
@@ -14,6 +20,8 @@ constexpr const char* kBloomTex = "_BloomTex";
 constexpr const char* kTempRT1 = "_TempRT1";
 constexpr const char* kTempRT2 = "_BloomTemp2";
 constexpr const char* kBlurTemp = "_BlurTemp";
+// The composite's variant that draws only what it lays over the picture, blended onto the scene.
+constexpr const char* kOverScene = "OVER_SCENE";
 
 }  // namespace
 
@@ -31,11 +39,25 @@ void MobilePostprocessingRenderPass::LeaveBloomOut() {
                          "the other screen effects stay");
 }
 
+bool MobilePostprocessingRenderPass::NeedsPicture() const {
+    const BlurSettings& blur = settings.blurSettings;
+    if (blur.enabled && blur.iterations >= 1) return true;
+    const std::string* readers[] = {&settings.bloomSettings.shader_keyword, &settings.chromaticAbberationSettings.shader_keyword,
+                                    &settings.adjustmentsSettings.shader_keyword, &settings.outlineSettings.shader_keyword};
+    return std::any_of(std::begin(readers), std::end(readers),
+                       [&](const std::string* keyword) { return postprocessMaterial->IsKeywordEnabled(*keyword); });
+}
+
 bool MobilePostprocessingRenderPass::Execute(engine::CameraImage& image) {
-    const engine::RenderTarget* picture = &image.colour;
+    if (!image.colour) return DrawOverScene(image);
+    const engine::RenderTarget* picture = image.colour;
     if (!Blur(image, picture)) return false;
     if (!Bloom(image, *picture)) return false;
-    if (!postprocessMaterial->Draw(kCompositePass, picture->texture, picture->size, image.destination, image.size)) return false;
+    // The picture at the screen's size is read at the pixels' centres: no filtering needed.
+    const auto filter = picture->size == image.size ? engine::Material::Filter::Nearest : engine::Material::Filter::Bilinear;
+    if (!postprocessMaterial->Draw(kCompositePass, picture->texture, picture->size, image.destination, image.size,
+                                   engine::Material::Blend::Replace, filter))
+        return false;
     ++image.draws;
     return true;
 }
@@ -49,7 +71,7 @@ bool MobilePostprocessingRenderPass::Blur(engine::CameraImage& image, const engi
     if (!first || !second) return true;  // RGBA8 is core GL ES 3: only a lost context gets here
     // Every round stays at the reduced size, and what follows reads the blurred picture from
     // there: writing it back to the full-size copy would cost a full-screen draw a round.
-    const engine::RenderTarget* from = &image.colour;
+    const engine::RenderTarget* from = image.colour;
     for (int i = 0; i < 2 * blur.iterations; ++i) {
         engine::RenderTarget* to = i % 2 ? second : first;
         if (!postprocessMaterial->Draw(kBlurPass, from->texture, from->size, to->framebuffer, to->size)) return false;
@@ -67,15 +89,21 @@ bool MobilePostprocessingRenderPass::Bloom(engine::CameraImage& image, const eng
         engine::ShaderGlobals::SetTexture(kBloomTex, 0);
         return true;
     }
-    const bool high = bloom.quality == BloomSettings::BloomQuality::High;
+    using Quality = BloomSettings::BloomQuality;
+    const bool high = bloom.quality == Quality::High, low = bloom.quality == Quality::Low;
     const glm::ivec2 size = image.size;
+    const glm::ivec2 firstSize = high ? size / 2 : size / 4;
+    // A picture already down at the first size (blurred at 1/4) goes through the bright pass
+    // straight into the chain's next size, and with a third size the glow is read from the way
+    // back up at the second: the blur has spread the picture already, and the chain stays within
+    // six draws in all (two of the blur, three, the composite).
+    const bool reduced = glm::all(glm::lessThanEqual(picture.size, firstSize));
+    const bool endEarly = reduced && !low;
     constexpr auto kHalf = engine::TargetFormat::HalfFloat;
-    engine::RenderTarget* bloomTex = image.pool.Get(kBloomTex, high ? size / 2 : size / 4, kHalf);
-    engine::RenderTarget* temp1 = image.pool.Get(kTempRT1, bloom.quality == BloomSettings::BloomQuality::Low ? size / 16
-                                                            : high ? size / 4 : size / 8, kHalf);
-    engine::RenderTarget* temp2 = bloom.quality == BloomSettings::BloomQuality::Low
-                                      ? nullptr : image.pool.Get(kTempRT2, high ? size / 8 : size / 16, kHalf);
-    if (!bloomTex || !temp1 || (bloom.quality != BloomSettings::BloomQuality::Low && !temp2)) {
+    engine::RenderTarget* bloomTex = endEarly ? nullptr : image.pool.Get(kBloomTex, firstSize, kHalf);
+    engine::RenderTarget* temp1 = image.pool.Get(kTempRT1, low ? size / 16 : high ? size / 4 : size / 8, kHalf);
+    engine::RenderTarget* temp2 = low ? nullptr : image.pool.Get(kTempRT2, high ? size / 8 : size / 16, kHalf);
+    if ((!endEarly && !bloomTex) || !temp1 || (!low && !temp2)) {
         LeaveBloomOut();
         engine::ShaderGlobals::SetTexture(kBloomTex, 0);
         return true;
@@ -85,11 +113,28 @@ bool MobilePostprocessingRenderPass::Bloom(engine::CameraImage& image, const eng
         ++image.draws;
         return true;
     };
-    if (!draw(kBloomPrefilterPass, picture, *bloomTex) || !draw(kBloomResamplePass, *bloomTex, *temp1)) return false;
+    if (reduced) {
+        if (!draw(kBloomPrefilterPass, picture, *temp1)) return false;
+    } else if (!draw(kBloomPrefilterPass, picture, *bloomTex) || !draw(kBloomResamplePass, *bloomTex, *temp1)) {
+        return false;
+    }
     if (temp2 && (!draw(kBloomResamplePass, *temp1, *temp2) || !draw(kBloomResamplePass, *temp2, *temp1))) return false;
+    if (endEarly) {
+        engine::ShaderGlobals::SetTexture(kBloomTex, temp1->texture);
+        return true;
+    }
     if (!draw(kBloomResamplePass, *temp1, *bloomTex)) return false;
     engine::ShaderGlobals::SetTexture(kBloomTex, bloomTex->texture);
     return true;
+}
+
+bool MobilePostprocessingRenderPass::DrawOverScene(engine::CameraImage& image) {
+    postprocessMaterial->EnableKeyword(kOverScene);
+    const bool drawn = postprocessMaterial->Draw(kCompositePass, 0, image.size, image.destination, image.size,
+                                                 engine::Material::Blend::Over);
+    postprocessMaterial->DisableKeyword(kOverScene);
+    if (drawn) ++image.draws;
+    return drawn;
 }
 
 void MobilePostprocessingRenderPass::FrameCleanup(engine::RenderTargetPool& pool) const {

@@ -51,6 +51,7 @@ public:
     void SetNewPostprocessingValues(const MobilePostprocessingSettings& newSettings);
 
     bool AddRenderPasses(const engine::Camera& camera) override;
+    bool NeedsPicture() const override { return renderPass->NeedsPicture(); }
     bool Execute(engine::CameraImage& image) override;
     void FrameCleanup(engine::RenderTargetPool& pool) override;
 

@@ -31,12 +31,14 @@ public:
     void UseLevels(const nlohmann::ordered_json& levels, const std::string& testLevel = "") const {
         std::ifstream in(std::filesystem::path(GF_TEST_ASSETS) / "scenes" / "main.json");
         nlohmann::ordered_json scene = nlohmann::ordered_json::parse(in);
-        for (auto& object : scene["objects"])
+        for (auto& object : scene["objects"]) {
+            if (!object.contains("components")) continue;  // a rig or a folder of objects
             for (auto& component : object["components"]) {
                 if (component["type"] != "LevelManager") continue;
                 component["fields"]["_customLevels"] = levels;
                 if (!testLevel.empty()) component["fields"]["_testLevel"] = testLevel;
             }
+        }
         Write("scenes/main.json", scene.dump(2));
     }
 

@@ -1,5 +1,6 @@
-// The shipped screen effects in the real game: the world under the screens takes the vignette at
-// its corners, and the screens drawn over it are left as they are; off, the picture is the plain one.
+// The screen effects in the real game: the world under the screens takes the shipped vignette at
+// its corners, and the screens drawn over it are left as they are; off, the picture is the plain
+// one; asked for, every effect shows.
 #include "tests/scenario/GatefallRun.h"
 #include "tests/support/RuntimeFixture.h"
 
@@ -46,6 +47,22 @@ TEST(ScreenEffectsRun, TheShippedVignetteDarkensTheWorldsCornersAndLeavesTheScre
     EXPECT_LT(shipped.Brightness(4, 955), plain.Brightness(4, 955) - 4);
     EXPECT_EQ(shipped.Brightness(270, 300), plain.Brightness(270, 300));
     EXPECT_EQ(shipped.Brightness(270, 480), plain.Brightness(270, 480));
+}
+
+// A run that asks for every effect draws every one of them, whatever the developer panel's tuning
+// holds (it drives the effects only in developer mode): the blur spreads the container's wall
+// above the policy card, and the outline traces the spread edges, so the wall's bright part is
+// much narrower than its 18 pixels.
+TEST(ScreenEffectsRun, EveryEffectAskedForIsDrawnInTheGame) {
+    const Picture plain = Shot("off"), every = Shot("all");
+    ASSERT_EQ(every.width, 540);
+    auto brightRun = [](const Picture& picture) {
+        int run = 0;
+        for (int x = 172; x < 210; ++x) run += picture.Brightness(x, 120) > 80;
+        return run;
+    };
+    EXPECT_EQ(brightRun(plain), 18);
+    EXPECT_LT(brightRun(every), 12);
 }
 
 }  // namespace

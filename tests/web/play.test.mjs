@@ -76,10 +76,10 @@ function buttonPoint(objectPath, { width, height } = kPhone.viewport) {
   return { x: panelLeft + centre[0] * scale, y: height - centre[1] * scale };
 }
 
-// The main camera stands at the origin, orthographicSize world units from the centre to the top
-// of the view, grown on a narrow screen until minVisibleWidth units fit across; page points count
-// from the top left.
-const cameraObject = scene.objects.find((o) => o.name === "MainCamera").components;
+// The main camera stands at the origin in its rig, orthographicSize world units from the centre to
+// the top of the view, grown on a narrow screen until minVisibleWidth units fit across; page points
+// count from the top left.
+const cameraObject = scene.objects.find((o) => o.name === "CameraRig").children.find((o) => o.name === "MainCamera").components;
 const camera = cameraObject.find((c) => c.type === "Camera").fields;
 const widthFit = cameraObject.find((c) => c.type === "CameraWidthFit")?.fields;
 function pagePoint([x, y]) {

@@ -5,6 +5,7 @@
 #include "game/gameplay/CameraFollow.h"
 #include "game/gameplay/CameraWidthFit.h"
 #include "game/gameplay/CourseBounds.h"
+#include "game/rendering/CameraShake.h"
 #include "tests/game/gameplay/GameplayFixture.h"
 #include "tests/support/CaseName.h"
 
@@ -105,6 +106,33 @@ TEST_F(ViewStepsTest, OnlyBallsCrossIt) {
     Seconds(0.6f);
     EXPECT_FLOAT_EQ(TriggerY(), -6.0f);
     EXPECT_EQ(Count("BallLeftScreen"), 0u);
+}
+
+// As in the main scene: the view under a rig that the shake holds at rest. A step taken while the
+// rig is thrown about moves the view within the rig, so once the shake has died out the view stands
+// exactly one step down, not a step plus wherever the rig happened to be.
+TEST_F(ViewStepsTest, AStepTakenDuringAShakeLandsWhereItWouldHaveWithoutIt) {
+    engine::GameObject* rig = ActiveScene().CreateGameObject("CameraRig");
+    engine::GameObject& view = camera->GetGameObject();
+    view.SetActive(false);
+    view.GetTransform().SetParent(&rig->GetTransform(), true);
+    CameraShake* shake = view.AddComponent<CameraShake>();
+    view.SetActive(true);
+    Spawned(Level(0, 1));
+    ASSERT_EQ(camera->Position(), glm::vec3(0, 0, -10));
+
+    CameraShakeRequested{2.0f}.Invoke();  // a second of shaking
+    Frames(3);
+    ASSERT_NE(rig->GetTransform().Position(), glm::vec3(0.0f)) << "the rig is shaking";
+    BallAt({0, -5.75f}, {0, -2});
+    Seconds(0.2f);
+    ASSERT_EQ(Count("BallLeftScreen"), 1u);
+    ASSERT_GT(shake->CurrentIntensity(), 0.0f) << "the step came mid-shake";
+    Seconds(0.8f);
+    EXPECT_EQ(shake->CurrentIntensity(), 0.0f);
+    EXPECT_EQ(rig->GetTransform().Position(), glm::vec3(0.0f));
+    EXPECT_FLOAT_EQ(ViewY(), -5.0f);
+    EXPECT_EQ(camera->Position().x, 0.0f);
 }
 
 struct BoundsCase {

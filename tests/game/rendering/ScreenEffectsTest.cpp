@@ -3,6 +3,8 @@
 // half-float pictures, a shader that does not build and the player's switch all leave a picture.
 #include "game/persistence/GameSettings.h"
 #include "game/persistence/ScreenEffectsSavable.h"
+#include "engine/core/Time.h"
+#include "engine/render/PostProcessVolume.h"
 #include "game/rendering/MobilePostprocessingRenderPass.h"
 #include "tests/game/rendering/ScreenFixture.h"
 
@@ -40,6 +42,12 @@ TEST_F(ScreenEffects, EachEffectChangesWhereItShouldAndLeavesTheRest) {
         {"bloom lights the dark beside the white box",
          [](auto& s) { s.bloomSettings.enabled = true, s.bloomSettings.threshold = 0.5f, s.bloomSettings.intensity = 2.0f; },
          justOutside, Change::Brighter},
+        {"bloom after the blur lights the dark beside the white box too",
+         [](auto& s) {
+             s.blurSettings.enabled = true, s.bloomSettings.enabled = true, s.bloomSettings.threshold = 0.5f,
+             s.bloomSettings.intensity = 2.0f;
+         },
+         justOutside + glm::vec2(0.15f, 0), Change::Brighter},
         {"bloom leaves the far dark", [](auto& s) { s.bloomSettings.enabled = true, s.bloomSettings.threshold = 0.5f; }, corner,
          Change::Same},
         {"outline draws on the box's edge",
@@ -102,6 +110,34 @@ TEST_F(ScreenEffects, WithNothingToChangeTheSceneIsDrawnStraightAndTheSwitchTurn
     EXPECT_EQ(render->LastFrameStats().postProcessDraws, 0);
 }
 
+// The vignette, the grain and a flash are laid over the scene on the screen without a picture of
+// it: that frame must look as the same effects look through the picture (an unchanged colour
+// adjustment sends the frame that way), within a level of rounding.
+TEST_F(ScreenEffects, EffectsDrawnOverTheSceneLookAsTheyDoThroughThePicture) {
+    MakeWorld();
+    engine::GameObject* flash = ActiveScene().CreateGameObject("Flash");
+    auto* volume = flash->AddComponent<engine::PostProcessVolume>();
+    volume->color = {1.0f, 0.5f, 0.0f, 0.3f};
+    auto overlaid = [](MobilePostprocessingSettings& s) {
+        s.vignetteSettings.enabled = true, s.vignetteSettings.intensity = 0.8f, s.vignetteSettings.color = {0.1f, 0.0f, 0.3f, 1};
+        s.grainSettings.enabled = true, s.grainSettings.intensity = 1.0f, s.grainSettings.color = {1, 1, 1, 1};
+    };
+    engine::Time::SetTimeScale(0.0f);  // the grain's pattern stays that of one moment
+    auto over = MakeFeature(overlaid);
+    ASSERT_FALSE(over->NeedsPicture());
+    const std::vector<uint8_t> drawnOver = Draw();
+    EXPECT_EQ(render->LastFrameStats().postProcessDraws, 1);
+    auto through = MakeFeature([&](MobilePostprocessingSettings& s) { overlaid(s), s.adjustmentsSettings.enabled = true; });
+    ASSERT_TRUE(through->NeedsPicture());
+    const std::vector<uint8_t> drawnThrough = Draw();
+    engine::Time::SetTimeScale(1.0f);
+    ASSERT_EQ(drawnOver.size(), drawnThrough.size());
+    int worst = 0;
+    for (size_t i = 0; i < drawnOver.size(); ++i) worst = std::max(worst, std::abs(drawnOver[i] - drawnThrough[i]));
+    EXPECT_LE(worst, 1);
+    EXPECT_NE(Around(drawnOver, Pixel({0, 0})).Brightness(), 255.0f) << "the flash shows";
+}
+
 TEST_F(ScreenEffects, AnotherCameraThanTheMainOneGetsNoEffect) {
     MakeWorld()->GetGameObject().SetTag("Untagged");
     const std::vector<uint8_t> plain = Draw();
@@ -125,7 +161,7 @@ protected:
         engine::RenderTargetPool pool;
         engine::RenderTarget* scene = pool.Get("scene", size, engine::TargetFormat::Rgba8);
         engine::RenderTarget* screen = pool.Get("screen", size, engine::TargetFormat::Rgba8);
-        engine::CameraImage image{*camera, *scene, screen->framebuffer, size, pool};
+        engine::CameraImage image{*camera, scene, screen->framebuffer, size, pool};
         EXPECT_TRUE(pass.Execute(image));
         Run run{image.draws, {}};
         for (const char* name : {"_BloomTex", "_TempRT1", "_BloomTemp2", "_BlurTemp"})
@@ -154,9 +190,24 @@ TEST_F(ChainTest, DrawsAndPictureSizesFollowTheSettings) {
         {"blur on with no iteration: no blur", phone, [](auto& s) { s.blurSettings.enabled = true, s.blurSettings.iterations = 0; }, 1, {}},
         {"two blur iterations: four blur draws", phone, [](auto& s) { s.blurSettings.enabled = true, s.blurSettings.iterations = 2; }, 5,
          {{"_TempRT1", {270, 480}}, {"_BlurTemp", {270, 480}}}},
-        {"blur and bloom: the bloom starts from the blurred picture", phone,
-         [](auto& s) { s.blurSettings.enabled = true, s.bloomSettings.enabled = true, s.bloomSettings.quality = BloomSettings::BloomQuality::Low; }, 6,
+        // The blurred picture is at the bloom's first size already: its bright pass goes straight
+        // into the next size.
+        {"blur and low bloom: the bloom starts from the blurred picture", phone,
+         [](auto& s) { s.blurSettings.enabled = true, s.bloomSettings.enabled = true, s.bloomSettings.quality = BloomSettings::BloomQuality::Low; }, 5,
          {{"_BloomTex", {270, 480}}, {"_TempRT1", {67, 120}}, {"_BlurTemp", {270, 480}}}},
+        // With a third size the glow is read on the way back up, at the second: six draws in all.
+        {"blur and medium bloom", phone,
+         [](auto& s) { s.blurSettings.enabled = true, s.bloomSettings.enabled = true; }, 6,
+         {{"_TempRT1", {135, 240}}, {"_BloomTemp2", {67, 120}}, {"_BlurTemp", {270, 480}}}},
+        {"blur at 1/2 and high bloom, whose first size is 1/2 too", phone,
+         [](auto& s) {
+             s.blurSettings.enabled = true, s.blurSettings.downsample = 2, s.bloomSettings.enabled = true,
+             s.bloomSettings.quality = BloomSettings::BloomQuality::High;
+         },
+         6, {{"_TempRT1", {270, 480}}, {"_BloomTemp2", {135, 240}}, {"_BlurTemp", {540, 960}}}},
+        {"blur at 1/2 and medium bloom: the blurred picture is larger than the first size", phone,
+         [](auto& s) { s.blurSettings.enabled = true, s.blurSettings.downsample = 2, s.bloomSettings.enabled = true; }, 8,
+         {{"_BloomTex", {270, 480}}, {"_TempRT1", {135, 240}}, {"_BloomTemp2", {67, 120}}, {"_BlurTemp", {540, 960}}}},
         {"low bloom", phone, bloom(Q::Low), 4, {{"_BloomTex", {270, 480}}, {"_TempRT1", {67, 120}}}},
         {"medium bloom", phone, bloom(Q::Medium), 6, {{"_BloomTex", {270, 480}}, {"_TempRT1", {135, 240}}, {"_BloomTemp2", {67, 120}}}},
         {"high bloom", phone, bloom(Q::High), 6, {{"_BloomTex", {540, 960}}, {"_TempRT1", {270, 480}}, {"_BloomTemp2", {135, 240}}}},
@@ -199,7 +250,7 @@ TEST_F(BrokenShader, NamesTheShaderAndTheDriversLogAndTheGameIsDrawnWithoutEffec
     const std::vector<uint8_t> first = Draw();
     EXPECT_TRUE(feature->SwitchedOff());
     ASSERT_EQ(log.Count(engine::LogLevel::Error), 1u);
-    EXPECT_TRUE(log.Contains("[Render] shader shaders/postprocess (pass 0 USE_VIGNETTE) (fragment) does not compile: ", engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("[Render] shader shaders/postprocess (pass 0 OVER_SCENE USE_VIGNETTE) (fragment) does not compile: ", engine::LogLevel::Error));
     EXPECT_TRUE(log.Contains("undeclaredThing", engine::LogLevel::Error));
     EXPECT_TRUE(log.Contains("[PostProcessing] the screen effects are off for this run: the shader shaders/postprocess did not build",
                              engine::LogLevel::Warning));
