@@ -242,15 +242,7 @@ stage_assets() {
     pyftsubset /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf --output-file="$stage/fonts/DejaVuSans-Bold.ttf" \
       --unicodes='U+0020-007E' --layout-features='*' --no-hinting --desubroutinize
   fi
-  # The fonts of scripts only some languages use stay out of the first download: they are served
-  # beside the page, for the game to fetch when a language needs them.
-  mkdir -p "$out/fonts"
-  local script_font
-  for script_font in $(python3 -c 'import json, sys
-for face in json.load(open(sys.argv[1]))["fields"]["faces"]:
-    print("\n".join(face.get("scriptFallbacks", [])))' "$stage/fonts/font-set.json" | sort -u); do
-    [ -f "$stage/$script_font" ] && mv "$stage/$script_font" "$out/$script_font"
-  done
+  stage_late_files "$stage"
   # Every character the game's own texts (scenes, tables) use, printable ASCII and Latin-1 for
   # numbers and names, punctuation, the currency signs and the private-use area of icon fonts.
   find "$stage" \( -name '*.json' -o -name '*.tsv' -o -name '*.txt' \) -exec cat {} + >"$root/build/web-game/glyphs.txt"
@@ -272,6 +264,39 @@ for path in sys.argv[1:]:
 
 }
 
+# Files the first frame does not need stay out of the first download: they are served beside the
+# page, in the folders the assets have, and listed in the assets' late-files.json for the page to
+# fetch (engine/platform/LateFiles.h). This is the one place that decides which:
+# - after the first frame: every sound but those of the feedback table (a browser plays no sound
+#   before the player's first touch anyway). The feedback's clips stay: a ball's landing sound is
+#   not played again while one still sounds, so when such a clip came would change the game;
+# - when a language asks for them: the fonts of scripts only some languages use.
+stage_late_files() {
+  local stage=$1 path
+  rm -rf "$out/audio" "$out/fonts"
+  python3 - "$stage" >"$stage/late-files.json" <<'PY'
+import glob, json, os, re, sys
+stage = sys.argv[1]
+feedback = {re.sub(r"\.wav$", ".ogg", clip) for table in glob.glob(os.path.join(stage, "feedback", "*.json"))
+            for clip in re.findall(r'"(audio/[^"]+)"', open(table, encoding="utf-8").read())}
+sounds = sorted(os.path.relpath(f, stage) for f in glob.glob(os.path.join(stage, "audio", "*.ogg")))
+fonts = sorted({f for face in json.load(open(os.path.join(stage, "fonts", "font-set.json")))["fields"]["faces"]
+                for f in face.get("scriptFallbacks", []) if os.path.exists(os.path.join(stage, f))})
+json.dump({"afterFirstFrame": [s for s in sounds if s not in feedback], "whenAsked": fonts}, sys.stdout, indent=1)
+PY
+  for path in $(late_files); do
+    mkdir -p "$(dirname "$out/$path")"
+    mv "$stage/$path" "$out/$path"
+  done
+}
+
+# The staged list's files, one a line.
+late_files() {
+  python3 -c 'import json, sys
+late = json.load(open(sys.argv[1]))
+print("\n".join(late["afterFirstFrame"] + late["whenAsked"]))' "$root/build/web-game/assets/late-files.json"
+}
+
 # The packager reminds of a link flag the game already has (-sFORCE_FILESYSTEM): that line is dropped.
 write_page() {
   mkdir -p "$out"
@@ -281,16 +306,28 @@ write_page() {
     --js-output="$out/data.js" --no-node 2>&1 >/dev/null | { grep -v FORCE_FILESYSTEM || true; } >&2
 }
 
-# Each file is also kept brotli-compressed (NAME.br), as a web host sends it to a phone.
+# Each file is also kept brotli-compressed (NAME.br), as a web host sends it to a phone. The first
+# download is what the page needs before its first frame; the late files come after it.
 compress_and_report_size() {
-  local total=0 f size
+  local total=0 late=0 f size
   for f in index.html gatefall.wasm gatefall.js data.js gatefall.data; do
-    brotli -q 11 -f -o "$out/$f.br" "$out/$f"
-    size=$(stat -c %s "$out/$f.br")
+    size=$(compress "$f")
     total=$((total + size))
     printf 'web.sh: %-14s %9d bytes, %8d brotli\n' "$f" "$(stat -c %s "$out/$f")" "$size"
   done
-  printf 'web.sh: download (brotli) %d bytes\n' "$total"
+  printf 'web.sh: first download (brotli) %d bytes\n' "$total"
+  for f in $(late_files); do
+    size=$(compress "$f")
+    late=$((late + size))
+    printf 'web.sh: later %-30s %9d bytes, %8d brotli\n' "$f" "$(stat -c %s "$out/$f")" "$size"
+  done
+  printf 'web.sh: fetched after the first frame or when a language asks (brotli) %d bytes\n' "$late"
+}
+
+# compress FILE: writes $out/FILE.br and prints its size.
+compress() {
+  brotli -q 11 -f -o "$out/$1.br" "$out/$1"
+  stat -c %s "$out/$1.br"
 }
 
 install_packages

@@ -112,3 +112,38 @@ Module.preRun.push(function watchFirstGesture() {
     document.addEventListener(type, seen, true);
   });
 });
+
+// Files the first frame does not need (the music, the fonts of other scripts) come after it: the
+// build lists them in the assets' late-files.json and serves them beside the page, in the same
+// folders. Each is fetched once, written into the assets and announced to the game on
+// Module.gfLateNews ("+path", or "-path<tab>why" when it did not come), which the game takes at
+// the start of its next frame (engine/platform/LateFiles.h). The game fetches the list's
+// "afterFirstFrame" files once its first frame is drawn, and a "whenAsked" one when it needs it.
+Module.gfLateNews = [];
+(function fetchLateFiles() {
+  const started = new Set();
+  Module.gfFetchLate = function (path) {
+    if (started.has(path)) return;
+    started.add(path);
+    fetch(path)
+      .then(function (response) {
+        if (!response.ok) throw new Error("HTTP " + response.status + " " + response.statusText);
+        return response.arrayBuffer();
+      })
+      .then(function (bytes) {
+        const file = "/assets/" + path;
+        FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
+        FS.writeFile(file, new Uint8Array(bytes));
+        Module.gfLateNews.push("+" + path);
+      })
+      .catch(function (error) {
+        Module.gfLateNews.push("-" + path + "\t" + error.message);
+      });
+  };
+  Module.gfOnFirstFrameDrawn = function () {
+    const list = "/assets/late-files.json";
+    if (!FS.analyzePath(list).exists) return;
+    const late = JSON.parse(FS.readFile(list, { encoding: "utf8" }));
+    (late.afterFirstFrame || []).forEach(Module.gfFetchLate);
+  };
+})();
