@@ -3,6 +3,8 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/LateFiles.h"
 #include "engine/render/Font.h"
 #include "engine/render/Utf8.h"
 #include "engine/ui/FontSet.h"
@@ -52,25 +54,92 @@ const FontFace* UIFonts::FaceOf(FontStyle style) {
     return face;
 }
 
+namespace {
+
+// A face's chain as far as its files are there: its fallbacks, then the script fallbacks that have
+// come. A script font that is neither there nor coming is said once.
+std::vector<Font*> ChainOf(const FontFace& face) {
+    std::vector<Font*> chain;
+    for (const std::string& file : face.fallbacks)
+        if (Font* fallback = LoadOnce(file)) chain.push_back(fallback);
+    static std::set<std::string> reported;
+    for (const std::string& file : face.scriptFallbacks) {
+        if (!std::filesystem::exists(InAssets(file))) {
+            if (!LateFiles::IsComing(file) && reported.insert(file).second)
+                Log::Warning("[UIFonts] {} is not there: the {} face draws the characters only it has as boxes", file,
+                             EnumName(face.style));
+            continue;
+        }
+        if (Font* fallback = LoadOnce(file)) chain.push_back(fallback);
+    }
+    return chain;
+}
+
+// The fonts asked for that have not come, and until when labels wait for them: for the fonts of
+// the current asset folder (a test's, or the game's).
+struct FontWait {
+    std::filesystem::path root;
+    std::set<std::string> coming;
+    double until = 0;
+    bool reported = false;
+};
+FontWait& Wait() {
+    static FontWait wait;
+    if (const std::filesystem::path root = InAssets(""); wait.root != root) wait = FontWait{root};
+    return wait;
+}
+
+}  // namespace
+
 Font* UIFonts::Get(FontStyle style) {
     const FontFace* face = FaceOf(style);
     if (!face) return nullptr;
     Font* font = LoadOnce(face->file);
-    // Each face once gets its chain, in the set's order.
+    // Each face once gets its chain, in the set's order, and again as each script font comes.
     static std::set<Font*> chained;
     if (font && chained.insert(font).second) {
-        for (const std::string& file : face->fallbacks)
-            if (Font* fallback = LoadOnce(file)) font->AddFallback(fallback);
+        font->SetFallbacks(ChainOf(*face));
         for (const std::string& file : face->scriptFallbacks) {
-            if (!std::filesystem::exists(InAssets(file))) {
-                Log::Warning("[UIFonts] {} is not there (yet): the {} face draws the characters only it has as boxes", file,
-                             EnumName(style));
-                continue;
-            }
-            if (Font* fallback = LoadOnce(file)) font->AddFallback(fallback);
+            if (!LateFiles::IsComing(file)) continue;
+            LateFiles::WhenHere(file, [font, style, file] {
+                Wait().coming.erase(file);
+                if (const FontFace* now = FaceOf(style)) font->SetFallbacks(ChainOf(*now));
+            });
         }
     }
     return font;
+}
+
+std::vector<std::string> UIFonts::FetchComing(FontStyle style) {
+    std::vector<std::string> coming;
+    const FontFace* face = FaceOf(style);
+    if (!face || !Get(style)) return coming;
+    FontWait& wait = Wait();
+    for (const std::string& file : face->scriptFallbacks) {
+        if (!LateFiles::IsComing(file)) continue;
+        LateFiles::Fetch(file);
+        coming.push_back(file);
+        if (wait.coming.empty()) {
+            wait.until = Time::RealtimeSinceStartup() + kWaitSeconds;
+            wait.reported = false;
+        }
+        wait.coming.insert(file);
+    }
+    return coming;
+}
+
+bool UIFonts::Waiting() {
+    FontWait& wait = Wait();
+    if (wait.coming.empty()) return false;
+    if (Time::RealtimeSinceStartup() < wait.until) return true;
+    if (!wait.reported) {
+        wait.reported = true;
+        std::string files;
+        for (const std::string& file : wait.coming) files += (files.empty() ? "" : ", ") + file;
+        Log::Warning("[UIFonts] {} not here within {} s: the labels show what the fonts there draw until it comes", files,
+                     kWaitSeconds);
+    }
+    return false;
 }
 
 std::vector<uint32_t> UIFonts::Missing(FontStyle style, std::string_view text) {
