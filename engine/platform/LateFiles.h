@@ -4,19 +4,20 @@
 // fonts of scripts only some languages use), serves them beside the page in the same folders, and
 // lists them in the asset folder's late-files.json:
 //
-//   {"afterFirstFrame": ["audio/music.ogg"], "whenAsked": ["fonts/NotoSansArabic-Bold.ttf"]}
+//   {"afterFirstFrame": ["audio/song.ogg"], "whenAsked": ["fonts/OtherScript.ttf"]}
 //
-// The page fetches the first list in the background once the first frame is drawn, and a file
-// of the second when the game asks for it (Fetch), writes each into the asset folder and tells
+// Nothing is fetched before the first frame is drawn (its time is a budget too). Then the page
+// fetches the files the game has asked for (Fetch), and the first list in the background; a file
+// of the second list only when the game asks for it. It writes each into the asset folder and tells
 // the game, which hands it to whoever waits for it (WhenHere), at the start of a frame
 // (LateFileDelivery). A fetch that fails is one warning naming the file; the game goes on
-// without it. On the desktop nothing is listed: every file is there from the start, and the same
-// code sees it "arrived" at once.
+// without it. On the desktop every file is there from the start (a listed file that is already in
+// the folder counts as here), and the same code sees it "arrived" at once.
 //
-//   if (LateFiles::IsComing(path)) { ...a stand-in until then... }
+//   if (LateFiles::IsComing(path)) { /* a stand-in until then */ }
 //   LateFiles::WhenHere(path, [weak] { if (auto me = weak.lock()) me->Load(path); });
 //
-// Paths are asset paths ("audio/music.ogg"), as the list and the scenes write them. The list is
+// Paths are asset paths ("audio/song.ogg"), as the list and the scenes write them. The list is
 // read from the current asset store's folder on first use, and again for another folder. Main
 // thread only.
 #include <functional>

@@ -117,12 +117,14 @@ Module.preRun.push(function watchFirstGesture() {
 // build lists them in the assets' late-files.json and serves them beside the page, in the same
 // folders. Each is fetched once, written into the assets and announced to the game on
 // Module.gfLateNews ("+path", or "-path<tab>why" when it did not come), which the game takes at
-// the start of its next frame (engine/platform/LateFiles.h). The game fetches the list's
-// "afterFirstFrame" files once its first frame is drawn, and a "whenAsked" one when it needs it.
+// the start of its next frame (engine/platform/LateFiles.h). Nothing is fetched before the first
+// frame is drawn (its time is a budget too): then the files the game has asked for (a font its
+// language needs) go first, and the list's "afterFirstFrame" files after them.
 Module.gfLateNews = [];
 (function fetchLateFiles() {
   const started = new Set();
-  Module.gfFetchLate = function (path) {
+  let waiting = [];  // asked for before the first frame
+  function fetchNow(path) {
     if (started.has(path)) return;
     started.add(path);
     fetch(path)
@@ -139,11 +141,17 @@ Module.gfLateNews = [];
       .catch(function (error) {
         Module.gfLateNews.push("-" + path + "\t" + error.message);
       });
+  }
+  Module.gfFetchLate = function (path) {
+    if (waiting) waiting.push(path);
+    else fetchNow(path);
   };
   Module.gfOnFirstFrameDrawn = function () {
+    const asked = waiting;
+    waiting = null;
+    asked.forEach(fetchNow);
     const list = "/assets/late-files.json";
     if (!FS.analyzePath(list).exists) return;
-    const late = JSON.parse(FS.readFile(list, { encoding: "utf8" }));
-    (late.afterFirstFrame || []).forEach(Module.gfFetchLate);
+    (JSON.parse(FS.readFile(list, { encoding: "utf8" })).afterFirstFrame || []).forEach(fetchNow);
   };
 })();
