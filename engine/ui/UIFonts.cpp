@@ -89,6 +89,28 @@ FontWait& Wait() {
     return wait;
 }
 
+
+// The faces' own fonts that have their chains.
+std::set<Font*>& Chained() {
+    static std::set<Font*> chained;
+    return chained;
+}
+
+// A script font on its way joins the chain of every face that has been chained when it comes,
+// before anyone else who waits for it hears of it (a language that needs it), so that they find
+// every face able to draw it.
+void JoinWhenItComes(const std::string& file) {
+    static std::set<std::filesystem::path> watched;
+    if (!LateFiles::IsComing(file) || !watched.insert(InAssets(file)).second) return;
+    LateFiles::WhenHere(file, [file] {
+        Wait().coming.erase(file);
+        const FontSet* set = CurrentSet();
+        if (!set) return;
+        for (const FontFace& face : set->faces)
+            if (Font* font = LoadOnce(face.file); font && Chained().count(font)) font->SetFallbacks(ChainOf(face));
+    });
+}
+
 }  // namespace
 
 Font* UIFonts::Get(FontStyle style) {
@@ -96,16 +118,9 @@ Font* UIFonts::Get(FontStyle style) {
     if (!face) return nullptr;
     Font* font = LoadOnce(face->file);
     // Each face once gets its chain, in the set's order, and again as each script font comes.
-    static std::set<Font*> chained;
-    if (font && chained.insert(font).second) {
+    if (font && Chained().insert(font).second) {
         font->SetFallbacks(ChainOf(*face));
-        for (const std::string& file : face->scriptFallbacks) {
-            if (!LateFiles::IsComing(file)) continue;
-            LateFiles::WhenHere(file, [font, style, file] {
-                Wait().coming.erase(file);
-                if (const FontFace* now = FaceOf(style)) font->SetFallbacks(ChainOf(*now));
-            });
-        }
+        for (const std::string& file : face->scriptFallbacks) JoinWhenItComes(file);
     }
     return font;
 }

@@ -100,8 +100,14 @@ protected:
         Ostra::Event<LocalizationChanged>::RemoveListener({this, &ScriptFontComing::OnChanged});
         LocalizationManagerTest::TearDown();
     }
-    void OnChanged(const LocalizationChanged&) { ++changes; }
+    // The labels that translate themselves on the change find every face able to draw the text.
+    void OnChanged(const LocalizationChanged&) {
+        ++changes;
+        for (engine::FontStyle face : {engine::FontStyle::Body, engine::FontStyle::Display})
+            missingOnChange += engine::UIFonts::Missing(face, LocalizationManager::Localize("PLAY")).size();
+    }
     int changes = 0;
+    size_t missingOnChange = 0;
 };
 
 TEST_P(ScriptFontComing, TheLanguageIsChosenWhenItsFontArrives) {
@@ -116,12 +122,14 @@ TEST_P(ScriptFontComing, TheLanguageIsChosenWhenItsFontArrives) {
     EXPECT_TRUE(engine::UIFonts::Waiting()) << "the font was asked for and the labels wait for it";
     EXPECT_EQ(changes, 0);
     EXPECT_THAT(Warnings(), ElementsAre()) << "a font on its way is nothing to warn about";
+    engine::UIFonts::Get(engine::FontStyle::Display);  // a title drawn meanwhile
 
     std::filesystem::copy_file(std::filesystem::path(GF_TEST_ASSETS) / kJapanese, assets.Path() / kJapanese);
     engine::LateFiles::Arrived(kJapanese);
     EXPECT_EQ(LocalizationManager::GetCurrentLanguage(), "Japanese");
     EXPECT_EQ(LocalizationManager::Localize("PLAY"), "プレイ");
     EXPECT_EQ(changes, 1) << "the labels translate themselves again";
+    EXPECT_EQ(missingOnChange, 0u) << "with the font in every face's chain by then";
     EXPECT_FALSE(engine::UIFonts::Waiting());
 }
 
