@@ -242,7 +242,6 @@ stage_assets() {
     pyftsubset /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf --output-file="$stage/fonts/DejaVuSans-Bold.ttf" \
       --unicodes='U+0020-007E' --layout-features='*' --no-hinting --desubroutinize
   fi
-  stage_late_files "$stage"
   # Every character the game's own texts (scenes, tables) use, printable ASCII and Latin-1 for
   # numbers and names, punctuation, the currency signs and the private-use area of icon fonts.
   find "$stage" \( -name '*.json' -o -name '*.tsv' -o -name '*.txt' \) -exec cat {} + >"$root/build/web-game/glyphs.txt"
@@ -253,6 +252,7 @@ stage_assets() {
       --layout-features='*' --no-hinting --desubroutinize
     mv "$font.subset" "$font"
   done < <(find "$stage/fonts" \( -name '*.ttf' -o -name '*.otf' \) -print0)
+  stage_late_files "$stage"
   # Scenes name clips by their file: the packed ones are Ogg.
   find "$stage" -name '*.json' -exec sed -i 's/\.wav"/.ogg"/g' {} +
   # The page reads the data the desktop has checked: its JSON goes without the indentation that
