@@ -1,7 +1,8 @@
 // Files the page fetches after its first frame (the assets' late-files.json): the first download
 // holds none of them; a player's page fetches the sounds once the first frame is drawn, and never
 // a script font its language does not need; an Arabic or a Japanese player's page fetches its
-// script's font after the first frame and draws the language once the font has come. The home
+// script's font after the first frame and draws the language once the font has come (a Russian
+// player's too, whose Cyrillic comes from a script font). The home
 // and settings screens of both are kept as docs/screenshots/web-{home,settings}-{ar,ja}.png.
 //   node tests/web/late-files.test.mjs [build/web]     (scripts/test.sh --web runs it)
 import { launchBrowser, kPhone, pageHooks, PageTrace, servePage } from "./Browser.mjs";
@@ -20,6 +21,7 @@ const kScript = [{ do: "wait", frames: 2 }, { do: "press", path: "UI/Policy/Acce
 
 const players = [
   { language: "English" },
+  { language: "Russian", font: "fonts/NotoSans-Bold.ttf" },
   { language: "Arabic", tag: "ar", font: "fonts/NotoSansArabic-Bold.ttf" },
   { language: "Japanese", tag: "ja", font: "fonts/IPAGothic.ttf" },
 ];
@@ -110,11 +112,12 @@ try {
     assert.ok(run.trace.events.some((e) => e.event === "LocalizationChanged"), `${player.language}: became the language on the font's arrival`);
     const share = differingShare(run.home, shots.English);
     assert.ok(share > 0.01, `${player.language}: the home screen's texts differ from English (${(share * 100).toFixed(2)} % of the pixels)`);
+    if (!player.tag) continue;
     mkdirSync(shotFolder, { recursive: true });
     writeFileSync(path.join(shotFolder, `web-home-${player.tag}.png`), run.home);
     writeFileSync(path.join(shotFolder, `web-settings-${player.tag}.png`), run.settings);
   }
-  console.log("late files test: passed (none in the first download, sounds after the first frame, no script font for English, Arabic and Japanese drawn once their fonts came)");
+  console.log("late files test: passed (none in the first download, sounds after the first frame, no script font for English; Russian, Arabic and Japanese drawn once their fonts came)");
 } catch (error) {
   failed = true;
   console.error(`late files test: FAILED: ${error.message}`);
