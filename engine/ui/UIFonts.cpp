@@ -65,7 +65,7 @@ std::vector<Font*> ChainOf(const FontFace& face) {
     static std::set<std::string> reported;
     for (const std::string& file : face.scriptFallbacks) {
         if (!std::filesystem::exists(InAssets(file))) {
-            if (!LateFiles::IsComing(file) && reported.insert(file).second)
+            if (!LateFiles::IsComing(file) && reported.insert(InAssets(file).string()).second)
                 Log::Warning("[UIFonts] {} is not there: the {} face draws the characters only it has as boxes", file,
                              EnumName(face.style));
             continue;
@@ -85,7 +85,8 @@ struct FontWait {
 };
 FontWait& Wait() {
     static FontWait wait;
-    if (const std::filesystem::path root = InAssets(""); wait.root != root) wait = FontWait{root};
+    // Every label asks each frame: only a wait under way looks at the folder.
+    if (!wait.coming.empty() && wait.root != InAssets("")) wait = FontWait{};
     return wait;
 }
 
@@ -134,10 +135,7 @@ std::vector<std::string> UIFonts::FetchComing(FontStyle style) {
         if (!LateFiles::IsComing(file)) continue;
         LateFiles::Fetch(file);
         coming.push_back(file);
-        if (wait.coming.empty()) {
-            wait.until = Time::RealtimeSinceStartup() + kWaitSeconds;
-            wait.reported = false;
-        }
+        if (wait.coming.empty()) wait = FontWait{InAssets(""), {}, Time::RealtimeSinceStartup() + kWaitSeconds, false};
         wait.coming.insert(file);
     }
     return coming;
