@@ -34,9 +34,11 @@ LateList& List() {
     if (!store || !store->Exists(LateFiles::kListFile)) return list;
     try {
         const Json json = store->ReadJson(LateFiles::kListFile);
+        if (!json.is_object()) throw ContentError(LateFiles::kListFile, "", "is not an object of path lists");
         for (const char* key : {"afterFirstFrame", "whenAsked"}) {
             if (!json.contains(key)) continue;
             const Json& paths = json.at(key);
+            if (!paths.is_array()) throw ContentError(LateFiles::kListFile, key, "is not a list of paths");
             for (size_t i = 0; i < paths.size(); ++i) {
                 if (!paths[i].is_string())
                     throw ContentError(LateFiles::kListFile, std::string(key) + "[" + std::to_string(i) + "]", "is not a path");
@@ -47,7 +49,7 @@ LateList& List() {
                 list.coming[path].fetching = key == std::string("afterFirstFrame");
             }
         }
-    } catch (const std::exception& error) {
+    } catch (const ContentError& error) {
         // Without the list every file counts as there: a late one not yet fetched is then missing.
         Log::Warning("[LateFiles] {}; files fetched later are taken for missing", error.what());
         list.coming.clear();
