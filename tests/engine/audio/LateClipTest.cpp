@@ -95,4 +95,17 @@ TEST_F(LateClip, AFileThatDoesNotComeIsOneWarningNamingItAndTheGameGoesOnSilent)
     EXPECT_EQ(Started(music->Clip()), 0);
 }
 
+// In a browser the clip may come before the player's first touch lets sound out: the music then
+// starts with the first touch, as it would have without the wait for its file.
+TEST_F(LateClip, AClipThatArrivesBeforeTheFirstTouchStartsWithIt) {
+    AudioDevice& device = AudioDevice::Current();
+    device.HoldOutput();
+    Arrive("audio/music.wav", 0.5);
+    EXPECT_EQ(Started(music->Clip()), 0) << "the card is held";
+    Seconds(1);
+    device.ReleaseOutput();
+    EXPECT_EQ(Started(music->Clip()), 1);
+    EXPECT_TRUE(card->Of(music->Clip()).loop);
+}
+
 }  // namespace
