@@ -90,7 +90,6 @@ FontWait& Wait() {
     return wait;
 }
 
-
 // The faces' own fonts that have their chains.
 std::set<Font*>& Chained() {
     static std::set<Font*> chained;
