@@ -284,6 +284,24 @@ fonts = sorted({f for face in json.load(open(os.path.join(stage, "fonts", "font-
                 for f in face.get("scriptFallbacks", []) if os.path.exists(os.path.join(stage, f))})
 json.dump({"afterFirstFrame": [s for s in sounds if s not in feedback], "whenAsked": fonts}, sys.stdout, indent=1)
 PY
+  # Which characters each late font has, so that a language asks only for the font it needs
+  # (UIFonts::kLateFontCharacters): ranges of code points, read with the font tools' own Python.
+  local fonttools_python; fonttools_python=$(head -1 "$(command -v pyftsubset)" | sed 's/^#! *//')
+  "$fonttools_python" - "$stage" >"$stage/late-fonts.json" <<'PY'
+import json, os, sys
+from fontTools.ttLib import TTFont
+stage = sys.argv[1]
+characters = {}
+for font in json.load(open(os.path.join(stage, "late-files.json")))["whenAsked"]:
+    ranges = []
+    for c in sorted(TTFont(os.path.join(stage, font)).getBestCmap()):
+        if ranges and c == ranges[-1][1] + 1:
+            ranges[-1][1] = c
+        else:
+            ranges.append([c, c])
+    characters[font] = ranges
+json.dump(characters, sys.stdout)
+PY
   for path in $(late_files); do
     mkdir -p "$(dirname "$out/$path")"
     mv "$stage/$path" "$out/$path"

@@ -10,6 +10,7 @@
 #include "engine/ui/FontSet.h"
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -125,13 +126,55 @@ Font* UIFonts::Get(FontStyle style) {
     return font;
 }
 
-std::vector<std::string> UIFonts::FetchComing(FontStyle style) {
+namespace {
+
+// The code points each coming font has (kLateFontCharacters), read once for each asset folder;
+// a font it does not name is absent.
+const std::vector<std::pair<uint32_t, uint32_t>>* CharactersOf(const std::string& file) {
+    static std::filesystem::path root;
+    static std::map<std::string, std::vector<std::pair<uint32_t, uint32_t>>> fonts;
+    static bool read = false;
+    if (!read || root != InAssets("")) {
+        read = true;
+        root = InAssets("");
+        fonts.clear();
+        AssetStore* assets = AssetStore::Current();
+        if (assets && assets->Exists(UIFonts::kLateFontCharacters)) {
+            try {
+                const Json json = assets->ReadJson(UIFonts::kLateFontCharacters);
+                for (const auto& [font, ranges] : json.items())
+                    for (const Json& range : ranges) fonts[font].emplace_back(range.at(0).get<uint32_t>(), range.at(1).get<uint32_t>());
+            } catch (const std::exception& error) {
+                // Without it every coming font is fetched: more to download, nothing missing.
+                Log::Warning("[UIFonts] {}: {}; every script font on its way is fetched", UIFonts::kLateFontCharacters, error.what());
+                fonts.clear();
+            }
+        }
+    }
+    const auto it = fonts.find(file);
+    return it == fonts.end() ? nullptr : &it->second;
+}
+
+// Whether the coming font may draw one of `needed`.
+bool MayDraw(const std::string& file, const std::vector<uint32_t>& needed) {
+    const auto* ranges = CharactersOf(file);
+    if (!ranges) return true;
+    return std::any_of(needed.begin(), needed.end(), [&](uint32_t c) {
+        return std::any_of(ranges->begin(), ranges->end(), [c](const auto& r) { return c >= r.first && c <= r.second; });
+    });
+}
+
+}  // namespace
+
+std::vector<std::string> UIFonts::FetchComing(FontStyle style, std::string_view text) {
     std::vector<std::string> coming;
     const FontFace* face = FaceOf(style);
     if (!face || !Get(style)) return coming;
+    const std::vector<uint32_t> needed = Missing(style, text);
+    if (needed.empty()) return coming;
     FontWait& wait = Wait();
     for (const std::string& file : face->scriptFallbacks) {
-        if (!LateFiles::IsComing(file)) continue;
+        if (!LateFiles::IsComing(file) || !MayDraw(file, needed)) continue;
         LateFiles::Fetch(file);
         coming.push_back(file);
         if (wait.coming.empty()) wait = FontWait{InAssets(""), {}, Time::RealtimeSinceStartup() + kWaitSeconds, false};

@@ -29,8 +29,13 @@ public:
     // The characters of `text`, each once, in order, that no font of the face's chain has.
     static std::vector<uint32_t> Missing(FontStyle style, std::string_view text);
     // Asks for the script fonts of the face's chain that are on their way (LateFiles::Fetch) and
-    // gives their asset paths; labels wait while any of those has not come (Waiting).
-    static std::vector<std::string> FetchComing(FontStyle style);
+    // may draw characters of `text` that the chain lacks, and gives their asset paths; labels
+    // wait while any of those has not come (Waiting). Which characters a coming font has is read
+    // from kLateFontCharacters, which the build writes beside the list of late files:
+    //   {"fonts/Script.ttf": [[1536, 1791], [65136, 65279]]}     (ranges of code points, inclusive)
+    // a coming font it does not name is fetched for any text the chain cannot draw.
+    static std::vector<std::string> FetchComing(FontStyle style, std::string_view text);
+    static constexpr const char* kLateFontCharacters = "late-fonts.json";
     // Whether labels wait for a font asked for: until all have come, or kWaitSeconds of real time
     // from the first ask have passed (then one warning, and the labels show what the fonts there draw).
     static bool Waiting();

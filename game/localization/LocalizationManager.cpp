@@ -85,6 +85,13 @@ std::vector<Language> LoadTables(const engine::AssetStore* store) {
     return merged;
 }
 
+// Every text of the language, one after the other: what its fonts must draw.
+std::string AllTexts(const Language& language) {
+    std::string all;
+    for (const auto& [key, text] : language.Terms) all += text;
+    return all;
+}
+
 }  // namespace
 
 void LocalizationManager::TryInitialize() {
@@ -107,7 +114,7 @@ void LocalizationManager::TryInitialize() {
 }
 
 bool LocalizationManager::WaitForFonts(size_t index) {
-    const std::vector<std::string> coming = engine::UIFonts::FetchComing(engine::FontStyle::Body);
+    const std::vector<std::string> coming = engine::UIFonts::FetchComing(engine::FontStyle::Body, AllTexts(languages[index]));
     if (coming.empty()) return false;
     waitingFor = index;
     engine::Log::Info("[LocalizationManager] {} waits for its script's font; {} stands in until it comes", languages[index].Name,
@@ -123,8 +130,7 @@ bool LocalizationManager::WaitForFonts(size_t index) {
 }
 
 bool LocalizationManager::Readable(const Localization::Internal::Language& language) {
-    std::string all;
-    for (const auto& [key, text] : language.Terms) all += text;
+    const std::string all = AllTexts(language);
     const std::vector<uint32_t> characters = engine::Utf8::Decode(all);
     const std::set<uint32_t> distinct(characters.begin(), characters.end());
     // A stray character without a font shows as a box and is reported; a script without one is unreadable.

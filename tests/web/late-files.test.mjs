@@ -107,7 +107,7 @@ try {
       shots.English = run.home;
       continue;
     }
-    assert.ok(fonts.includes(player.font), `${player.language}: its font was fetched`);
+    assert.deepEqual(fonts, [player.font], `${player.language}: its script's font was fetched, and no other`);
     assert.ok(run.started[player.font] >= run.firstFrameMs, `${player.language}: its font was fetched after the first frame`);
     assert.ok(run.trace.events.some((e) => e.event === "LocalizationChanged"), `${player.language}: became the language on the font's arrival`);
     const share = differingShare(run.home, shots.English);

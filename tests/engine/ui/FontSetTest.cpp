@@ -113,7 +113,7 @@ TEST_F(FontChains, AScriptFontThatComesLaterJoinsTheChainAndTheLabelsLayOutAgain
     EXPECT_EQ(log.Count(LogLevel::Warning), 0u) << "a font on its way is no missing font";
     EXPECT_FALSE(UIFonts::Waiting()) << "nobody has asked for it";
 
-    EXPECT_THAT(UIFonts::FetchComing(FontStyle::Body), testing::ElementsAre(kArabic));
+    EXPECT_THAT(UIFonts::FetchComing(FontStyle::Body, "العب"), testing::ElementsAre(kArabic));
     EXPECT_TRUE(UIFonts::Waiting()) << "the labels wait for the font asked for";
     Seconds(0.5f);
     EXPECT_TRUE(UIFonts::Waiting());
@@ -126,13 +126,13 @@ TEST_F(FontChains, AScriptFontThatComesLaterJoinsTheChainAndTheLabelsLayOutAgain
     EXPECT_EQ(UIFonts::Get(FontStyle::Body)->FontFor(0x0639), UIFonts::Get(FontStyle::Body)->FontFor(0x0628))
         << "one font draws the Arabic letters";
     EXPECT_NE(UIFonts::Get(FontStyle::Body)->FontFor(0x0416), nullptr) << "and the fallbacks before it still draw theirs";
-    EXPECT_THAT(UIFonts::FetchComing(FontStyle::Body), testing::IsEmpty()) << "nothing is on its way any more";
+    EXPECT_THAT(UIFonts::FetchComing(FontStyle::Body, "العب"), testing::IsEmpty()) << "nothing is on its way any more";
     EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
 }
 
 TEST_F(FontChains, LabelsWaitASecondAtMostForAFontThatIsSlowToCome) {
     UseSetWithArabicComing();
-    UIFonts::FetchComing(FontStyle::Body);
+    UIFonts::FetchComing(FontStyle::Body, "العب");
     Seconds(0.9f);
     EXPECT_TRUE(UIFonts::Waiting());
     Seconds(0.2f);
@@ -141,5 +141,35 @@ TEST_F(FontChains, LabelsWaitASecondAtMostForAFontThatIsSlowToCome) {
     ArabicArrives();
     EXPECT_NE(UIFonts::Get(FontStyle::Body)->FontFor(0x0628), nullptr) << "when it comes after all it still joins";
 }
+
+// Two scripts' fonts on their way: a text asks for the one that draws it when the build has said
+// which characters each has, and for both when it has not (more to download, nothing missing).
+struct ComingFontCase {
+    const char* name;
+    const char* text;
+    bool characterList;
+    std::vector<std::string> fetched;
+};
+void PrintTo(const ComingFontCase& c, std::ostream* os) { *os << c.name; }
+
+class ComingFonts : public FontChains, public testing::WithParamInterface<ComingFontCase> {};
+
+TEST_P(ComingFonts, ATextAsksForThoseThatMayDrawIt) {
+    folder.Write(LateFiles::kListFile, R"({"whenAsked": ["fonts/NotoSansArabic-Bold.ttf", "fonts/IPAGothic.ttf"]})");
+    if (GetParam().characterList)
+        folder.Write(UIFonts::kLateFontCharacters, R"({"fonts/NotoSansArabic-Bold.ttf": [[1536, 1791]],
+                                                        "fonts/IPAGothic.ttf": [[12352, 12543], [19968, 40959]]})");
+    UseSet(R"([{"style": "Body", "file": "fonts/Quicksand-Bold.ttf",
+                "scriptFallbacks": ["fonts/NotoSansArabic-Bold.ttf", "fonts/IPAGothic.ttf"]}])");
+    EXPECT_EQ(UIFonts::FetchComing(FontStyle::Body, GetParam().text), GetParam().fetched);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ComingFonts,
+    testing::Values(ComingFontCase{"Japanese", "プレイ", true, {"fonts/IPAGothic.ttf"}},
+                    ComingFontCase{"Arabic", "العب", true, {"fonts/NotoSansArabic-Bold.ttf"}},
+                    ComingFontCase{"DrawnAlready", "Play", true, {}},
+                    ComingFontCase{"WithoutTheList", "プレイ", false, {"fonts/NotoSansArabic-Bold.ttf", "fonts/IPAGothic.ttf"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
