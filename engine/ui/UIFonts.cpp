@@ -155,13 +155,17 @@ const std::vector<std::pair<uint32_t, uint32_t>>* CharactersOf(const std::string
     return it == fonts.end() ? nullptr : &it->second;
 }
 
-// Whether the coming font may draw one of `needed`.
-bool MayDraw(const std::string& file, const std::vector<uint32_t>& needed) {
+// Whether the coming font may draw some of `needed`; what it draws is taken off the list, so that
+// a font later in the chain is asked only for what the earlier ones lack (a Japanese font that
+// has Cyrillic too is not fetched for Russian).
+bool TakeWhatItDraws(const std::string& file, std::vector<uint32_t>& needed) {
     const auto* ranges = CharactersOf(file);
-    if (!ranges) return true;
-    return std::any_of(needed.begin(), needed.end(), [&](uint32_t c) {
+    if (!ranges) return !needed.empty();
+    const size_t before = needed.size();
+    std::erase_if(needed, [&](uint32_t c) {
         return std::any_of(ranges->begin(), ranges->end(), [c](const auto& r) { return c >= r.first && c <= r.second; });
     });
+    return needed.size() < before;
 }
 
 }  // namespace
@@ -170,11 +174,10 @@ std::vector<std::string> UIFonts::FetchComing(FontStyle style, std::string_view 
     std::vector<std::string> coming;
     const FontFace* face = FaceOf(style);
     if (!face || !Get(style)) return coming;
-    const std::vector<uint32_t> needed = Missing(style, text);
-    if (needed.empty()) return coming;
+    std::vector<uint32_t> needed = Missing(style, text);
     FontWait& wait = Wait();
     for (const std::string& file : face->scriptFallbacks) {
-        if (!LateFiles::IsComing(file) || !MayDraw(file, needed)) continue;
+        if (!LateFiles::IsComing(file) || !TakeWhatItDraws(file, needed)) continue;
         LateFiles::Fetch(file);
         coming.push_back(file);
         if (wait.coming.empty()) wait = FontWait{InAssets(""), {}, Time::RealtimeSinceStartup() + kWaitSeconds, false};

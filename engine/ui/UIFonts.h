@@ -29,7 +29,8 @@ public:
     // The characters of `text`, each once, in order, that no font of the face's chain has.
     static std::vector<uint32_t> Missing(FontStyle style, std::string_view text);
     // Asks for the script fonts of the face's chain that are on their way (LateFiles::Fetch) and
-    // may draw characters of `text` that the chain lacks, and gives their asset paths; labels
+    // may draw characters of `text` that the chain lacks (the fonts before them in the chain do
+    // not), and gives their asset paths; labels
     // wait while any of those has not come (Waiting). Which characters a coming font has is read
     // from kLateFontCharacters, which the build writes beside the list of late files:
     //   {"fonts/Script.ttf": [[1536, 1791], [65136, 65279]]}     (ranges of code points, inclusive)

@@ -155,21 +155,27 @@ void PrintTo(const ComingFontCase& c, std::ostream* os) { *os << c.name; }
 class ComingFonts : public FontChains, public testing::WithParamInterface<ComingFontCase> {};
 
 TEST_P(ComingFonts, ATextAsksForThoseThatMayDrawIt) {
-    folder.Write(LateFiles::kListFile, R"({"whenAsked": ["fonts/NotoSansArabic-Bold.ttf", "fonts/IPAGothic.ttf"]})");
+    // The Japanese font has Cyrillic too, as IPAGothic has; the Cyrillic font comes first.
+    folder.Write(LateFiles::kListFile,
+                 R"({"whenAsked": ["fonts/NotoSans-Bold.ttf", "fonts/NotoSansArabic-Bold.ttf", "fonts/IPAGothic.ttf"]})");
     if (GetParam().characterList)
-        folder.Write(UIFonts::kLateFontCharacters, R"({"fonts/NotoSansArabic-Bold.ttf": [[1536, 1791]],
-                                                        "fonts/IPAGothic.ttf": [[12352, 12543], [19968, 40959]]})");
+        folder.Write(UIFonts::kLateFontCharacters, R"({"fonts/NotoSans-Bold.ttf": [[32, 126], [1024, 1279]],
+                                                        "fonts/NotoSansArabic-Bold.ttf": [[32, 64], [1536, 1791]],
+                                                        "fonts/IPAGothic.ttf": [[1024, 1279], [12352, 12543], [19968, 40959]]})");
     UseSet(R"([{"style": "Body", "file": "fonts/Quicksand-Bold.ttf",
-                "scriptFallbacks": ["fonts/NotoSansArabic-Bold.ttf", "fonts/IPAGothic.ttf"]}])");
+                "scriptFallbacks": ["fonts/NotoSans-Bold.ttf", "fonts/NotoSansArabic-Bold.ttf", "fonts/IPAGothic.ttf"]}])");
+    std::filesystem::remove(folder.Path() / "fonts/NotoSans-Bold.ttf");  // on its way, as the others
     EXPECT_EQ(UIFonts::FetchComing(FontStyle::Body, GetParam().text), GetParam().fetched);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ComingFonts,
     testing::Values(ComingFontCase{"Japanese", "プレイ", true, {"fonts/IPAGothic.ttf"}},
-                    ComingFontCase{"Arabic", "العب", true, {"fonts/NotoSansArabic-Bold.ttf"}},
+                    ComingFontCase{"Arabic", "العب 3", true, {"fonts/NotoSansArabic-Bold.ttf"}},
+                    ComingFontCase{"Russian", "Играть", true, {"fonts/NotoSans-Bold.ttf"}},
                     ComingFontCase{"DrawnAlready", "Play", true, {}},
-                    ComingFontCase{"WithoutTheList", "プレイ", false, {"fonts/NotoSansArabic-Bold.ttf", "fonts/IPAGothic.ttf"}}),
+                    ComingFontCase{"WithoutTheList", "プレイ", false,
+                                   {"fonts/NotoSans-Bold.ttf", "fonts/NotoSansArabic-Bold.ttf", "fonts/IPAGothic.ttf"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
