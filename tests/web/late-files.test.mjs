@@ -89,6 +89,7 @@ try {
     assert.ok(late.whenAsked.length > 0, "the script fonts come when asked");
 
     const packaged = packagedFiles();
+    assert.ok(packaged.includes("/assets/late-files.json"), "data.js lists the packaged files (and the list of late ones)");
     for (const file of [...late.afterFirstFrame, ...late.whenAsked])
       assert.ok(!packaged.includes("/assets/" + file), `${file} is not in the first download`);
 
