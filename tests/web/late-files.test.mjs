@@ -2,8 +2,8 @@
 // holds none of them; a player's page fetches the sounds once the first frame is drawn, and never
 // a script font its language does not need; an Arabic or a Japanese player's page fetches its
 // script's font after the first frame and draws the language once the font has come (a Russian
-// player's too, whose Cyrillic comes from a script font). The home
-// and settings screens of both are kept as docs/screenshots/web-{home,settings}-{ar,ja}.png.
+// player's too, whose Cyrillic comes from a script font). The home and settings screens of both
+// are kept as build/web-test/web-{home,settings}-{ar,ja}.png (docs/screenshots has copies).
 //   node tests/web/late-files.test.mjs [build/web]     (scripts/test.sh --web runs it)
 import { launchBrowser, kPhone, pageHooks, PageTrace, servePage } from "./Browser.mjs";
 import { decodePng } from "./Picture.mjs";
@@ -13,7 +13,7 @@ import assert from "node:assert/strict";
 
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), "../..");
 const pageFolder = path.resolve(process.argv[2] || path.join(root, "build/web"));
-const shotFolder = path.join(root, "docs/screenshots");
+const shotFolder = path.join(root, "build/web-test");
 
 // The policy accepted, then the home screen for a while, then the settings.
 const kScript = [{ do: "wait", frames: 2 }, { do: "press", path: "UI/Policy/Accept" }, { do: "wait", seconds: 2.5 },
