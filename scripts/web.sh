@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game for a phone's (or any) browser into build/web/: index.html, the JS and WASM of
-# the same CMake project built through Emscripten, and the assets packed as one data file.
+# the same CMake project built through Emscripten, the assets the first frame needs packed as one
+# data file, and beside them (audio/, fonts/) the files the page fetches later (stage_late_files).
 #
 #   scripts/web.sh            install what is missing, build the libraries (once), build the page
 #   scripts/web.sh --serve    ... and serve build/web/ on 127.0.0.1 (GF_WEB_PORT, default 8080),
