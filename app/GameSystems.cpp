@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/LateFileDelivery.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UISystem.h"
@@ -12,6 +13,8 @@
 namespace gatefall {
 
 void AddGameSystems(engine::Runtime& runtime) {
+    // First: what came since the last frame is in place before anything looks for it.
+    runtime.AddSystem<engine::LateFileDelivery>();
     runtime.AddSystem<engine::InputSystem>();
     // Right after the input: presses on the UI are known before the scene hears about any.
     runtime.AddSystem<engine::UISystem>();

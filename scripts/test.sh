@@ -2,7 +2,8 @@
 # Installs what is missing, builds the debug and the sanitizer builds and runs every test in both,
 # then gives each fuzz target a short run (a target that no longer builds or crashes at once fails).
 # With --web (or GF_WEB=1) it also builds the browser build and plays it by touch in headless
-# chromium, and plays the determinism runs there to the native build's trace (tests/web/).
+# chromium, checks the files it fetches after its first frame, and plays the determinism runs
+# there to the native build's trace (tests/web/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 web=${GF_WEB:-0}
@@ -37,6 +38,7 @@ if [ "$web" = 1 ]; then
   echo "== browser test"
   (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm install --no-audit --no-fund --silent)
   node tests/web/play.test.mjs build/web
+  node tests/web/late-files.test.mjs build/web
   node tests/web/determinism.test.mjs build/web build/debug/app/gatefall
   node tests/web/text.test.mjs build/web build/debug/app/gatefall
 fi

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The browser build's figures, each against the native build in the same run:
-#   download size (brotli), navigation to the first drawn frame (median of 10 fresh contexts),
+#   download size (brotli: the first download, and what comes after the first frame), navigation to the first drawn frame (median of 10 fresh contexts),
 #   frame times with 500 and 2000 balls in play (bench/assets: a tank the balls rain into).
 # Needs scripts/web.sh to have run; builds the native release build of the game.
 set -euo pipefail
@@ -33,12 +33,20 @@ cmake --build --preset release -j"$jobs" --target gatefall >/dev/null
 
 echo "== download size (brotli -q 11)"
 total=0
-for f in gatefall.wasm gatefall.js data.js gatefall.data; do
+for f in index.html gatefall.wasm gatefall.js data.js gatefall.data; do
   size=$(brotli -q 11 -c "build/web/$f" | wc -c)
   total=$((total + size))
   printf '%-14s %8d\n' "$f" "$size"
 done
-echo "total          $total bytes"
+echo "first download $total bytes"
+# What the page fetches after its first frame (the sounds) or when a language asks (script fonts).
+late=0
+for f in $(python3 -c 'import json, sys
+late = json.load(open(sys.argv[1]))
+print("\n".join(late["afterFirstFrame"] + late["whenAsked"]))' build/web-game/assets/late-files.json); do
+  late=$((late + $(brotli -q 11 -c "build/web/$f" | wc -c)))
+done
+echo "fetched later  $late bytes"
 
 echo "== first drawn frame"
 node tests/web/first-frame.bench.mjs build/web

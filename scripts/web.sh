@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game for a phone's (or any) browser into build/web/: index.html, the JS and WASM of
-# the same CMake project built through Emscripten, and the assets packed as one data file.
+# the same CMake project built through Emscripten, the assets the first frame needs packed as one
+# data file, and beside them (audio/, fonts/) the files the page fetches later (stage_late_files).
 #
 #   scripts/web.sh            install what is missing, build the libraries (once), build the page
 #   scripts/web.sh --serve    ... and serve build/web/ on 127.0.0.1 (GF_WEB_PORT, default 8080),
@@ -311,15 +312,6 @@ stage_assets() {
     pyftsubset /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf --output-file="$stage/fonts/DejaVuSans-Bold.ttf" \
       --unicodes='U+0020-007E' --layout-features='*' --no-hinting --desubroutinize
   fi
-  # The fonts of scripts only some languages use stay out of the first download: they are served
-  # beside the page, for the game to fetch when a language needs them.
-  mkdir -p "$out/fonts"
-  local script_font
-  for script_font in $(python3 -c 'import json, sys
-for face in json.load(open(sys.argv[1]))["fields"]["faces"]:
-    print("\n".join(face.get("scriptFallbacks", [])))' "$stage/fonts/font-set.json" | sort -u); do
-    [ -f "$stage/$script_font" ] && mv "$stage/$script_font" "$out/$script_font"
-  done
   # Every character the game's own texts (scenes, tables) use, printable ASCII and Latin-1 for
   # numbers and names, punctuation, the currency signs and the private-use area of icon fonts.
   find "$stage" \( -name '*.json' -o -name '*.tsv' -o -name '*.txt' \) -exec cat {} + >"$root/build/web-game/glyphs.txt"
@@ -330,6 +322,7 @@ for face in json.load(open(sys.argv[1]))["fields"]["faces"]:
       --layout-features='*' --no-hinting --desubroutinize
     mv "$font.subset" "$font"
   done < <(find "$stage/fonts" \( -name '*.ttf' -o -name '*.otf' \) -print0)
+  stage_late_files "$stage"
   # Scenes name clips by their file: the packed ones are Ogg.
   find "$stage" -name '*.json' -exec sed -i 's/\.wav"/.ogg"/g' {} +
   # The page reads the data the desktop has checked: its JSON goes without the indentation that
@@ -339,6 +332,57 @@ for path in sys.argv[1:]:
     with open(path, encoding="utf-8") as f: data = json.load(f)
     with open(path, "w", encoding="utf-8") as f: json.dump(data, f, ensure_ascii=False, separators=(",", ":"))'
 
+}
+
+# Files the first frame does not need stay out of the first download: they are served beside the
+# page, in the folders the assets have, and listed in the assets' late-files.json for the page to
+# fetch (engine/platform/LateFiles.h). This is the one place that decides which:
+# - after the first frame: every sound but those of the feedback table (a browser plays no sound
+#   before the player's first touch anyway). The feedback's clips stay: a ball's landing sound is
+#   not played again while one still sounds, so when such a clip came would change the game;
+# - when a language asks for them: the fonts of scripts only some languages use.
+stage_late_files() {
+  local stage=$1 path
+  rm -rf "$out/audio" "$out/fonts"
+  python3 - "$stage" >"$stage/late-files.json" <<'PY'
+import glob, json, os, re, sys
+stage = sys.argv[1]
+feedback = {re.sub(r"\.wav$", ".ogg", clip) for table in glob.glob(os.path.join(stage, "feedback", "*.json"))
+            for clip in re.findall(r'"(audio/[^"]+)"', open(table, encoding="utf-8").read())}
+sounds = sorted(os.path.relpath(f, stage) for f in glob.glob(os.path.join(stage, "audio", "*.ogg")))
+fonts = sorted({f for face in json.load(open(os.path.join(stage, "fonts", "font-set.json")))["fields"]["faces"]
+                for f in face.get("scriptFallbacks", []) if os.path.exists(os.path.join(stage, f))})
+json.dump({"afterFirstFrame": [s for s in sounds if s not in feedback], "whenAsked": fonts}, sys.stdout, indent=1)
+PY
+  # Which characters each late font has, so that a language asks only for the font it needs
+  # (UIFonts::kLateFontCharacters): ranges of code points, read with the font tools' own Python.
+  local fonttools_python; fonttools_python=$(head -1 "$(command -v pyftsubset)" | sed 's/^#! *//')
+  "$fonttools_python" - "$stage" >"$stage/late-fonts.json" <<'PY'
+import json, os, sys
+from fontTools.ttLib import TTFont
+stage = sys.argv[1]
+characters = {}
+for font in json.load(open(os.path.join(stage, "late-files.json")))["whenAsked"]:
+    ranges = []
+    for c in sorted(TTFont(os.path.join(stage, font)).getBestCmap()):
+        if ranges and c == ranges[-1][1] + 1:
+            ranges[-1][1] = c
+        else:
+            ranges.append([c, c])
+    characters[font] = ranges
+json.dump(characters, sys.stdout)
+PY
+  for path in $(late_files); do
+    mkdir -p "$(dirname "$out/$path")"
+    mv "$stage/$path" "$out/$path"
+  done
+}
+
+# The staged list's files, one a line.
+late_files() {
+  python3 -c 'import json, sys
+late = json.load(open(sys.argv[1]))
+print("\n".join(late["afterFirstFrame"] + late["whenAsked"]))' "$root/build/web-game/assets/late-files.json"
 }
 
 # The packager reminds of a link flag the game already has (-sFORCE_FILESYSTEM): that line is dropped.
@@ -352,25 +396,30 @@ write_page() {
     --js-output="$out/data.js" --no-node 2>&1 >/dev/null | { grep -v FORCE_FILESYSTEM || true; } >&2
 }
 
-# Each file is also kept brotli-compressed (NAME.br), as a web host sends it to a phone.
+# Each file is also kept brotli-compressed (NAME.br), as a web host sends it to a phone. The first
+# download is what the page needs before its first frame; the late files come after it.
 compress_and_report_size() {
-  local total=0 f size
+  local total=0 late=0 f size
   for f in index.html gatefall.wasm gatefall.js data.js gatefall.data; do
-    brotli -q 11 -f -o "$out/$f.br" "$out/$f"
-    size=$(stat -c %s "$out/$f.br")
+    size=$(compress "$f")
     total=$((total + size))
     printf 'web.sh: %-14s %9d bytes, %8d brotli\n' "$f" "$(stat -c %s "$out/$f")" "$size"
   done
-  printf 'web.sh: download (brotli) %d bytes\n' "$total"
-  # Served beside the page, fetched after the first frame when a text needs it.
-  total=0
-  for f in gatefall-text.js gatefall-text.wasm; do
-    brotli -q 11 -f -o "$out/$f.br" "$out/$f"
-    size=$(stat -c %s "$out/$f.br")
-    total=$((total + size))
-    printf 'web.sh: %-18s %9d bytes, %8d brotli (later)\n' "$f" "$(stat -c %s "$out/$f")" "$size"
+  printf 'web.sh: first download (brotli) %d bytes\n' "$total"
+  # Served beside the page: the sounds and fonts the assets list, and the text module (shaping and
+  # bidi) that the first text needing it fetches.
+  for f in $(late_files) gatefall-text.js gatefall-text.wasm; do
+    size=$(compress "$f")
+    late=$((late + size))
+    printf 'web.sh: later %-30s %9d bytes, %8d brotli\n' "$f" "$(stat -c %s "$out/$f")" "$size"
   done
-  printf 'web.sh: text module (brotli) %d bytes, fetched when a text needs it\n' "$total"
+  printf 'web.sh: fetched after the first frame or when a language asks (brotli) %d bytes\n' "$late"
+}
+
+# compress FILE: writes $out/FILE.br and prints its size.
+compress() {
+  brotli -q 11 -f -o "$out/$1.br" "$out/$1"
+  stat -c %s "$out/$1.br"
 }
 
 install_packages

@@ -35,6 +35,17 @@ AudioClip::AudioClip(std::string name, int32_t sampleRate, int32_t channels, std
     assert(samples_.size() % channels_ == 0 && "a clip holds whole frames");
 }
 
+std::shared_ptr<AudioClip> AudioClip::Coming(std::string name) {
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name)));
+}
+
+void AudioClip::Arrive(const AudioClip& decoded) {
+    assert(!HasArrived() && "a clip arrives once");
+    sampleRate_ = decoded.sampleRate_;
+    channels_ = decoded.channels_;
+    samples_ = decoded.samples_;
+}
+
 std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& file, std::string name) {
     const std::vector<std::byte> bytes = ReadWholeFile(file);
     const std::string where = file.string();

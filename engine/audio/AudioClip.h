@@ -1,5 +1,7 @@
 #pragma once
-// A sound loaded into memory: 16-bit samples, mono or stereo, interleaved.
+// A sound loaded into memory: 16-bit samples, mono or stereo, interleaved. A clip whose file comes
+// later (LateFiles) exists from the start without samples, so that the scene holds it, and gets
+// them when the file arrives (Arrive): a source that plays it waits for them.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -18,16 +20,25 @@ public:
     // `name` is what the clip is called afterwards (an asset path); the file path by default.
     static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& file, std::string name = {});
 
+    // A clip without samples yet, for a file that is on its way.
+    static std::shared_ptr<AudioClip> Coming(std::string name);
+    // Takes the samples of the clip decoded from the arrived file (its name stays this one's).
+    void Arrive(const AudioClip& decoded);
+    // False for a clip that is Coming and has not arrived.
+    bool HasArrived() const { return sampleRate_ > 0; }
+
     // An asset path, a file path, or the name it was made with.
     const std::string& Name() const { return name_; }
     int32_t SampleRate() const { return sampleRate_; }
     int32_t Channels() const { return channels_; }
     int64_t FrameCount() const { return static_cast<int64_t>(samples_.size()) / channels_; }
-    // Duration in seconds when played at pitch 1.
-    double Length() const { return static_cast<double>(FrameCount()) / sampleRate_; }
+    // Duration in seconds when played at pitch 1 (0 before the clip has arrived).
+    double Length() const { return HasArrived() ? static_cast<double>(FrameCount()) / sampleRate_ : 0.0; }
     std::span<const int16_t> Samples() const { return samples_; }
 
 private:
+    explicit AudioClip(std::string name) : name_(std::move(name)), sampleRate_(0), channels_(1) {}
+
     std::string name_;
     int32_t sampleRate_;
     int32_t channels_;

@@ -11,7 +11,9 @@
 namespace engine {
 
 // Throws ContentError naming the file for a missing or malformed file. A clip is loaded once and
-// kept while anything holds it.
+// kept while anything holds it. A file that comes later (LateFiles) gives a clip without samples
+// at once, filled in when the file arrives; the sources that play it meanwhile wait for it
+// (AudioDevice::ClipArrived). One that arrives unplayable is a warning, and its clip stays silent.
 std::shared_ptr<const AudioClip> LoadAudioClipAsset(const AssetStore& assets, const std::string& path);
 
 // A designer-set clip field. A file that cannot be played is logged with the scene file and place,

@@ -84,7 +84,7 @@ void AudioDevice::CatchUp() {
     clock_ = now;
     if (elapsed <= 0 || suspended_) return;  // same frame, the clock was reset, or nothing is heard
     for (Voice& voice : voices_) {
-        if (voice.serial == 0 || voice.paused) continue;
+        if (voice.serial == 0 || voice.paused || voice.waiting) continue;
         const double length = voice.clip->Length();
         voice.position += elapsed * voice.pitch;
         if (voice.position < length) continue;
@@ -124,7 +124,9 @@ int AudioDevice::TakeChannel() {
 VoiceId AudioDevice::Play(const VoiceStart& start) {
     assert(start.gain >= 0 && start.gain <= 1 && "voice gain is 0..1");
     assert(start.pitch > 0 && "voice pitch is positive");
-    if (!start.clip || start.clip->FrameCount() == 0) return {};
+    if (!start.clip) return {};
+    const bool waiting = !start.clip->HasArrived();
+    if (waiting ? start.oneShot : start.clip->FrameCount() == 0) return {};
     CatchUp();
     const int channel = TakeChannel();
     if (channel < 0) {
@@ -133,8 +135,8 @@ VoiceId AudioDevice::Play(const VoiceStart& start) {
         return {};
     }
     Voice& voice = voices_[channel];
-    voice = Voice{nextSerial++, start.clip, 0, start.pitch, start.gain, start.loop, false, start.oneShot};
-    if (output_ && !outputHeld_) {
+    voice = Voice{nextSerial++, start.clip, 0, start.pitch, start.gain, start.loop, false, start.oneShot, waiting};
+    if (output_ && !outputHeld_ && !waiting) {
         output_->Start(channel, start.clip, start.gain, start.pitch, start.loop);
         if (suspended_) output_->SetPaused(channel, true);
     }
@@ -152,7 +154,7 @@ void AudioDevice::SetPaused(VoiceId id, bool paused) {
     Voice* voice = Find(id);
     if (!voice || voice->paused == paused) return;
     voice->paused = paused;
-    if (output_ && !suspended_) output_->SetPaused(id.channel, paused);
+    if (output_ && !suspended_ && !voice->waiting) output_->SetPaused(id.channel, paused);
 }
 
 void AudioDevice::SetSuspended(bool suspended) {
@@ -162,7 +164,7 @@ void AudioDevice::SetSuspended(bool suspended) {
     if (!output_) return;
     for (int channel = 0; channel < VoiceCount(); ++channel) {
         const Voice& voice = voices_[channel];
-        if (voice.serial != 0 && !voice.paused) output_->SetPaused(channel, suspended);
+        if (voice.serial != 0 && !voice.paused && !voice.waiting) output_->SetPaused(channel, suspended);
     }
 }
 
@@ -180,7 +182,20 @@ void AudioDevice::ReleaseOutput() {
     outputHeld_ = false;
     for (int channel = 0; channel < VoiceCount(); ++channel) {
         const Voice& voice = voices_[channel];
-        if (voice.serial == 0 || !voice.loop) continue;
+        if (voice.serial == 0 || !voice.loop || voice.waiting) continue;
+        output_->Start(channel, voice.clip, voice.gain, voice.pitch, voice.loop);
+        if (suspended_ || voice.paused) output_->SetPaused(channel, true);
+    }
+}
+
+void AudioDevice::ClipArrived(const AudioClip& clip) {
+    CatchUp();
+    for (int channel = 0; channel < VoiceCount(); ++channel) {
+        Voice& voice = voices_[channel];
+        if (voice.serial == 0 || !voice.waiting || voice.clip.get() != &clip) continue;
+        voice.waiting = false;
+        voice.position = 0;
+        if (!output_ || outputHeld_) continue;
         output_->Start(channel, voice.clip, voice.gain, voice.pitch, voice.loop);
         if (suspended_ || voice.paused) output_->SetPaused(channel, true);
     }

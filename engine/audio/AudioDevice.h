@@ -79,6 +79,11 @@ public:
     void ReleaseOutput();
     bool OutputHeld() const { return outputHeld_; }
 
+    // A clip that had not arrived when its voice was started has (AudioClip::Arrive): the voices
+    // that wait for it start from its beginning, as a held output's loops do on release. A
+    // one-shot of a clip that has not arrived is dropped when asked for, never played late.
+    void ClipArrived(const AudioClip& clip);
+
     // Started and not yet ended or stopped; a paused voice is still active.
     bool IsActive(VoiceId id);
     // Active and not paused.
@@ -94,6 +99,7 @@ private:
         bool loop = false;
         bool paused = false;
         bool oneShot = false;
+        bool waiting = false;  // for its clip to arrive: not on the clock, not on the sound card
     };
 
     explicit AudioDevice(std::unique_ptr<AudioOutput> output);

@@ -114,6 +114,14 @@ Font* Font::FontFor(uint32_t codepoint) {
     return nullptr;
 }
 
+void Font::SetFallbacks(std::vector<Font*> fallbacks) {
+    fallbacks_ = std::move(fallbacks);
+    // The glyphs stay where they are (laid-out texts point at them); only which font draws a
+    // character may have changed.
+    glyphs_.clear();
+    ++chainVersion_;
+}
+
 float Font::EmPerUnit() const { return impl_->scale / kBakeLineHeight; }
 
 float Font::DesignEm() const { return EmPerUnit() / stbtt_ScaleForMappingEmToPixels(&impl_->info, 1.0f); }

@@ -70,8 +70,11 @@ public:
     // Whether Prepare has threads to share the work (a browser build has none): with one thread,
     // making glyphs ahead saves nothing over making them when first drawn.
     static bool PreparesInParallel();
-    // Asked, in the order added, for the characters this font lacks.
-    void AddFallback(Font* fallback) { fallbacks_.push_back(fallback); }
+    // Asked, in this order, for the characters this font lacks. A chain may change while the game
+    // runs (a script's font that came later): the characters it draws are looked up again, and
+    // what laid text out with the font knows by ChainVersion.
+    void SetFallbacks(std::vector<Font*> fallbacks);
+    uint64_t ChainVersion() const { return chainVersion_; }
     float Kerning(uint32_t left, uint32_t right) const;
     // Width of a line of UTF-8 text, in em units.
     float MeasureWidth(std::string_view text);
@@ -103,6 +106,7 @@ private:
     std::shared_ptr<void> shaperData_;
     GlyphAtlas* atlas_ = &GlyphAtlas::Shared();
     std::vector<Font*> fallbacks_;
+    uint64_t chainVersion_ = 0;
 };
 
 }  // namespace engine

@@ -39,11 +39,13 @@ const TextLayout::Result& Text::LayoutFor(const UIRect& rect) {
     Font* face = UIFonts::Get(font);
     const TextLayout::Key& k = layoutKey_;
     // Compared in place: a long text is not copied every frame to find that nothing changed.
-    const bool same = k.text == text && k.font == face && k.fontSize == fontSize && k.lineSpacing == lineSpacing &&
+    const uint64_t chain = face ? face->ChainVersion() : 0;
+    const bool same = k.text == text && k.font == face && k.chain == chain && k.fontSize == fontSize && k.lineSpacing == lineSpacing &&
                       k.width == rect.size.x && k.height == rect.size.y && k.wrap == wrap && k.bestFit == bestFit &&
                       k.minSize == minSize && k.maxSize == maxSize && k.shaping == TextShaper::Version();
     if (!same) {
-        layoutKey_ = {text, face, fontSize, lineSpacing, rect.size.x, rect.size.y, wrap, bestFit, minSize, maxSize, TextShaper::Version()};
+        layoutKey_ = {text, face, chain, fontSize, lineSpacing, rect.size.x, rect.size.y, wrap, bestFit, minSize, maxSize,
+                      TextShaper::Version()};
         layout_ = face ? TextLayout::Layout(*face, layoutKey_) : TextLayout::Result{};
     }
     return layout_;
@@ -60,7 +62,8 @@ float Text::PreferredWidth() {
 
 void Text::Draw(DrawList& list, const UIDrawState& state) {
     Font* face = UIFonts::Get(font);
-    if (!face || text.empty()) return;
+    // A screen waits a moment for a font on its way rather than show its texts twice.
+    if (!face || text.empty() || UIFonts::Waiting()) return;
     const TextLayout::Result& layout = LayoutFor(state.rect);
     const float size = layout.fontSize;
     if (size <= 0 || layout.lines.empty()) return;

@@ -46,6 +46,7 @@ public:
     struct Key {
         std::string text;
         const Font* font = nullptr;
+        uint64_t chain = 0;  // the font's ChainVersion
         float fontSize = 0, lineSpacing = 0, width = -1, height = -1;
         bool wrap = false, bestFit = false;
         float minSize = 0, maxSize = 0;

@@ -21,6 +21,11 @@ void AmbientSound::OnDestroy() { mute_.Detach(); }
 
 engine::Routine AmbientSound::Loop() {
     while (audioClip && audioSource) {
+        // A clip whose file comes after the first frame (a browser page's) starts once it is here.
+        if (!audioClip->HasArrived()) {
+            co_await engine::NextFrame{};
+            continue;
+        }
         audioSource->PlayOneShot(audioClip);
         // A clip no longer than the overlap would start again in the same frame for ever: it
         // then plays back to back instead.

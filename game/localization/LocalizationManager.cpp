@@ -2,6 +2,7 @@
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
+#include "engine/platform/LateFiles.h"
 #include "engine/platform/LocaleProvider.h"
 #include "engine/render/Utf8.h"
 #include "engine/ui/UIFonts.h"
@@ -84,6 +85,13 @@ std::vector<Language> LoadTables(const engine::AssetStore* store) {
     return merged;
 }
 
+// Every text of the language, one after the other: what its fonts must draw.
+std::string AllTexts(const Language& language) {
+    std::string all;
+    for (const auto& [key, text] : language.Terms) all += text;
+    return all;
+}
+
 }  // namespace
 
 void LocalizationManager::TryInitialize() {
@@ -96,17 +104,33 @@ void LocalizationManager::TryInitialize() {
     const auto match = std::find_if(languages.begin(), languages.end(), [&](const Language& l) { return l.Name == device; });
     currentLanguage = match == languages.end() ? 0 : static_cast<size_t>(match - languages.begin());
     if (currentLanguage != 0 && !Readable(languages[currentLanguage])) {
-        engine::Log::Warning("[LocalizationManager] {} needs a font for its script that is not there (a page that has "
-                             "not fetched it); {} stands in",
-                             languages[currentLanguage].Name, languages.front().Name);
+        const size_t device = currentLanguage;
         currentLanguage = 0;
+        if (!WaitForFonts(device))
+            engine::Log::Warning("[LocalizationManager] {} needs a font for its script that is not there; {} stands in",
+                                 languages[device].Name, languages.front().Name);
     }
     isInitialized = true;
 }
 
+bool LocalizationManager::WaitForFonts(size_t index) {
+    const std::vector<std::string> coming = engine::UIFonts::FetchComing(engine::FontStyle::Body, AllTexts(languages[index]));
+    if (coming.empty()) return false;
+    waitingFor = index;
+    engine::Log::Info("[LocalizationManager] {} waits for its script's font; {} stands in until it comes", languages[index].Name,
+                      languages[currentLanguage].Name);
+    for (const std::string& font : coming) {
+        engine::LateFiles::WhenHere(font, [index, tables = tablesLoaded] {
+            // The language chosen since, or other tables, or another script's font than its own.
+            if (tables != tablesLoaded || waitingFor != index || !Readable(languages[index])) return;
+            SetLanguage(static_cast<int32_t>(index));
+        });
+    }
+    return true;
+}
+
 bool LocalizationManager::Readable(const Localization::Internal::Language& language) {
-    std::string all;
-    for (const auto& [key, text] : language.Terms) all += text;
+    const std::string all = AllTexts(language);
     const std::vector<uint32_t> characters = engine::Utf8::Decode(all);
     const std::set<uint32_t> distinct(characters.begin(), characters.end());
     // A stray character without a font shows as a box and is reported; a script without one is unreadable.
@@ -151,11 +175,16 @@ void LocalizationManager::SetLanguage(int32_t index) {
                              index, languages.size(), isInitialized ? languages[currentLanguage].Name : "unloaded");
         return;
     }
+    waitingFor.reset();
+    // A language whose script's font is on its way becomes current when the font is here.
+    if (!Readable(languages[static_cast<size_t>(index)]) && WaitForFonts(static_cast<size_t>(index))) return;
     currentLanguage = static_cast<size_t>(index);
     LocalizationChanged().Invoke();
 }
 
 void LocalizationManager::Reset() {
+    ++tablesLoaded;
+    waitingFor.reset();
     isInitialized = false;
     languages.clear();
     currentLanguage = 0;

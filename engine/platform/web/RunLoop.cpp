@@ -23,8 +23,8 @@ void OneFrame(void* argument) {
     GfFrameDone();
     if (firstFrame) {
         firstFrame = false;
-        // The page times its start-up to here.
-        EM_ASM(if (Module.gfOnFirstFrame) Module.gfOnFirstFrame(););
+        // The page times its start-up to here, and fetches what the first frame did not need.
+        EM_ASM(if (Module.gfOnFirstFrame) Module.gfOnFirstFrame(); Module.gfOnFirstFrameDrawn(););
     }
     if (goesOn) return;
     // A scripted run's page learns that its trace is complete.

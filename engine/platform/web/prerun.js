@@ -112,3 +112,46 @@ Module.preRun.push(function watchFirstGesture() {
     document.addEventListener(type, seen, true);
   });
 });
+
+// Files the first frame does not need (the music, the fonts of other scripts) come after it: the
+// build lists them in the assets' late-files.json and serves them beside the page, in the same
+// folders. Each is fetched once, written into the assets and announced to the game on
+// Module.gfLateNews ("+path", or "-path<tab>why" when it did not come), which the game takes at
+// the start of its next frame (engine/platform/LateFiles.h). Nothing is fetched before the first
+// frame is drawn (its time is a budget too): then the files the game has asked for (a font its
+// language needs) go first, and the list's "afterFirstFrame" files after them.
+Module.gfLateNews = [];
+(function fetchLateFiles() {
+  const started = new Set();
+  let waiting = [];  // asked for before the first frame
+  function fetchNow(path) {
+    if (started.has(path)) return;
+    started.add(path);
+    fetch(path)
+      .then(function (response) {
+        if (!response.ok) throw new Error("HTTP " + response.status + " " + response.statusText);
+        return response.arrayBuffer();
+      })
+      .then(function (bytes) {
+        const file = "/assets/" + path;
+        FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
+        FS.writeFile(file, new Uint8Array(bytes));
+        Module.gfLateNews.push("+" + path);
+      })
+      .catch(function (error) {
+        Module.gfLateNews.push("-" + path + "\t" + error.message);
+      });
+  }
+  Module.gfFetchLate = function (path) {
+    if (waiting) waiting.push(path);
+    else fetchNow(path);
+  };
+  Module.gfOnFirstFrameDrawn = function () {
+    const asked = waiting;
+    waiting = null;
+    asked.forEach(fetchNow);
+    const list = "/assets/late-files.json";
+    if (!FS.analyzePath(list).exists) return;
+    (JSON.parse(FS.readFile(list, { encoding: "utf8" })).afterFirstFrame || []).forEach(fetchNow);
+  };
+})();

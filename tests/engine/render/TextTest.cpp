@@ -85,7 +85,7 @@ TEST(FontTest, PreparedGlyphsMatchThoseMadeOnFirstUse) {
     auto prepared = LoadGameFont("Quicksand-Bold.ttf");
     auto fallback = LoadGameFont("NotoSans-Bold.ttf");
     ASSERT_TRUE(lazy && prepared && fallback);
-    prepared->AddFallback(fallback.get());
+    prepared->SetFallbacks({fallback.get()});
     ASSERT_FALSE(prepared->HasGlyph(0x418)) << "Cyrillic comes from the fallback";
 
     prepared->Prepare(text);

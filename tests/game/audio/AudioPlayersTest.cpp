@@ -252,6 +252,25 @@ TEST_F(GameSounds, TheAmbientLoopOverlapsEachRepetitionWithTheEndOfTheLast) {
     EXPECT_EQ(device.ActiveVoiceCount(), 2) << "and the third overlaps the second";
 }
 
+// A browser page fetches the ambient clip after its first frame: the loop waits for it, then
+// runs from its arrival as it would have from the start.
+TEST_F(GameSounds, TheAmbientLoopStartsWhenAClipThatCameLaterArrives) {
+    const std::shared_ptr<engine::AudioClip> bed = engine::AudioClip::Coming("audio/bed.ogg");
+    auto& ambient = *AddSource("Ambient").GetGameObject().AddComponent<AmbientSound>();
+    ambient.audioClip = bed;
+    ambient.transitionDuration = 1;
+    engine::AudioDevice& device = engine::AudioDevice::Current();
+    Frames(1);
+    Seconds(3.0f);
+    EXPECT_EQ(device.ActiveVoiceCount(), 0) << "nothing to play yet";
+    bed->Arrive(*Tone(3.0, "bed"));
+    device.ClipArrived(*bed);
+    Seconds(0.1f);
+    EXPECT_EQ(device.ActiveVoiceCount(), 1) << "the first repetition starts with the clip's arrival";
+    Seconds(2.0f);  // past 3 - 1 s after the first repetition began
+    EXPECT_EQ(device.ActiveVoiceCount(), 2) << "and the next overlaps its end";
+}
+
 TEST_F(GameSounds, AnAmbientClipNoLongerThanTheOverlapPlaysBackToBack) {
     const auto blip = Tone(0.5, "blip");
     AddSource("Ambient").GetGameObject().AddComponent<AmbientSound>()->audioClip = blip;

@@ -3,6 +3,8 @@
 #include "game/localization/LocalizationManager.h"
 
 #include "engine/platform/FixedLocaleProvider.h"
+#include "engine/platform/LateFiles.h"
+#include "engine/ui/UIFonts.h"
 #include "game/events/ServiceEvents.h"
 #include "tests/support/RuntimeFixture.h"
 
@@ -79,6 +81,77 @@ TEST_F(LocalizationManagerTest, ALanguageWhoseScriptHasNoFontGivesWayToTheFirst)
     EXPECT_EQ(LocalizationManager::Localize("PLAY"), "PLAY");
     EXPECT_EQ(LocalizationManager::GetCurrentLanguage(), "English");
     EXPECT_THAT(Warnings(), testing::Contains(HasSubstr("Japanese needs a font for its script that is not there")));
+}
+
+// A browser page fetches the Japanese font when a Japanese player needs it: the language is asked
+// for it, the labels wait, and it becomes current (telling the labels) once the font is here,
+// whether the device chose it or the player in the settings.
+struct FontComingCase {
+    const char* name;
+    const char* device;
+    bool chosenInSettings;
+};
+void PrintTo(const FontComingCase& c, std::ostream* os) { *os << c.name; }
+
+class ScriptFontComing : public LocalizationManagerTest, public testing::WithParamInterface<FontComingCase> {
+protected:
+    void SetUp() override { Ostra::Event<LocalizationChanged>::AddListener({this, &ScriptFontComing::OnChanged}); }
+    void TearDown() override {
+        Ostra::Event<LocalizationChanged>::RemoveListener({this, &ScriptFontComing::OnChanged});
+        LocalizationManagerTest::TearDown();
+    }
+    // The labels that translate themselves on the change find every face able to draw the text.
+    void OnChanged(const LocalizationChanged&) {
+        ++changes;
+        for (engine::FontStyle face : {engine::FontStyle::Body, engine::FontStyle::Display})
+            missingOnChange += engine::UIFonts::Missing(face, LocalizationManager::Localize("PLAY")).size();
+    }
+    int changes = 0;
+    size_t missingOnChange = 0;
+};
+
+TEST_P(ScriptFontComing, TheLanguageIsChosenWhenItsFontArrives) {
+    constexpr const char* kJapanese = "fonts/IPAGothic.ttf";
+    std::filesystem::copy(std::filesystem::path(GF_TEST_ASSETS) / "fonts", assets.Path() / "fonts");
+    std::filesystem::remove(assets.Path() / kJapanese);
+    assets.Write(engine::LateFiles::kListFile, R"({"whenAsked": ["fonts/IPAGothic.ttf"]})");
+    Tables({{"ui.tsv", "Key\tEnglish\tJapanese\nPLAY\tPLAY\tプレイ\n"}}, GetParam().device);
+    EXPECT_EQ(LocalizationManager::Localize("PLAY"), "PLAY") << "English stands in meanwhile";
+    if (GetParam().chosenInSettings) LocalizationManager::SetLanguage(1);
+    EXPECT_EQ(LocalizationManager::GetCurrentLanguage(), "English");
+    EXPECT_TRUE(engine::UIFonts::Waiting()) << "the font was asked for and the labels wait for it";
+    EXPECT_EQ(changes, 0);
+    EXPECT_THAT(Warnings(), ElementsAre()) << "a font on its way is nothing to warn about";
+    engine::UIFonts::Get(engine::FontStyle::Display);  // a title drawn meanwhile
+
+    std::filesystem::copy_file(std::filesystem::path(GF_TEST_ASSETS) / kJapanese, assets.Path() / kJapanese);
+    engine::LateFiles::Arrived(kJapanese);
+    EXPECT_EQ(LocalizationManager::GetCurrentLanguage(), "Japanese");
+    EXPECT_EQ(LocalizationManager::Localize("PLAY"), "プレイ");
+    EXPECT_EQ(changes, 1) << "the labels translate themselves again";
+    EXPECT_EQ(missingOnChange, 0u) << "with the font in every face's chain by then";
+    EXPECT_FALSE(engine::UIFonts::Waiting());
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, ScriptFontComing,
+                         testing::Values(FontComingCase{"DeviceLanguage", "Japanese", false},
+                                         FontComingCase{"ChosenInTheSettings", "English", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The player changes their mind before the font has come: the language chosen last stays.
+TEST_F(LocalizationManagerTest, AFontArrivingAfterAnotherChoiceChangesNothing) {
+    constexpr const char* kJapanese = "fonts/IPAGothic.ttf";
+    std::filesystem::copy(std::filesystem::path(GF_TEST_ASSETS) / "fonts", assets.Path() / "fonts");
+    std::filesystem::remove(assets.Path() / kJapanese);
+    assets.Write(engine::LateFiles::kListFile, R"({"whenAsked": ["fonts/IPAGothic.ttf"]})");
+    Tables({{"ui.tsv", "Key\tEnglish\tGerman\tJapanese\nPLAY\tPLAY\tSPIELEN\tプレイ\n"}});
+    ASSERT_THAT(LocalizationManager::GetSupportedLanguages(), ElementsAre("English", "German", "Japanese"));
+    LocalizationManager::SetLanguage(2);
+    LocalizationManager::SetLanguage(1);
+    EXPECT_EQ(LocalizationManager::GetCurrentLanguage(), "German");
+    std::filesystem::copy_file(std::filesystem::path(GF_TEST_ASSETS) / kJapanese, assets.Path() / kJapanese);
+    engine::LateFiles::Arrived(kJapanese);
+    EXPECT_EQ(LocalizationManager::GetCurrentLanguage(), "German");
 }
 
 TEST_F(LocalizationManagerTest, EmptyTextGivesTheKey) {
