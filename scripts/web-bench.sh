@@ -39,11 +39,12 @@ for f in index.html gatefall.wasm gatefall.js data.js gatefall.data; do
   printf '%-14s %8d\n' "$f" "$size"
 done
 echo "first download $total bytes"
-# What the page fetches after its first frame (the sounds) or when a language asks (script fonts).
+# What the page fetches after its first frame (the sounds) or when a language asks (script fonts,
+# the text module).
 late=0
 for f in $(python3 -c 'import json, sys
 late = json.load(open(sys.argv[1]))
-print("\n".join(late["afterFirstFrame"] + late["whenAsked"]))' build/web-game/assets/late-files.json); do
+print("\n".join(late["afterFirstFrame"] + late["whenAsked"]))' build/web-game/assets/late-files.json) gatefall-text.js gatefall-text.wasm; do
   late=$((late + $(brotli -q 11 -c "build/web/$f" | wc -c)))
 done
 echo "fetched later  $late bytes"
