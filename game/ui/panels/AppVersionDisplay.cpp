@@ -12,6 +12,20 @@ void AppVersionDisplay::Awake() {
         engine::Log::Warning("[AppVersionDisplay] {} has no Text to write the version in.", GetGameObject().Path());
         return;
     }
-    const std::string pattern = LocalizationManager::Localize(text->GetText());
+    designed_ = text->GetText();
+    Show();
+}
+
+void AppVersionDisplay::OnEnable() {
+    Ostra::Event<LocalizationChanged>::AddListener({this, &AppVersionDisplay::OnLocalizationChanged});
+}
+
+void AppVersionDisplay::OnDisable() {
+    Ostra::Event<LocalizationChanged>::RemoveListener({this, &AppVersionDisplay::OnLocalizationChanged});
+}
+
+void AppVersionDisplay::Show() {
+    if (!text) return;
+    const std::string pattern = LocalizationManager::Localize(designed_);
     text->SetText(TextFormat::Format(pattern, engine::Application::Version()));
 }

@@ -3,6 +3,8 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/platform/FixedLocaleProvider.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/ui/panels/AppVersionDisplay.h"
 #include "game/ui/panels/SocialMediaButtons.h"
 #include "tests/game/ui/panels/PanelsFixture.h"
@@ -107,6 +109,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, VersionLabels,
                                          VersionCase{"WithoutPlaceholder", "Gatefall", "Gatefall"},
                                          VersionCase{"BrokenPlaceholder", "v{", "v{"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A language that becomes current after the screen was made (the browser's late script fonts).
+TEST_F(LinksTest, TheVersionLabelFollowsALanguageChange) {
+    testing_support::TempFolder assets;
+    assets.Write("localization/ui.tsv", "Key\tEnglish\tGerman\nVersion {0}\tVersion {0}\tFassung {0}\n");
+    RestartWithAssets(assets.Path());
+    engine::LocaleProvider::Use(std::make_shared<engine::FixedLocaleProvider>("English"));
+    LocalizationManager::Reset();
+    engine::Application::SetVersion("1.4.2");
+    engine::Text* label = nullptr;
+    Build("Version", [&](engine::GameObject& o) {
+        label = o.AddComponent<engine::Text>();
+        label->text = "Version {0}";
+        o.AddComponent<AppVersionDisplay>();
+    });
+    ASSERT_EQ(label->GetText(), "Version 1.4.2");
+    LocalizationManager::SetLanguage(1);
+    EXPECT_EQ(label->GetText(), "Fassung 1.4.2");
+    LocalizationManager::SetLanguage(0);
+    EXPECT_EQ(label->GetText(), "Version 1.4.2") << "formatted from the designed key, not from the German text";
+    LocalizationManager::Reset();
+    engine::LocaleProvider::Use(nullptr);
+}
 
 }  // namespace
 }  // namespace panels_test
