@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Pictures every screen of the game headless at 540 x 960, in English, Arabic (right to left) and
-# Japanese (and the settings in Russian, the longest words), each from a store of its own, and
+# Japanese (and the settings and the policy in Russian, the longest words), each from a store of its own, and
 # writes the gallery page.
 #   scripts/gallery.sh                       the pictures in docs/screenshots/gallery/ and the page
 #                                            docs/screenshots/README.md, from the debug build
@@ -85,6 +85,7 @@ rm -f "$out"/*.png
 {
   every_screen en English
   shot settings-ru 5 "$accept, {\"do\": \"press\", \"path\": \"UI/Home/Settings\"}, {\"do\": \"wait\", \"seconds\": 1}" --language Russian
+  shot policy-ru 5 '{"do": "wait", "frames": 40}' --language Russian
   # Right to left, and a script without spaces between words.
   every_screen ar Arabic
   every_screen ja Japanese
