@@ -2,8 +2,9 @@
 // holds none of them; a player's page fetches the sounds once the first frame is drawn, and never
 // a script font its language does not need; an Arabic or a Japanese player's page fetches its
 // script's font after the first frame and draws the language once the font has come (a Russian
-// player's too, whose Cyrillic comes from a script font). The home and settings screens of both
-// are kept as build/web-test/web-{home,settings}-{ar,ja}.png (docs/screenshots has copies).
+// player's too, whose Cyrillic comes from a script font). The Arabic and the Japanese player go on
+// to win the first level; their home, settings, level and summary screens are kept as
+// build/web-test/web-{home,settings,level,summary}-{ar,ja}.png (docs/screenshots has copies).
 //   node tests/web/late-files.test.mjs [build/web]     (scripts/test.sh --web runs it)
 import { launchBrowser, kPhone, pageHooks, PageTrace, servePage } from "./Browser.mjs";
 import { decodePng } from "./Picture.mjs";
@@ -18,6 +19,11 @@ const shotFolder = path.join(root, "build/web-test");
 // The policy accepted, then the home screen for a while, then the settings.
 const kScript = [{ do: "wait", frames: 2 }, { do: "press", path: "UI/Policy/Accept" }, { do: "wait", seconds: 2.5 },
                  { do: "press", path: "UI/Home/Settings" }, { do: "wait", seconds: 30 }];
+// ... then the settings closed, the first level played (its lid opened) and its summary.
+const kScriptOnToTheSummary = [...kScript.slice(0, -1), { do: "wait", seconds: 3 },
+                               { do: "press", path: "UI/Settings/Close" }, { do: "wait", seconds: 1 },
+                               { do: "press", path: "UI/Home/Play" }, { do: "wait", seconds: 3 },
+                               { do: "press", path: "Level/Start/Lid" }, { do: "wait", seconds: 60 }];
 
 const players = [
   { language: "English" },
@@ -46,7 +52,8 @@ function differingShare(a, b) {
 }
 
 // One new player in the language: its page's first frame, the files it fetched and when, its
-// trace and console, and pictures of the home and settings screens.
+// trace and console, and pictures of the home and settings screens (and, for a player who goes on,
+// of the level and its summary).
 async function play(browser, url, player) {
   const context = await browser.newContext(kPhone);
   await context.addInitScript(pageHooks);
@@ -57,8 +64,9 @@ async function play(browser, url, player) {
     const response = await request.response();
     fetched.push({ path: new URL(request.url()).pathname.slice(1), status: response ? response.status() : 0 });
   });
+  const script = player.tag ? kScriptOnToTheSummary : kScript;
   await page.goto(`${url}?trace=-&language=${player.language}&script=/tmp/test-script.json` +
-                  `#script=${encodeURIComponent(JSON.stringify(kScript))}`);
+                  `#script=${encodeURIComponent(JSON.stringify(script))}`);
   const firstLine = await trace.waitForLine("the first drawn frame", (l) => l.startsWith("[Page] first frame drawn"));
   const firstFrameMs = Number(/drawn ([\d.]+) ms/.exec(firstLine)[1]);
   const late = await page.evaluate(() => JSON.parse(FS.readFile("/assets/late-files.json", { encoding: "utf8" })));
@@ -68,13 +76,24 @@ async function play(browser, url, player) {
   await trace.waitFor("the settings", (e) => e.event === "SettingsPanelRequested");
   await page.waitForTimeout(1200);
   const settings = await page.screenshot();
+  let level = null, summary = null;
+  if (player.tag) {
+    await trace.waitFor("the first level", (e) => e.event === "LevelStarted", { seconds: 20 });
+    await page.waitForTimeout(2500);  // the balls have dropped into the container, the hint shows
+    level = await page.screenshot();
+    const finished = await trace.waitFor("the level's end", (e) => e.event === "LevelFinished", { seconds: 40 });
+    assert.equal(finished.LevelResult, "Completed", `${player.language}: the first level is won by opening the lid`);
+    await trace.waitFor("the summary", (e) => e.event === "LevelSummaryStarted", { seconds: 20 });
+    await page.waitForTimeout(2500);  // the summary has come in
+    summary = await page.screenshot();
+  }
   // When each file's fetch began, in the page's clock, and whether the game has it now.
   const started = await page.evaluate(() => Object.fromEntries(performance.getEntriesByType("resource")
     .map((r) => [new URL(r.name).pathname.slice(1), r.startTime])));
   const arrived = await page.evaluate((paths) => paths.filter((p) => FS.analyzePath("/assets/" + p).exists),
                                       [...late.afterFirstFrame, ...late.whenAsked]);
   await context.close();
-  return { firstFrameMs, late, fetched, started, arrived, home, settings, trace };
+  return { firstFrameMs, late, fetched, started, arrived, home, settings, level, summary, trace };
 }
 
 const server = await servePage(pageFolder);
@@ -116,7 +135,8 @@ try {
     if (!player.tag) continue;
     mkdirSync(shotFolder, { recursive: true });
     writeFileSync(path.join(shotFolder, `web-home-${player.tag}.png`), run.home);
-    writeFileSync(path.join(shotFolder, `web-settings-${player.tag}.png`), run.settings);
+    for (const screen of ["settings", "level", "summary"])
+      writeFileSync(path.join(shotFolder, `web-${screen}-${player.tag}.png`), run[screen]);
   }
   console.log("late files test: passed (none in the first download, sounds after the first frame, no script font for English; Russian, Arabic and Japanese drawn once their fonts came)");
 } catch (error) {
