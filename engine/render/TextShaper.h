@@ -30,6 +30,9 @@ public:
     // False while the shaping a text asked for is on its way (the browser's text module being
     // fetched): a text laid out now would change when it arrives.
     static bool Settled();
+    // Asks now for what shaping `text` will need (in the browser, the text module when the text
+    // needs more than one glyph a character), so that it comes with the text's fonts, not after.
+    static void Prepare(std::string_view text);
 };
 
 }  // namespace engine

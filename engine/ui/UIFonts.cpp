@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/LateFiles.h"
 #include "engine/render/Font.h"
+#include "engine/render/TextShaper.h"
 #include "engine/render/Utf8.h"
 #include "engine/ui/FontSet.h"
 
@@ -183,13 +184,16 @@ std::vector<std::string> UIFonts::FetchComing(FontStyle style, std::string_view 
         if (wait.coming.empty()) wait = FontWait{InAssets(""), {}, Time::RealtimeSinceStartup() + kWaitSeconds, false};
         wait.coming.insert(file);
     }
+    if (!coming.empty()) TextShaper::Prepare(text);
     return coming;
 }
 
 bool UIFonts::Waiting() {
     FontWait& wait = Wait();
-    if (wait.coming.empty()) return false;
-    if (Time::RealtimeSinceStartup() < wait.until) return true;
+    const bool early = Time::RealtimeSinceStartup() < wait.until;
+    // A wait for fonts also holds, until its deadline, for the shaping they were asked with.
+    if (wait.coming.empty()) return early && !TextShaper::Settled();
+    if (early) return true;
     if (!wait.reported) {
         wait.reported = true;
         std::string files;

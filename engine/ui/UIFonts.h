@@ -37,8 +37,9 @@ public:
     // a coming font it does not name is fetched for any text the chain cannot draw.
     static std::vector<std::string> FetchComing(FontStyle style, std::string_view text);
     static constexpr const char* kLateFontCharacters = "late-fonts.json";
-    // Whether labels wait for a font asked for: until all have come, or kWaitSeconds of real time
-    // from the first ask have passed (then one warning, and the labels show what the fonts there draw).
+    // Whether labels wait for a font asked for, and for the shaping its text needs (the browser's
+    // text module, asked for with the fonts): until all have come, or kWaitSeconds of real time
+    // from the first ask have passed (then one warning, and the labels show what is there).
     static bool Waiting();
     static constexpr double kWaitSeconds = 1.0;
     // Throws ContentError naming the font set, or the first file of the face's chain that is

@@ -28,7 +28,7 @@ const kScriptOnToTheSummary = [...kScript.slice(0, -1), { do: "wait", seconds: 3
 const players = [
   { language: "English" },
   { language: "Russian", font: "fonts/NotoSans-Bold.ttf" },
-  { language: "Arabic", tag: "ar", font: "fonts/NotoSansArabic-Bold.ttf" },
+  { language: "Arabic", tag: "ar", font: "fonts/NotoSansArabic-Bold.ttf", joined: true },
   { language: "Japanese", tag: "ja", font: "fonts/IPAGothic.ttf" },
 ];
 
@@ -90,10 +90,12 @@ async function play(browser, url, player) {
   // When each file's fetch began, in the page's clock, and whether the game has it now.
   const started = await page.evaluate(() => Object.fromEntries(performance.getEntriesByType("resource")
     .map((r) => [new URL(r.name).pathname.slice(1), r.startTime])));
+  const ended = await page.evaluate(() => Object.fromEntries(performance.getEntriesByType("resource")
+    .map((r) => [new URL(r.name).pathname.slice(1), r.responseEnd])));
   const arrived = await page.evaluate((paths) => paths.filter((p) => FS.analyzePath("/assets/" + p).exists),
                                       [...late.afterFirstFrame, ...late.whenAsked]);
   await context.close();
-  return { firstFrameMs, late, fetched, started, arrived, home, settings, level, summary, trace };
+  return { firstFrameMs, late, fetched, started, ended, arrived, home, settings, level, summary, trace };
 }
 
 const server = await servePage(pageFolder);
@@ -132,6 +134,11 @@ try {
     assert.ok(run.trace.events.some((e) => e.event === "LocalizationChanged"), `${player.language}: became the language on the font's arrival`);
     const share = differingShare(run.home, shots.English);
     assert.ok(share > 0.01, `${player.language}: the home screen's texts differ from English (${(share * 100).toFixed(2)} % of the pixels)`);
+    if (player.joined) {
+      // The shaping Arabic needs is asked for with its font, so the first Arabic drawn is joined.
+      assert.ok(run.started["gatefall-text.js"] < run.ended[player.font],
+                `${player.language}: the text module was asked for at ${run.started["gatefall-text.js"]} ms, after its font had come (${run.ended[player.font]} ms)`);
+    }
     if (!player.tag) continue;
     mkdirSync(shotFolder, { recursive: true });
     writeFileSync(path.join(shotFolder, `web-home-${player.tag}.png`), run.home);

@@ -31,4 +31,6 @@ unsigned TextShaper::Version() { return 0; }
 
 bool TextShaper::Settled() { return true; }
 
+void TextShaper::Prepare(std::string_view) {}
+
 }  // namespace engine

@@ -60,4 +60,8 @@ unsigned TextShaper::Version() { return TextModule::Ready() ? 1 : 0; }
 
 bool TextShaper::Settled() { return !TextModule::Awaited(); }
 
+void TextShaper::Prepare(std::string_view text) {
+    if (!TextModule::Ready() && RunNeedsShaping(text, 0, text.size())) TextModule::Request();
+}
+
 }  // namespace engine
